@@ -1,0 +1,58 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    Event<LogLevel, std::string_view> sinks;
+    Event<LogLevel, std::string_view> listeners;
+    LogLevel minimum = LogLevel::Info;
+    bool silentStderr = false;
+    std::recursive_mutex mutex;  // worker threads (scene preparation, HTTP) may log too
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (level >= s.minimum) {
+        if (!s.silentStderr) {
+            std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
+                         LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
+        }
+        s.sinks.Invoke(level, message);
+    }
+    s.listeners.Invoke(level, message);
+}
+
+void Log::ResetSinks() {
+    auto& s = State();
+    s.silentStderr = false;
+    s.minimum = LogLevel::Info;
+}
+
+Subscription Log::AddSink(Sink sink) { return State().sinks.Subscribe(std::move(sink)); }
+void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+LogLevel Log::MinimumLevel() { return State().minimum; }
+void Log::SilenceStandardError(bool silent) { State().silentStderr = silent; }
+Event<LogLevel, std::string_view>& Log::Listeners() { return State().listeners; }
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Logging: levels, sinks (where lines go) and listeners (who reacts to them, such as the SDK's
+// exception reporter). Everything is process-wide, as a platform log is.
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Exception = 4 };
+
+std::string_view LogLevelName(LogLevel level);
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view message)>;
+
+    // Writes one line to every sink at or above the minimum level, then tells the listeners
+    // (listeners hear every line, whatever the minimum level).
+    static void Write(LogLevel level, std::string_view message);
+
+    static void Debug(std::string_view m) { Write(LogLevel::Debug, m); }
+    static void Info(std::string_view m) { Write(LogLevel::Info, m); }
+    static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }
+    static void Error(std::string_view m) { Write(LogLevel::Error, m); }
+    static void Exception(std::string_view m) { Write(LogLevel::Exception, m); }
+
+    template <class... A>
+    static void Format(LogLevel level, fmt::format_string<A...> f, A&&... args) {
+        Write(level, fmt::format(f, std::forward<A>(args)...));
+    }
+
+    // Replaces all sinks with standard error (the default at start).
+    static void ResetSinks();
+    [[nodiscard]] static Subscription AddSink(Sink sink);
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+    // Removes the standard-error sink (tests and tools that print their own output).
+    static void SilenceStandardError(bool silent);
+
+    static Event<LogLevel, std::string_view>& Listeners();
+};
+
+}  // namespace engine

@@ -1,0 +1,350 @@
+#include "engine/prefs/SqlitePrefs.h"
+
+#include <fmt/chrono.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Values of the type column; stored in files, so never renumber.
+constexpr int kIntType = 0;
+constexpr int kFloatType = 1;
+constexpr int kStringType = 2;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+
+// Files SQLite may keep beside the database; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
+}
+
+// A busy, full or out-of-memory store says nothing about the file itself, so it is not moved aside.
+bool IsEnvironmentError(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL: return true;
+        default: return false;
+    }
+}
+
+std::string Describe(sqlite3* db, int rc) {
+    return db ? fmt::format("{} (code {})", sqlite3_errmsg(db), rc)
+              : fmt::format("{} (code {})", sqlite3_errstr(rc), rc);
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL, which an empty key or text must not become.
+    sqlite3_bind_text64(statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+// Reads one stored row; nullopt when it holds something this store never writes.
+std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
+    const int stored = sqlite3_column_type(row, 2);
+    switch (sqlite3_column_int(row, 1)) {
+        case kIntType: {
+            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (stored != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+                v > std::numeric_limits<int>::max())
+                return std::nullopt;
+            return PrefValue(static_cast<int>(v));
+        }
+        case kFloatType:
+            // SQLite stores a bound NaN as NULL.
+            if (stored == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+            if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return std::nullopt;
+            return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
+        case kStringType:
+            if (stored != SQLITE_TEXT) return std::nullopt;
+            return PrefValue(ColumnText(row, 2));
+        default: return std::nullopt;
+    }
+}
+
+// Renames the file and its companions to a timestamped name beside it that nothing uses yet.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
+    const fs::path base = WithSuffix(file, ".corrupt-" + stamp);
+    fs::path aside = base;
+    auto taken = [](const fs::path& candidate) {
+        if (Exists(candidate)) return true;
+        for (const char* suffix : kCompanionSuffixes)
+            if (Exists(WithSuffix(candidate, suffix))) return true;
+        return false;
+    };
+    for (int counter = 2; taken(aside); ++counter) aside = WithSuffix(base, fmt::format("-{}", counter));
+
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        error = fmt::format("could not rename it to {}: {}", aside.string(), ec.message());
+        return std::nullopt;
+    }
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = WithSuffix(file, suffix);
+        if (!Exists(companion)) continue;
+        fs::rename(companion, WithSuffix(aside, suffix), ec);
+        if (ec) {
+            error = fmt::format("moved it to {} but could not move {}: {}", aside.string(), companion.string(),
+                                ec.message());
+            return std::nullopt;
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+void SqlitePrefs::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePrefs::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePrefs::SqlitePrefs(fs::path file) : file_(std::move(file)) {}
+SqlitePrefs::~SqlitePrefs() = default;
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        Log::Format(LogLevel::Error, "prefs: cannot create the folder of {}: {}", file.string(), ec.message());
+        return nullptr;
+    }
+
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(file));
+    std::string error;
+    const Outcome outcome = prefs->Connect(error);
+    if (outcome == Outcome::Ok) return prefs;
+    if (outcome == Outcome::Unavailable || !Exists(file)) {
+        Log::Format(LogLevel::Error, "prefs: cannot open {}: {}", file.string(), error);
+        return nullptr;
+    }
+
+    std::string moveError;
+    const std::optional<fs::path> aside = MoveAside(file, moveError);
+    if (!aside) {
+        Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}) and {}; not touching it", file.string(), error,
+                    moveError);
+        return nullptr;
+    }
+    Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}); kept it as {} and started a fresh store",
+                file.string(), error, aside->string());
+
+    if (prefs->Connect(error) == Outcome::Ok) return prefs;
+    Log::Format(LogLevel::Error, "prefs: cannot create a fresh store at {}: {}", file.string(), error);
+    return nullptr;
+}
+
+SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
+    upsert_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    db_.reset();
+    mirror_.DeleteAll();
+
+    auto fail = [&](int rc, std::string message = {}) {
+        error = message.empty() ? Describe(db_.get(), rc) : std::move(message);
+        const Outcome outcome = IsEnvironmentError(rc) ? Outcome::Unavailable : Outcome::BadFile;
+        upsert_.reset();
+        delete_.reset();
+        deleteAll_.reset();
+        db_.reset();
+        return outcome;
+    };
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
+    if (rc != SQLITE_OK) return fail(rc);
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+    sqlite3_busy_timeout(db_.get(), 2000);
+    // Until the file is known to be good, closing must not checkpoint anything into it: a file moved
+    // aside keeps the bytes it had.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+
+    // Everything up to the journal-mode switch only reads, for the same reason.
+    {
+        sqlite3_stmt* raw_check = nullptr;
+        rc = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw_check, nullptr);
+        StatementPtr check(raw_check);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return fail(rc);
+        const std::string verdict = ColumnText(check.get(), 0);
+        if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + verdict);
+    }
+
+    bool tableExists = false;
+    {
+        sqlite3_stmt* raw_find = nullptr;
+        rc = sqlite3_prepare_v2(db_.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                                -1, &raw_find, nullptr);
+        StatementPtr find(raw_find);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = sqlite3_step(find.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+        tableExists = rc == SQLITE_ROW;
+    }
+    if (tableExists) {
+        if ((rc = Prepare()) != SQLITE_OK) return fail(rc);
+        if ((rc = Load()) != SQLITE_OK) return fail(rc);
+    }
+
+    {
+        sqlite3_stmt* raw_mode = nullptr;
+        rc = sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode = WAL", -1, &raw_mode, nullptr);
+        StatementPtr mode(raw_mode);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = sqlite3_step(mode.get());
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (ColumnText(mode.get(), 0) != "wal")
+            Log::Format(LogLevel::Warning, "prefs: {} cannot use write-ahead logging; writes will be slower",
+                        file_.string());
+    }
+    // WAL keeps NORMAL durable across a process crash, and FULL (the platform default) costs a sync
+    // on every commit.
+    if ((rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
+    if ((rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+    if (!tableExists && (rc = Prepare()) != SQLITE_OK) return fail(rc);
+
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
+    return Outcome::Ok;
+}
+
+int SqlitePrefs::Prepare() {
+    auto prepare = [&](const char* sql, StatementPtr& out) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        out.reset(raw);
+        return rc;
+    };
+    int rc = prepare(kUpsert, upsert_);
+    if (rc == SQLITE_OK) rc = prepare(kDelete, delete_);
+    if (rc == SQLITE_OK) rc = prepare(kDeleteAll, deleteAll_);
+    return rc;
+}
+
+int SqlitePrefs::Load() {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_.get(), kSelectAll, -1, &raw, nullptr);
+    StatementPtr select(raw);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(select.get(), 0);
+        std::optional<PrefValue> value = ReadValue(select.get());
+        if (!value) {
+            Log::Format(LogLevel::Warning, "prefs: skipping key '{}' in {}: its stored value is not valid", key,
+                        file_.string());
+            continue;
+        }
+        std::visit(
+            [&](auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int>)
+                    mirror_.SetInt(key, v);
+                else if constexpr (std::is_same_v<V, float>)
+                    mirror_.SetFloat(key, v);
+                else
+                    mirror_.SetString(key, v);
+            },
+            *value);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqlitePrefs::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE)
+        Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: {}", what, key, file_.string(),
+                    Describe(db_.get(), rc));
+    sqlite3_reset(statement);
+}
+
+bool SqlitePrefs::HasKey(std::string_view key) const { return mirror_.HasKey(key); }
+int SqlitePrefs::GetInt(std::string_view key, int defaultValue) const {
+    return mirror_.GetInt(key, defaultValue);
+}
+float SqlitePrefs::GetFloat(std::string_view key, float defaultValue) const {
+    return mirror_.GetFloat(key, defaultValue);
+}
+std::string SqlitePrefs::GetString(std::string_view key, std::string defaultValue) const {
+    return mirror_.GetString(key, std::move(defaultValue));
+}
+std::vector<PrefEntry> SqlitePrefs::Entries() const { return mirror_.Entries(); }
+
+// A failed write is logged and the value is still kept for this session, so the game behaves the
+// same until it quits.
+void SqlitePrefs::SetInt(std::string_view key, int value) {
+    BindText(upsert_.get(), 1, key);
+    sqlite3_bind_int(upsert_.get(), 2, kIntType);
+    sqlite3_bind_int(upsert_.get(), 3, value);
+    Run(upsert_.get(), "save", key);
+    mirror_.SetInt(key, value);
+}
+
+void SqlitePrefs::SetFloat(std::string_view key, float value) {
+    BindText(upsert_.get(), 1, key);
+    sqlite3_bind_int(upsert_.get(), 2, kFloatType);
+    sqlite3_bind_double(upsert_.get(), 3, value);
+    Run(upsert_.get(), "save", key);
+    mirror_.SetFloat(key, value);
+}
+
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    BindText(upsert_.get(), 1, key);
+    sqlite3_bind_int(upsert_.get(), 2, kStringType);
+    BindText(upsert_.get(), 3, value);
+    Run(upsert_.get(), "save", key);
+    mirror_.SetString(key, value);
+}
+
+void SqlitePrefs::DeleteKey(std::string_view key) {
+    BindText(delete_.get(), 1, key);
+    Run(delete_.get(), "delete", key);
+    mirror_.DeleteKey(key);
+}
+
+void SqlitePrefs::DeleteAll() {
+    Run(deleteAll_.get(), "delete", "all keys");
+    mirror_.DeleteAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Preferences kept in one SQLite file. Every change is committed before its setter returns, so
+// it survives the process being killed; reads are served from a copy loaded when the file opens.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/Prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePrefs final : public Prefs {
+public:
+    // Opens or creates the store, creating parent folders. A file that is not a readable store is
+    // moved aside (never overwritten) and a fresh store is opened in its place. Returns nullptr,
+    // after logging why, when no store can be used at that path.
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file);
+
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    const std::filesystem::path& File() const { return file_; }
+
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string defaultValue = "") const override;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override {}
+    std::vector<PrefEntry> Entries() const override;
+
+private:
+    enum class Outcome { Ok, BadFile, Unavailable };
+    struct CloseDatabase {
+        void operator()(sqlite3* db) const;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using StatementPtr = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    explicit SqlitePrefs(std::filesystem::path file);
+
+    Outcome Connect(std::string& error);
+    // Both return an SQLite result code.
+    int Prepare();
+    int Load();
+    void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+
+    std::filesystem::path file_;
+    MemoryPrefs mirror_;
+    // Declared before the statements so that they are finalized before the database closes.
+    std::unique_ptr<sqlite3, CloseDatabase> db_;
+    StatementPtr upsert_;
+    StatementPtr delete_;
+    StatementPtr deleteAll_;
+};
+
+}  // namespace engine

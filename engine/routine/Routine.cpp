@@ -1,0 +1,88 @@
+#include "engine/routine/Routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation && p.state && !p.state->failed) {
+        p.state->current = p.continuation;
+        return p.continuation;
+    }
+    if (p.state) p.state->finished = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (state) state->failed = true;
+    Log::Format(LogLevel::Exception, "Exception in routine: {}", what);
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    auto* state = parent.promise().state;
+    child.promise().state = state;
+    child.promise().continuation = parent;
+    if (state) state->current = child;
+    return child;
+}
+
+RoutineState::~RoutineState() { DestroyFrames(); }
+
+void RoutineState::DestroyFrames() {
+    // The root's frame owns the Routine temporaries of any children it awaits, so destroying
+    // the root tears down the whole chain.
+    if (root) {
+        root.destroy();
+        root = {};
+    }
+    current = {};
+    finished = true;
+}
+
+namespace detail {
+
+bool WaitAwaiter::await_ready() const {
+    switch (wait.kind) {
+        case RoutineWait::Kind::Until: return wait.predicate();
+        case RoutineWait::Kind::While: return !wait.predicate();
+        default: return false;
+    }
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle h) {
+    auto* state = h.promise().state;
+    state->current = h;
+    state->wait = std::move(wait);
+    state->wait.suspendFrame = Time::frameCount();
+}
+
+}  // namespace detail
+
+detail::WaitAwaiter WaitForSeconds(float seconds) {
+    return {{RoutineWait::Kind::Seconds, 0, Time::timeAsDouble() + seconds, {}}};
+}
+detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
+    return {{RoutineWait::Kind::SecondsRealtime, 0, Time::unscaledTimeAsDouble() + seconds, {}}};
+}
+detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, 0, {}}}; }
+detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {{RoutineWait::Kind::Until, 0, 0, std::move(condition)}};
+}
+detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    return {{RoutineWait::Kind::While, 0, 0, std::move(condition)}};
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Runs every started routine once per frame whose wait is over, in the order they started.
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the routine until its first suspension and keeps it if it did not end there.
+    std::shared_ptr<RoutineState> Start(Component* owner, Routine routine);
+    // Stops it for good; a routine may stop itself (it ends at its next suspension).
+    void Stop(RoutineState& state);
+    // Resumes the routines whose waits are over.
+    void Tick();
+    std::size_t Count() const;
+
+    static RoutineScheduler* Current() { return current_; }
+
+private:
+    void Resume(RoutineState& state);
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    RoutineScheduler* previous_;
+    static inline RoutineScheduler* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// A clickable UI element: raises onClick when clicked while it and its canvas groups allow it.
+
+#include "engine/core/Event.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    Event<> onClick;
+
+    // Whether a click now would be taken: active, enabled, interactable, and not switched off
+    // by a canvas group above it.
+    bool IsInteractable() const;
+    // Raises onClick if the button is interactable; returns whether it did.
+    bool Click();
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// A UI text, with the rich-text tags the game uses (<color=#RRGGBB>, <b>) kept in the text.
+
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "engine/object/Component.h"
+
+namespace engine {
+
+class Label : public Component {
+public:
+    std::string text;
+    float fontSize = 36;
+    glm::vec4 color{1, 1, 1, 1};
+};
+
+}  // namespace engine

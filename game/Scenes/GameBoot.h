@@ -1,0 +1,23 @@
+#pragma once
+// Wiring the game into an engine: the scene builders, the project prefab, and the cold start.
+
+namespace engine {
+class Engine;
+}
+
+namespace catnook {
+
+// Scene names as the registry knows them.
+struct SceneNames {
+    static constexpr const char* Boot = "Boot";
+    static constexpr const char* Menu = "Menu";
+};
+
+// Registers every scene builder and the "ProjectContext" prefab with the engine.
+void RegisterGame(engine::Engine& engine);
+
+// The cold start: the SDK's app-load hook, then the boot scene (loaded on the next frame).
+// Pass startSdk false to leave the SDK uninitialised (tests of a boot that waits for it).
+void StartGame(engine::Engine& engine, bool startSdk = true);
+
+}  // namespace catnook

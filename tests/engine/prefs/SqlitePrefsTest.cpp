@@ -1,0 +1,203 @@
+// What only the file-backed store does: where it puts the file, and what it does with a file it
+// cannot read (keep it aside, byte for byte, and start afresh).
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "tests/engine/prefs/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Runs SQL on a file through a plain connection, as another tool (or an older build) would.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::string QueryText(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string result;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+// Paths beside `file` that were moved aside, as prefs.db.corrupt-YYYYMMDD-HHMMSS[-N].
+std::vector<fs::path> AsideFiles(const fs::path& file) {
+    const std::regex pattern(file.filename().string() + R"(\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SilenceStandardError(true); }
+    void TearDown() override { Log::SilenceStandardError(false); }
+
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+    test::TempDir dir_;
+    fs::path file_ = dir_.Path() / "prefs.db";
+
+private:
+    std::vector<std::string> errors_;
+    Subscription logged_ = Log::Listeners().Subscribe([this](LogLevel level, std::string_view message) {
+        if (level >= LogLevel::Error) errors_.emplace_back(message);
+    });
+};
+
+TEST_F(SqlitePrefsTest, CreatesMissingFoldersAndUsesWriteAheadLog) {
+    const fs::path nested = dir_.Path() / "profile" / "saves" / "prefs.db";
+    {
+        auto prefs = SqlitePrefs::Open(nested);
+        ASSERT_NE(prefs, nullptr);
+        prefs->SetInt("coins", 30);
+    }
+    EXPECT_EQ(QueryText(nested, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryText(nested, "SELECT value FROM prefs WHERE key = 'coins'"), "30");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(SqlitePrefsTest, UnusableLocationGivesNullAndLogs) {
+    const fs::path notAFolder = dir_.Path() / "plain-file";
+    WriteBytes(notAFolder, "x");
+
+    EXPECT_EQ(SqlitePrefs::Open(notAFolder / "prefs.db"), nullptr);
+
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find((notAFolder / "prefs.db").string()), std::string::npos) << Errors()[0];
+    EXPECT_EQ(ReadBytes(notAFolder), "x");
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+TEST_F(SqlitePrefsTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
+    const std::vector<UnreadableCase> cases = {
+        {"garbage bytes",
+         [](const fs::path& f) {
+             std::string bytes;
+             for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+             WriteBytes(f, bytes);
+         }},
+        {"database without the prefs columns",
+         [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');"); }},
+        {"prefs table without a primary key",
+         [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(key TEXT, type INTEGER, value);"); }},
+        {"damaged page",
+         [](const fs::path& f) {
+             RunSql(f,
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                    "INSERT INTO prefs SELECT 'key' || i, 2, printf('%.200c', 'v') FROM n;");
+             std::string bytes = ReadBytes(f);
+             ASSERT_GT(bytes.size(), 5u * 4096);
+             for (std::size_t i = 3 * 4096; i < 3 * 4096 + 64; ++i) bytes[i] = '\x5a';
+             WriteBytes(f, bytes);
+         }},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path file = dir.Path() / "prefs.db";
+        c.make(file);
+        const std::string original = ReadBytes(file);
+        const std::size_t errorsBefore = Errors().size();
+
+        auto prefs = SqlitePrefs::Open(file);
+
+        ASSERT_NE(prefs, nullptr);
+        const auto aside = AsideFiles(file);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside[0]), original);
+        ASSERT_EQ(Errors().size(), errorsBefore + 1);
+        const std::string& logged = Errors().back();
+        EXPECT_NE(logged.find(file.string()), std::string::npos) << logged;
+        EXPECT_NE(logged.find(aside[0].string()), std::string::npos) << logged;
+
+        EXPECT_TRUE(prefs->Entries().empty());
+        prefs->SetString("fresh", "yes");
+        prefs.reset();
+        prefs = SqlitePrefs::Open(file);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(prefs->GetString("fresh"), "yes");
+        EXPECT_EQ(AsideFiles(file).size(), 1u);
+    }
+}
+
+TEST_F(SqlitePrefsTest, CompanionFilesMoveAsideWithTheDatabase) {
+    const fs::path wal = file_.string() + "-wal";
+    const fs::path shm = file_.string() + "-shm";
+    WriteBytes(file_, std::string(4096, '\x01'));
+    WriteBytes(wal, "old log");
+    WriteBytes(shm, "old index");
+
+    auto prefs = SqlitePrefs::Open(file_);
+
+    ASSERT_NE(prefs, nullptr);
+    const auto aside = AsideFiles(file_);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), "old log");
+    // The index is only a cache SQLite rebuilds from the log, so just its place is checked.
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));
+    EXPECT_NE(ReadBytes(wal), "old log");
+    prefs->SetInt("works", 1);
+    prefs.reset();
+    prefs = SqlitePrefs::Open(file_);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetInt("works"), 1);
+}
+
+TEST_F(SqlitePrefsTest, LaterDamagedFileNeverReplacesAnEarlierOne) {
+    WriteBytes(file_, std::string(3000, 'A'));
+    ASSERT_NE(SqlitePrefs::Open(file_), nullptr);
+    WriteBytes(file_, std::string(3000, 'B'));
+    ASSERT_NE(SqlitePrefs::Open(file_), nullptr);
+
+    const auto aside = AsideFiles(file_);
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{std::string(3000, 'A'), std::string(3000, 'B')}));
+}
+
+}  // namespace
+}  // namespace engine
