@@ -24,7 +24,7 @@ public:
     template <class T>
     void Bind(T* instance) {
         auto [it, inserted] = bindings_.emplace(Key<T>(), const_cast<std::remove_const_t<T>*>(instance));
-        if (!inserted) throw std::logic_error(fmt::format("Container: {} is already bound", typeid(T).name()));
+        if (!inserted) throw std::logic_error(fmt::format("Container: {} is already bound", typeid(T*).name()));
     }
 
     // The instance bound under T here or in a parent scope; throws when T is bound nowhere.
@@ -34,7 +34,7 @@ public:
             auto it = c->bindings_.find(Key<T>());
             if (it != c->bindings_.end()) return static_cast<T*>(it->second);
         }
-        throw std::logic_error(fmt::format("Container: nothing is bound for {}", typeid(T).name()));
+        throw std::logic_error(fmt::format("Container: nothing is bound for {}", typeid(T*).name()));
     }
 
     // Like Resolve, but null when T is bound nowhere.
@@ -97,7 +97,7 @@ decltype(auto) ResolveArgument(const Container& c) {
         static_assert(std::is_lvalue_reference_v<P>, "Construct takes services by pointer or reference");
         using S = std::remove_cvref_t<P>;
         S* s = c.Resolve<S>();
-        if (!s) throw std::logic_error(fmt::format("Container: {} is bound empty", typeid(S).name()));
+        if (!s) throw std::logic_error(fmt::format("Container: {} is bound empty", typeid(S*).name()));
         return static_cast<P>(*s);
     }
 }

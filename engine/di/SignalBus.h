@@ -56,7 +56,7 @@ private:
     Channel<S>& Get() {
         auto it = channels_.find(Key<S>());
         if (it == channels_.end())
-            throw std::logic_error(fmt::format("SignalBus: {} was not declared", typeid(S).name()));
+            throw std::logic_error(fmt::format("SignalBus: {} was not declared", typeid(S*).name()));
         return static_cast<Channel<S>&>(*it->second);
     }
 

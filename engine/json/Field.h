@@ -21,29 +21,38 @@ constexpr Field<T, M> MakeField(std::string_view name, M T::*member) {
 }
 
 template <class T>
-concept HasFields = requires { T::CatnookFields(); };
+concept HasFields = requires {
+    T::CatnookFields();
+};
 
 }  // namespace engine::json
 
-#define CATNOOK_FIELDS(Type, ...)                                                                \
-    static constexpr auto CatnookFields() {                                                      \
+#define CATNOOK_FIELDS(Type, ...)                                                                   \
+    static constexpr auto CatnookFields() {                                                         \
         return ::std::make_tuple(CATNOOK_DETAIL_FOR_EACH(CATNOOK_DETAIL_FIELD, Type, __VA_ARGS__)); \
     }
 
 #define CATNOOK_DETAIL_FIELD(Type, name) ::engine::json::MakeField(#name, &Type::name)
 
-// Comma-separated macro(type, x) for each x. Each CATNOOK_DETAIL_EXPAND level multiplies the rescans
-// by four, which bounds how many fields one list may have (4^4 = 256 rescans).
+// Comma-separated macro(type, x) for each x. Every step needs one more rescan; the nested EXPAND
+// levels give 4^4 = 256 of them, which bounds how many fields one list may have.
 #define CATNOOK_DETAIL_PARENS ()
 #define CATNOOK_DETAIL_EXPAND(...) \
-    CATNOOK_DETAIL_EXPAND3(CATNOOK_DETAIL_EXPAND3(CATNOOK_DETAIL_EXPAND3(CATNOOK_DETAIL_EXPAND3(__VA_ARGS__))))
+    CATNOOK_DETAIL_EXPAND4(        \
+        CATNOOK_DETAIL_EXPAND4(CATNOOK_DETAIL_EXPAND4(CATNOOK_DETAIL_EXPAND4(__VA_ARGS__))))
+#define CATNOOK_DETAIL_EXPAND4(...) \
+    CATNOOK_DETAIL_EXPAND3(         \
+        CATNOOK_DETAIL_EXPAND3(CATNOOK_DETAIL_EXPAND3(CATNOOK_DETAIL_EXPAND3(__VA_ARGS__))))
 #define CATNOOK_DETAIL_EXPAND3(...) \
-    CATNOOK_DETAIL_EXPAND2(CATNOOK_DETAIL_EXPAND2(CATNOOK_DETAIL_EXPAND2(CATNOOK_DETAIL_EXPAND2(__VA_ARGS__))))
+    CATNOOK_DETAIL_EXPAND2(         \
+        CATNOOK_DETAIL_EXPAND2(CATNOOK_DETAIL_EXPAND2(CATNOOK_DETAIL_EXPAND2(__VA_ARGS__))))
 #define CATNOOK_DETAIL_EXPAND2(...) \
-    CATNOOK_DETAIL_EXPAND1(CATNOOK_DETAIL_EXPAND1(CATNOOK_DETAIL_EXPAND1(CATNOOK_DETAIL_EXPAND1(__VA_ARGS__))))
+    CATNOOK_DETAIL_EXPAND1(         \
+        CATNOOK_DETAIL_EXPAND1(CATNOOK_DETAIL_EXPAND1(CATNOOK_DETAIL_EXPAND1(__VA_ARGS__))))
 #define CATNOOK_DETAIL_EXPAND1(...) __VA_ARGS__
 #define CATNOOK_DETAIL_FOR_EACH(macro, type, ...) \
     __VA_OPT__(CATNOOK_DETAIL_EXPAND(CATNOOK_DETAIL_FOR_EACH_STEP(macro, type, __VA_ARGS__)))
 #define CATNOOK_DETAIL_FOR_EACH_STEP(macro, type, first, ...) \
-    macro(type, first) __VA_OPT__(, CATNOOK_DETAIL_FOR_EACH_AGAIN CATNOOK_DETAIL_PARENS(macro, type, __VA_ARGS__))
+    macro(type, first)                                        \
+        __VA_OPT__(, CATNOOK_DETAIL_FOR_EACH_AGAIN CATNOOK_DETAIL_PARENS(macro, type, __VA_ARGS__))
 #define CATNOOK_DETAIL_FOR_EACH_AGAIN() CATNOOK_DETAIL_FOR_EACH_STEP

@@ -11,15 +11,23 @@ namespace engine::json::detail {
 namespace {
 std::string_view KindName(const nlohmann::ordered_json& value) {
     switch (value.type()) {
-        case nlohmann::ordered_json::value_t::null: return "null";
-        case nlohmann::ordered_json::value_t::boolean: return "a boolean";
+        case nlohmann::ordered_json::value_t::null:
+            return "null";
+        case nlohmann::ordered_json::value_t::boolean:
+            return "a boolean";
         case nlohmann::ordered_json::value_t::number_integer:
-        case nlohmann::ordered_json::value_t::number_unsigned: return "an integer";
-        case nlohmann::ordered_json::value_t::number_float: return "a fractional number";
-        case nlohmann::ordered_json::value_t::string: return "a text";
-        case nlohmann::ordered_json::value_t::array: return "a list";
-        case nlohmann::ordered_json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case nlohmann::ordered_json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::ordered_json::value_t::number_float:
+            return "a fractional number";
+        case nlohmann::ordered_json::value_t::string:
+            return "a text";
+        case nlohmann::ordered_json::value_t::array:
+            return "a list";
+        case nlohmann::ordered_json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 }  // namespace
@@ -44,7 +52,9 @@ bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& erro
     }
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 double WidenFloat(float value) {
     if (!std::isfinite(value)) return value;
@@ -52,7 +62,9 @@ double WidenFloat(float value) {
     const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value);
     double widened = value;
     std::from_chars(buffer, printed.ptr, widened);
-    return widened;
+    // Reading back rounds twice (text to double, double to float); for the rare float where that
+    // lands on a neighbour, the exact value (printed longer) is kept instead.
+    return static_cast<float>(widened) == value ? widened : static_cast<double>(value);
 }
 
 bool FitsFloat(double value) {

@@ -12,7 +12,9 @@ const V* Find(const Map& values, std::string_view key) {
 }
 }  // namespace
 
-bool MemoryPrefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPrefs::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 int MemoryPrefs::GetInt(std::string_view key, int defaultValue) const {
     const int* v = Find<int>(values_, key);
@@ -39,8 +41,12 @@ void MemoryPrefs::Put(std::string_view key, V&& value) {
         it->second = PrefValue(std::forward<V>(value));
 }
 
-void MemoryPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
-void MemoryPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryPrefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void MemoryPrefs::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
 void MemoryPrefs::SetString(std::string_view key, std::string_view value) {
     // Rewriting a text key reuses its buffer.
     auto it = values_.find(key);
@@ -58,7 +64,9 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
-void MemoryPrefs::DeleteAll() { values_.clear(); }
+void MemoryPrefs::DeleteAll() {
+    values_.clear();
+}
 
 std::vector<PrefEntry> MemoryPrefs::Entries() const {
     std::vector<PrefEntry> entries;

@@ -12,7 +12,9 @@ Prefs*& Installed() {
 }
 }  // namespace
 
-void PlayerPrefs::SetBackend(Prefs* backend) { Installed() = backend; }
+void PlayerPrefs::SetBackend(Prefs* backend) {
+    Installed() = backend;
+}
 
 Prefs& PlayerPrefs::Backend() {
     Prefs* backend = Installed();
@@ -20,20 +22,38 @@ Prefs& PlayerPrefs::Backend() {
     return *backend;
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Backend().HasKey(key); }
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Backend().GetInt(key, defaultValue); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Backend().HasKey(key);
+}
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Backend().GetInt(key, defaultValue);
+}
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     return Backend().GetFloat(key, defaultValue);
 }
 std::string PlayerPrefs::GetString(std::string_view key, std::string defaultValue) {
     return Backend().GetString(key, std::move(defaultValue));
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Backend().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Backend().SetFloat(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Backend().SetString(key, value); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Backend().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Backend().DeleteAll(); }
-void PlayerPrefs::Save() { Backend().Save(); }
-std::vector<PrefEntry> PlayerPrefs::Entries() { return Backend().Entries(); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Backend().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Backend().SetFloat(key, value);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Backend().SetString(key, value);
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Backend().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Backend().DeleteAll();
+}
+void PlayerPrefs::Save() {
+    Backend().Save();
+}
+std::vector<PrefEntry> PlayerPrefs::Entries() {
+    return Backend().Entries();
+}
 
 }  // namespace engine

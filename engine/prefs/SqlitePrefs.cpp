@@ -53,8 +53,10 @@ bool IsEnvironmentError(int rc) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
-        case SQLITE_FULL: return true;
-        default: return false;
+        case SQLITE_FULL:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -75,26 +77,34 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
-// Reads one stored row; nullopt when it holds something this store never writes.
-std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
+// Copies one stored row into the mirror; false when it holds something this store never writes.
+bool LoadRow(sqlite3_stmt* row, MemoryPrefs& mirror) {
+    const std::string key = ColumnText(row, 0);
     const int stored = sqlite3_column_type(row, 2);
     switch (sqlite3_column_int(row, 1)) {
         case kIntType: {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
             if (stored != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
                 v > std::numeric_limits<int>::max())
-                return std::nullopt;
-            return PrefValue(static_cast<int>(v));
+                return false;
+            mirror.SetInt(key, static_cast<int>(v));
+            return true;
         }
         case kFloatType:
             // SQLite stores a bound NaN as NULL.
-            if (stored == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
-            if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return std::nullopt;
-            return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
+            if (stored == SQLITE_NULL)
+                mirror.SetFloat(key, std::numeric_limits<float>::quiet_NaN());
+            else if (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)
+                mirror.SetFloat(key, static_cast<float>(sqlite3_column_double(row, 2)));
+            else
+                return false;
+            return true;
         case kStringType:
-            if (stored != SQLITE_TEXT) return std::nullopt;
-            return PrefValue(ColumnText(row, 2));
-        default: return std::nullopt;
+            if (stored != SQLITE_TEXT) return false;
+            mirror.SetString(key, ColumnText(row, 2));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -122,8 +132,8 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
         if (!Exists(companion)) continue;
         fs::rename(companion, WithSuffix(aside, suffix), ec);
         if (ec) {
-            error = fmt::format("moved it to {} but could not move {}: {}", aside.string(), companion.string(),
-                                ec.message());
+            error = fmt::format("moved it to {} but could not move {}: {}", aside.string(),
+                                companion.string(), ec.message());
             return std::nullopt;
         }
     }
@@ -132,7 +142,9 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
 
 }  // namespace
 
-void SqlitePrefs::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePrefs::CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 void SqlitePrefs::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
@@ -144,7 +156,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
-        Log::Format(LogLevel::Error, "prefs: cannot create the folder of {}: {}", file.string(), ec.message());
+        Log::Format(LogLevel::Error, "prefs: cannot create the folder of {}: {}", file.string(),
+                    ec.message());
         return nullptr;
     }
 
@@ -160,8 +173,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
     std::string moveError;
     const std::optional<fs::path> aside = MoveAside(file, moveError);
     if (!aside) {
-        Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}) and {}; not touching it", file.string(), error,
-                    moveError);
+        Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}) and {}; not touching it", file.string(),
+                    error, moveError);
         return nullptr;
     }
     Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}); kept it as {} and started a fresh store",
@@ -214,8 +227,9 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
     bool tableExists = false;
     {
         sqlite3_stmt* raw_find = nullptr;
-        rc = sqlite3_prepare_v2(db_.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-                                -1, &raw_find, nullptr);
+        rc = sqlite3_prepare_v2(db_.get(),
+                                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
+                                &raw_find, nullptr);
         StatementPtr find(raw_find);
         if (rc != SQLITE_OK) return fail(rc);
         rc = sqlite3_step(find.get());
@@ -268,24 +282,9 @@ int SqlitePrefs::Load() {
     StatementPtr select(raw);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = ColumnText(select.get(), 0);
-        std::optional<PrefValue> value = ReadValue(select.get());
-        if (!value) {
-            Log::Format(LogLevel::Warning, "prefs: skipping key '{}' in {}: its stored value is not valid", key,
-                        file_.string());
-            continue;
-        }
-        std::visit(
-            [&](auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int>)
-                    mirror_.SetInt(key, v);
-                else if constexpr (std::is_same_v<V, float>)
-                    mirror_.SetFloat(key, v);
-                else
-                    mirror_.SetString(key, v);
-            },
-            *value);
+        if (!LoadRow(select.get(), mirror_))
+            Log::Format(LogLevel::Warning, "prefs: skipping key '{}' in {}: its stored value is not valid",
+                        ColumnText(select.get(), 0), file_.string());
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -298,7 +297,9 @@ void SqlitePrefs::Run(sqlite3_stmt* statement, std::string_view what, std::strin
     sqlite3_reset(statement);
 }
 
-bool SqlitePrefs::HasKey(std::string_view key) const { return mirror_.HasKey(key); }
+bool SqlitePrefs::HasKey(std::string_view key) const {
+    return mirror_.HasKey(key);
+}
 int SqlitePrefs::GetInt(std::string_view key, int defaultValue) const {
     return mirror_.GetInt(key, defaultValue);
 }
@@ -308,7 +309,9 @@ float SqlitePrefs::GetFloat(std::string_view key, float defaultValue) const {
 std::string SqlitePrefs::GetString(std::string_view key, std::string defaultValue) const {
     return mirror_.GetString(key, std::move(defaultValue));
 }
-std::vector<PrefEntry> SqlitePrefs::Entries() const { return mirror_.Entries(); }
+std::vector<PrefEntry> SqlitePrefs::Entries() const {
+    return mirror_.Entries();
+}
 
 // A failed write is logged and the value is still kept for this session, so the game behaves the
 // same until it quits.

@@ -17,11 +17,19 @@ constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElastic = 2.0f * kPi / 0.3f;
 constexpr float kElasticInOut = 2.0f * kPi / 0.45f;
 
-float Linear(float t) { return t; }
+float Linear(float t) {
+    return t;
+}
 
-float InSine(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
-float OutSine(float t) { return std::sin(t * kPi * 0.5f); }
-float InOutSine(float t) { return -(std::cos(kPi * t) - 1.0f) * 0.5f; }
+float InSine(float t) {
+    return 1.0f - std::cos(t * kPi * 0.5f);
+}
+float OutSine(float t) {
+    return std::sin(t * kPi * 0.5f);
+}
+float InOutSine(float t) {
+    return -(std::cos(kPi * t) - 1.0f) * 0.5f;
+}
 
 // Power easings share one shape: In is t^n, Out mirrors it, InOut joins the two at the middle.
 template <int N>
@@ -31,25 +39,37 @@ float Pow(float x) {
     return r;
 }
 template <int N>
-float InPow(float t) { return Pow<N>(t); }
+float InPow(float t) {
+    return Pow<N>(t);
+}
 template <int N>
-float OutPow(float t) { return 1.0f - Pow<N>(1.0f - t); }
+float OutPow(float t) {
+    return 1.0f - Pow<N>(1.0f - t);
+}
 template <int N>
 float InOutPow(float t) {
     return t < 0.5f ? Pow<N>(2.0f * t) * 0.5f : 1.0f - Pow<N>(2.0f - 2.0f * t) * 0.5f;
 }
 
 // The exponential curves never reach 0 (or 1) on their own, so the ends are pinned.
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); }
-float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t); }
+float InExpo(float t) {
+    return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f);
+}
+float OutExpo(float t) {
+    return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+}
 float InOutExpo(float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f : (2.0f - std::exp2(10.0f - 20.0f * t)) * 0.5f;
 }
 
-float InCirc(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
-float OutCirc(float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); }
+float InCirc(float t) {
+    return 1.0f - std::sqrt(1.0f - t * t);
+}
+float OutCirc(float t) {
+    return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+}
 float InOutCirc(float t) {
     const float u = 2.0f * t;
     return t < 0.5f ? (1.0f - std::sqrt(1.0f - u * u)) * 0.5f
@@ -71,15 +91,18 @@ float InOutElastic(float t) {
                     : std::exp2(10.0f - 20.0f * t) * wave * 0.5f + 1.0f;
 }
 
-float InBack(float t) { return (kBack + 1.0f) * t * t * t - kBack * t * t; }
+float InBack(float t) {
+    return (kBack + 1.0f) * t * t * t - kBack * t * t;
+}
 float OutBack(float t) {
     const float u = t - 1.0f;
     return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
 }
 float InOutBack(float t) {
     const float u = 2.0f * t;
-    return t < 0.5f ? u * u * ((kBackInOut + 1.0f) * u - kBackInOut) * 0.5f
-                    : ((u - 2.0f) * (u - 2.0f) * ((kBackInOut + 1.0f) * (u - 2.0f) + kBackInOut) + 2.0f) * 0.5f;
+    return t < 0.5f
+               ? u * u * ((kBackInOut + 1.0f) * u - kBackInOut) * 0.5f
+               : ((u - 2.0f) * (u - 2.0f) * ((kBackInOut + 1.0f) * (u - 2.0f) + kBackInOut) + 2.0f) * 0.5f;
 }
 
 float OutBounce(float t) {
@@ -97,7 +120,9 @@ float OutBounce(float t) {
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+    return 1.0f - OutBounce(1.0f - t);
+}
 float InOutBounce(float t) {
     return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
 }
@@ -105,6 +130,7 @@ float InOutBounce(float t) {
 using EaseFn = float (*)(float);
 
 // Indexed by Ease; the order must match the enum.
+// clang-format off
 constexpr std::array<EaseFn, 31> kEases = {
     Linear,
     InSine, OutSine, InOutSine,
@@ -118,6 +144,7 @@ constexpr std::array<EaseFn, 31> kEases = {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 static_assert(kEases.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 
 }  // namespace

@@ -58,14 +58,26 @@ Tween& Tween::SetTarget(const void* target) {
     return *this;
 }
 
-Tween& Tween::OnStart(Callback fn) { return SetHandler(kStart, std::move(fn)); }
-Tween& Tween::OnUpdate(Callback fn) { return SetHandler(kUpdate, std::move(fn)); }
-Tween& Tween::OnComplete(Callback fn) { return SetHandler(kComplete, std::move(fn)); }
-Tween& Tween::OnKill(Callback fn) { return SetHandler(kKill, std::move(fn)); }
+Tween& Tween::OnStart(Callback fn) {
+    return SetHandler(kStart, std::move(fn));
+}
+Tween& Tween::OnUpdate(Callback fn) {
+    return SetHandler(kUpdate, std::move(fn));
+}
+Tween& Tween::OnComplete(Callback fn) {
+    return SetHandler(kComplete, std::move(fn));
+}
+Tween& Tween::OnKill(Callback fn) {
+    return SetHandler(kKill, std::move(fn));
+}
 
-void Tween::Play() { paused_ = false; }
+void Tween::Play() {
+    paused_ = false;
+}
 
-void Tween::Pause() { paused_ = true; }
+void Tween::Pause() {
+    paused_ = true;
+}
 
 void Tween::PlayBackwards() {
     if (killed_) return;
@@ -123,7 +135,9 @@ void Tween::Kill(bool complete) {
     Fire(kKill);
 }
 
-float Tween::Elapsed() const { return static_cast<float>(completedLoops_) * duration_ + loopTime_; }
+float Tween::Elapsed() const {
+    return static_cast<float>(completedLoops_) * duration_ + loopTime_;
+}
 
 void Tween::Release() {
     for (auto& handler : handlers_) handler = nullptr;

@@ -123,7 +123,7 @@ private:
     float delayLeft_ = 0.0f;
     float loopTime_ = 0.0f;  // 0 .. duration_ within the current loop
     int completedLoops_ = 0;
-    int loops_ = 1;          // -1 = infinite
+    int loops_ = 1;  // -1 = infinite
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Linear;
     std::optional<AnimationCurve> curve_;

@@ -64,9 +64,13 @@ std::size_t TweenRunner::ActiveCount() const {
     return count;
 }
 
-TweenRunner* TweenRunner::Current() { return g_current; }
+TweenRunner* TweenRunner::Current() {
+    return g_current;
+}
 
-void TweenRunner::SetCurrent(TweenRunner* runner) { g_current = runner; }
+void TweenRunner::SetCurrent(TweenRunner* runner) {
+    g_current = runner;
+}
 
 template <class Match>
 int TweenRunner::KillWhere(Match match, bool complete) {

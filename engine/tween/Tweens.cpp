@@ -25,7 +25,8 @@ TweenRunner& RequireRunner(std::string_view call) {
 
 float CheckedDuration(std::string_view call, float duration) {
     if (duration >= 0.0f) return duration;
-    Log::Format(LogLevel::Warning, "Tweens::{}: duration {} is negative or not a number; using 0", call, duration);
+    Log::Format(LogLevel::Warning, "Tweens::{}: duration {} is negative or not a number; using 0", call,
+                duration);
     return 0.0f;
 }
 
@@ -60,17 +61,20 @@ TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> se
 
 TweenPtr Tweens::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 end,
                     float duration) {
-    return Create<glm::vec2>("To", std::move(getter), std::move(setter), glm::vec2(0.0f), end, duration, true);
+    return Create<glm::vec2>("To", std::move(getter), std::move(setter), glm::vec2(0.0f), end, duration,
+                             true);
 }
 
 TweenPtr Tweens::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
                     float duration) {
-    return Create<glm::vec3>("To", std::move(getter), std::move(setter), glm::vec3(0.0f), end, duration, true);
+    return Create<glm::vec3>("To", std::move(getter), std::move(setter), glm::vec3(0.0f), end, duration,
+                             true);
 }
 
 TweenPtr Tweens::To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 end,
                     float duration) {
-    return Create<glm::vec4>("To", std::move(getter), std::move(setter), glm::vec4(0.0f), end, duration, true);
+    return Create<glm::vec4>("To", std::move(getter), std::move(setter), glm::vec4(0.0f), end, duration,
+                             true);
 }
 
 TweenPtr Tweens::FromTo(std::function<void(float)> setter, float start, float end, float duration) {
@@ -106,7 +110,9 @@ TweenPtr Tweens::DelayedCall(float delay, std::function<void()> callback, bool i
     return tween;
 }
 
-int Tweens::Kill(std::string_view id, bool complete) { return RequireRunner("Kill").KillById(id, complete); }
+int Tweens::Kill(std::string_view id, bool complete) {
+    return RequireRunner("Kill").KillById(id, complete);
+}
 
 int Tweens::Kill(const char* id, bool complete) {
     return Kill(std::string_view(id == nullptr ? "" : id), complete);

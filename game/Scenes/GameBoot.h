@@ -11,6 +11,8 @@ namespace catnook {
 struct SceneNames {
     static constexpr const char* Boot = "Boot";
     static constexpr const char* Menu = "Menu";
+    static constexpr const char* FirstLevel = "Level01";
+    static constexpr const char* DailyLevel = "Daily01";
 };
 
 // Registers every scene builder and the "ProjectContext" prefab with the engine.

@@ -1,0 +1,80 @@
+#include "game/Scenes/ProjectPrefab.h"
+
+#include "engine/di/Context.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/Scenes/DefaultCampaign.h"
+#include "game/Services/ProjectServicesInstaller.h"
+#include "game/Systems/AdsSystem/AdsManager.h"
+#include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
+#include "game/Systems/AudioSystem/AudioManager.h"
+#include "game/Systems/CollectionSystem/CollectablesManager.h"
+#include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SaveLoadSystem/SLS.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
+#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
+#include "game/Systems/SettingsSystem/SettingsManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
+#include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
+#include "game/Systems/TutorialSystem/TutorialManager.h"
+#include "game/Scenes/GameBoot.h"
+#include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/TransitionUI.h"
+#include "game/UI/Global/TutorialUI.h"
+
+namespace catnook {
+
+namespace {
+template <class T>
+T& Child(engine::GameObject& parent, const char* name) {
+    return engine::GameObject::Create(name, &parent).AddComponent<T>();
+}
+
+void BuildGlobalCanvas(engine::GameObject& root) {
+    auto& canvasObject = engine::GameObject::CreateUI("GlobalCanvas", &root);
+    canvasObject.AddComponent<engine::Canvas>().sortingOrder = 100;
+    canvasObject.AddComponent<GlobalCanvas>();
+
+    auto& transitionObject = engine::GameObject::CreateUI("TransitionUI", &canvasObject);
+    auto& transition = transitionObject.AddComponent<TransitionUI>();
+    auto& cover = engine::GameObject::CreateUI("Content", &transitionObject);
+    cover.rectTransform()->Stretch();
+    cover.AddComponent<engine::CanvasGroup>();
+    cover.AddComponent<engine::Image>().color = {0.18f, 0.16f, 0.24f, 1.0f};
+    cover.SetActive(false);
+    transition.content = &cover;
+
+    engine::GameObject::CreateUI("TutorialUI", &canvasObject).AddComponent<TutorialUI>();
+}
+}  // namespace
+
+void ProjectPrefab::Build(engine::GameObject& root) {
+    root.AddComponent<engine::ProjectContext>();
+    auto& installer = root.AddComponent<ProjectServicesInstaller>();
+    auto campaign = DefaultCampaign::Make();
+    installer.allSettingData = campaign.settings;
+    installer.allCollectablesData = campaign.collectables;
+
+    Child<engine::EventSystem>(root, "EventSystem");
+    Child<LocalSceneManager>(root, "LocalSceneManager").menuScene = SceneData{SceneNames::Menu};
+    Child<ProggressionManager>(root, "ProggressionManager");
+    Child<SLS>(root, "SLS");
+    Child<MainMenuLoadingContext>(root, "MainMenuLoadingContext");
+    Child<HintGlobalData>(root, "HintGlobalData");
+    Child<CollectablesManager>(root, "CollectablesManager");
+    auto& tutorials = engine::GameObject::Create("TutorialManager", &root);
+    tutorials.AddComponent<TutorialManager>();
+    Child<FirstInTutorial>(tutorials, "FirstInTutorial");
+    Child<MoveCameraTutorial>(tutorials, "MoveCameraTutorial");
+    Child<AdsManager>(root, "AdsManager");
+    Child<AnalyticsManager>(root, "AnalyticsManager");
+    Child<AudioManager>(root, "AudioManager");
+    Child<SettingsManager>(root, "SettingsManager");
+    BuildGlobalCanvas(root);
+}
+
+}  // namespace catnook

@@ -1,0 +1,32 @@
+#pragma once
+// Interstitial and rewarded requests from gameplay and menus, with the game's level threshold.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/object/Component.h"
+
+namespace catnook {
+
+class GlobalCanvas;
+class ProggressionManager;
+
+class AdsManager : public engine::Component {
+public:
+    int showInterstitialAfterLevel = 10;
+    engine::Event<> OnInterstitialEnd;
+
+    void Construct(ProggressionManager* proggressionManager, GlobalCanvas* globalCanvas);
+
+    // May show an interstitial; returns at once.
+    void ShowInterstitial(const std::string& placement);
+    // Calls back exactly once: true when the reward was earned.
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
+
+private:
+    ProggressionManager* proggressionManager = nullptr;
+    GlobalCanvas* globalCanvas = nullptr;
+};
+
+}  // namespace catnook

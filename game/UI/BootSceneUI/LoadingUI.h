@@ -1,0 +1,33 @@
+#pragma once
+// The boot scene's loading bar: runs to a random point, waits for the load, then fills.
+
+#include <functional>
+
+#include "engine/object/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace catnook {
+
+class LoadingUI : public engine::Component {
+public:
+    engine::GameObject* content = nullptr;
+    engine::Image* fillProggressImage = nullptr;
+
+    // Sets the bar to empty.
+    void Construct();
+    void Animate(std::function<bool()> isCompleted);
+    engine::Routine AnimateRoutine(std::function<bool()> isCompleted);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Routine TweenFill(float to, float duration);
+};
+
+}  // namespace catnook

@@ -1,0 +1,23 @@
+#pragma once
+// The campaign level's HUD and end screens.
+// (Its behaviour arrives with the level and menu issues; the scope wires it in place now.)
+
+#include "engine/object/Component.h"
+#include "game/UI/ILevelCanvas.h"
+
+namespace catnook {
+
+
+class GameplayLevelCanvas : public engine::Component, public ILevelCanvas {
+public:
+    void Construct();
+    void Initialize() override;
+    // Set once the scope's installer initialised it.
+    bool initialized = false;
+    void SetInteractable(bool isInteractable) override { interactable = isInteractable; }
+    bool interactable = true;
+
+private:
+};
+
+}  // namespace catnook

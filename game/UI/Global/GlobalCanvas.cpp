@@ -1,0 +1,18 @@
+#include "game/UI/Global/GlobalCanvas.h"
+
+#include "engine/object/GameObject.h"
+#include "game/UI/Global/TransitionUI.h"
+#include "game/UI/Global/TutorialUI.h"
+
+namespace catnook {
+
+void GlobalCanvas::Construct() {
+    transitionUI = GetComponentInChildren<catnook::TransitionUI>(true);
+    tutorialUI = GetComponentInChildren<catnook::TutorialUI>(true);
+}
+
+void GlobalCanvas::Initialize() {
+    if (tutorialUI) tutorialUI->Initialize();
+}
+
+}  // namespace catnook

@@ -1,0 +1,14 @@
+#pragma once
+// The canvas of a level scene (gameplay or daily), as the level's services see it.
+
+#include "game/UI/ICanvas.h"
+
+namespace catnook {
+
+class ILevelCanvas : public ICanvas {
+public:
+    // Switches taps on the level's UI on or off.
+    virtual void SetInteractable(bool interactable) = 0;
+};
+
+}  // namespace catnook

@@ -1,0 +1,84 @@
+// Save records: fresh install defaults, older records, round trips and unreadable texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
+#include "game/Systems/CollectionSystem/CollectablesManager.h"
+#include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SaveLoadSystem/SLS.h"
+#include "game/Systems/SettingsSystem/SettingsManager.h"
+#include "support/GameHarness.h"
+
+namespace catnook {
+namespace {
+
+using testing::GameHarness;
+
+TEST(SaveRecords, FreshInstallKeepsDefaultsAndWritesNothing) {
+    GameHarness game({.startSdk = false, .prefs = {}});
+    game.Step(3);
+    EXPECT_EQ(game.Project<ProggressionManager>()->saveData.currentSumLevelIndex, 0);
+    EXPECT_EQ(game.Project<AnalyticsManager>()->StartedLevel(), -1);
+    EXPECT_TRUE(game.Project<SettingsManager>()->saveData.hapticValue);
+    EXPECT_TRUE(game.Project<CollectablesManager>()->OwnedCollectables().empty());
+    EXPECT_TRUE(game.prefs().Entries().empty());
+}
+
+TEST(SaveRecords, RecordFromAnOlderBuildKeepsDefaultsForMissingFields) {
+    GameHarness game({.startSdk = false, .prefs = {{"HintSaves", R"({"currentHintCount":5})"}}});
+    game.Step();
+    auto& record = game.Project<HintGlobalData>()->saveData;
+    EXPECT_EQ(record.currentHintCount, 5);
+    EXPECT_EQ(record.startCompletedLevelsToGetHint, 0);
+    EXPECT_EQ(record.targetCompletedLevelsToGetHint, 0);
+}
+
+TEST(SaveRecords, StoredTextsReadLikeTheOwnersWriteThem) {
+    GameHarness game({.startSdk = false, .prefs = {}});
+    game.Step();
+    auto* sls = game.Project<SLS>();
+    HintGlobalData::SaveData hints{5, 0, 3};
+    sls->Save("HintSaves", hints);
+    EXPECT_EQ(sls->Load("HintSaves"),
+              R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3})");
+
+    CollectablesManager::SaveData owned{{"fox", "owl", "cat"}};
+    sls->Save("CollectableSaves", owned);
+    CollectablesManager::SaveData back;
+    EXPECT_TRUE(sls->LoadOver("CollectableSaves", back));
+    EXPECT_EQ(back.ownedCollectables, owned.ownedCollectables);
+    EXPECT_EQ(sls->Load("NoSuchKey"), "");
+}
+
+// An unreadable record must not lock the player out or be overwritten behind their back.
+TEST(SaveRecords, UnreadableRecordKeepsDefaultsLogsTheKeyAndStaysStored) {
+    struct Case {
+        const char* text;
+        int expectedLevelIndex;
+    } cases[] = {
+        {"{not json", 0},
+        {R"({"currentSettingIndex":"two","currentLevelIndex":0,"currentSumLevelIndex":7})", 7},
+        {"[1,2,3]", 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string errors;
+        auto sink = engine::Log::Listeners().Subscribe([&](engine::LogLevel level, std::string_view m) {
+            if (level == engine::LogLevel::Error) errors += std::string(m) + "\n";
+        });
+        GameHarness game({.startSdk = false, .prefs = {{"ProggressionSaves", c.text}}});
+        game.Step();
+        auto& record = game.Project<ProggressionManager>()->saveData;
+        EXPECT_EQ(record.currentSettingIndex, 0);
+        EXPECT_EQ(record.currentSumLevelIndex, c.expectedLevelIndex);
+        EXPECT_NE(errors.find("ProggressionSaves"), std::string::npos) << errors;
+        EXPECT_EQ(game.prefs().GetString("ProggressionSaves"), c.text);
+    }
+}
+
+}  // namespace
+}  // namespace catnook

@@ -1,0 +1,71 @@
+#pragma once
+// Boots the real project scope on the headless engine with in-memory preferences, steps frames,
+// and reads services, so behaviour tests are short scripts: "fresh install -> boot -> level".
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/di/Context.h"
+#include "engine/object/GameObject.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/scene/Scene.h"
+
+namespace catnook::testing {
+
+class GameHarness {
+public:
+    struct Options {
+        bool startSdk = true;
+        // Stored before the game starts, as a previous session would have left them.
+        std::vector<std::pair<std::string, std::string>> prefs;
+    };
+
+    GameHarness() : GameHarness(Options{}) {}
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    void Step(int frames = 1);
+    void RunSeconds(double seconds);
+    // Steps until the condition holds; false if it did not within maxSeconds of game time.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
+    bool RunUntilScene(const std::string& name, double maxSeconds = 30);
+
+    std::string ActiveSceneName() const;
+    engine::Engine& engine() { return *engine_; }
+    engine::MemoryPrefs& prefs() { return prefs_; }
+
+    // A service bound in the project scope.
+    template <class T>
+    T* Project() {
+        return engine_->projectContainer().TryResolve<T>();
+    }
+    // The first component of type T in the active scene (hierarchy order, inactive included).
+    template <class T>
+    T* InScene() {
+        auto* scene = engine_->scenes().GetActiveScene();
+        if (!scene) return nullptr;
+        for (auto* root : scene->GetRootGameObjects())
+            if (auto* t = root->GetComponentInChildren<T>(true)) return t;
+        return nullptr;
+    }
+    // Every component of type T in the persistent scene.
+    template <class T>
+    std::vector<T*> Persistent() {
+        std::vector<T*> found;
+        for (auto* root : engine_->scenes().persistentScene().GetRootGameObjects())
+            for (auto* t : root->GetComponentsInChildren<T>(true)) found.push_back(t);
+        return found;
+    }
+
+private:
+    engine::MemoryPrefs prefs_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace catnook::testing
