@@ -1,0 +1,123 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace catnook::app {
+
+std::optional<int> CommandLine::ParseInt(std::string_view text) {
+    // from_chars takes no '+', but players type one.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Catnook: find the hidden cats.", "catnook"};
+    app.footer("Exit codes: 0 done, 1 failed (or no such key), 2 bad command line.");
+
+    std::string dataDir;
+    bool headless = false;
+    double seconds = 0;
+    std::string report;
+    auto* dataDirOption =
+        app.add_option("--data-dir", dataDir,
+                       "Folder for saves (default: $XDG_DATA_HOME/catnook, else ~/.local/share/catnook)");
+    app.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
+    auto* secondsOption = app.add_option("--seconds", seconds, "Stop after this many seconds of game time");
+    auto* reportOption = app.add_option("--report", report, "At exit, write a JSON summary of the run here");
+
+    auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
+    // Lets --data-dir come after the subcommand too.
+    prefs->fallthrough();
+
+    std::string key;
+    std::string value;
+    bool asInt = false;
+    auto* list = prefs->add_subcommand("list", "Print every key and its value, sorted")->fallthrough();
+    auto* get = prefs->add_subcommand("get", "Print one key's value")->fallthrough();
+    get->add_option("KEY", key, "The key")->required();
+    auto* set = prefs->add_subcommand("set", "Store a text (or with --int, an integer)")->fallthrough();
+    set->add_option("KEY", key, "The key")->required();
+    set->add_option("VALUE", value, "The value (one that starts with - goes after --, with --int before it)")->required();
+    set->add_flag("--int", asInt, "Store VALUE as an integer");
+    auto* remove = prefs->add_subcommand("delete", "Remove one key")->fallthrough();
+    remove->add_option("KEY", key, "The key")->required();
+
+    Result result;
+    auto usageError = [&](const std::string& message) {
+        err << "catnook: " << message << "\nRun with --help for more information.\n";
+        result.exitCode = kUsageError;
+        return result;
+    };
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        result.exitCode = app.exit(e, out, err);
+        return result;
+    } catch (const CLI::CallForAllHelp& e) {
+        result.exitCode = app.exit(e, out, err);
+        return result;
+    } catch (const CLI::ParseError& e) {
+        return usageError(e.what());
+    }
+
+    AppOptions options;
+    if (*dataDirOption) {
+        if (dataDir.empty()) return usageError("--data-dir: the folder name is empty");
+        options.dataDir = dataDir;
+    }
+
+    if (prefs->parsed()) {
+        if (headless || *secondsOption || *reportOption)
+            return usageError("--headless, --seconds and --report are for running the game, not for prefs");
+        PrefsRequest request;
+        request.key = key;
+        if (list->parsed()) {
+            request.action = PrefsAction::List;
+        } else if (get->parsed()) {
+            request.action = PrefsAction::Get;
+        } else if (remove->parsed()) {
+            request.action = PrefsAction::Delete;
+        } else {
+            request.action = PrefsAction::Set;
+            if (asInt) {
+                const std::optional<int> number = ParseInt(value);
+                if (!number)
+                    return usageError("--int: '" + value + "' is not a whole number from " +
+                                      std::to_string(std::numeric_limits<int>::min()) + " to " +
+                                      std::to_string(std::numeric_limits<int>::max()));
+                request.value = *number;
+            } else {
+                request.value = value;
+            }
+        }
+        options.prefs = std::move(request);
+        result.options = std::move(options);
+        return result;
+    }
+
+    options.headless = headless;
+    if (*secondsOption) {
+        if (!std::isfinite(seconds) || seconds < 0)
+            return usageError("--seconds: expected a number of seconds, 0 or more");
+        options.seconds = seconds;
+    }
+    if (*reportOption) {
+        if (report.empty()) return usageError("--report: the file name is empty");
+        options.report = report;
+    }
+    result.options = std::move(options);
+    return result;
+}
+
+}  // namespace catnook::app

@@ -1,0 +1,29 @@
+#pragma once
+// Turns argv into AppOptions. Help goes to `out`; a malformed command line gets one clear line on
+// `err` and exit code 2.
+
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+#include "app/AppOptions.h"
+
+namespace catnook::app {
+
+class CommandLine {
+  public:
+    static constexpr int kUsageError = 2;
+
+    struct Result {
+        // Set when the program should go on; otherwise exit with exitCode.
+        std::optional<AppOptions> options;
+        int exitCode = 0;
+    };
+
+    static Result Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+    // A whole number in int range ("-12", "+7", "0042"), or nothing.
+    static std::optional<int> ParseInt(std::string_view text);
+};
+
+}  // namespace catnook::app

@@ -1,0 +1,113 @@
+#include "app/GameRunner.h"
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/DataFolder.h"
+#include "app/RunReport.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "game/Scenes/GameBoot.h"
+
+namespace catnook::app {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+// Ctrl-C or a kill ends the run between frames, like the game quitting, so the report still gets
+// written; the handlers the process had come back afterwards.
+class InterruptAsQuit {
+  public:
+    InterruptAsQuit() {
+        interrupted = 0;
+        previousInt_ = std::signal(SIGINT, OnInterrupt);
+        previousTerm_ = std::signal(SIGTERM, OnInterrupt);
+    }
+    ~InterruptAsQuit() {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+    }
+    InterruptAsQuit(const InterruptAsQuit&) = delete;
+    InterruptAsQuit& operator=(const InterruptAsQuit&) = delete;
+
+    void ForwardToApplication() const {
+        if (interrupted) engine::Application::Quit();
+    }
+
+  private:
+    using Handler = void (*)(int);
+    Handler previousInt_;
+    Handler previousTerm_;
+};
+
+// Installs the store for PlayerPrefs and takes it away again before the store goes.
+class InstalledPrefs {
+  public:
+    explicit InstalledPrefs(const std::filesystem::path& file) {
+        sqlite_ = engine::SqlitePrefs::Open(file);
+        if (!sqlite_) {
+            engine::Log::Error("catnook: preferences cannot be saved this session; playing on with them in memory");
+            memory_ = std::make_unique<engine::MemoryPrefs>();
+        }
+        engine::PlayerPrefs::SetBackend(&store());
+    }
+    ~InstalledPrefs() { engine::PlayerPrefs::SetBackend(nullptr); }
+    InstalledPrefs(const InstalledPrefs&) = delete;
+    InstalledPrefs& operator=(const InstalledPrefs&) = delete;
+
+    engine::Prefs& store() { return sqlite_ ? static_cast<engine::Prefs&>(*sqlite_) : *memory_; }
+
+  private:
+    std::unique_ptr<engine::SqlitePrefs> sqlite_;
+    std::unique_ptr<engine::MemoryPrefs> memory_;
+};
+
+}  // namespace
+
+int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
+    engine::Application::Reset();
+    engine::Application::SetPersistentDataPath(settings.dataFolder);
+
+    // Declared before the engine so it outlives it: game objects may touch prefs while they are torn
+    // down.
+    InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
+
+    auto game = std::make_unique<engine::Engine>();
+    catnook::RegisterGame(*game);
+    catnook::StartGame(*game);
+
+    long frames = 0;
+    {
+        InterruptAsQuit interrupt;
+        frames = engine::HeadlessBackend().Run(*game, settings.seconds, [&] { interrupt.ForwardToApplication(); });
+    }
+
+    int exitCode = 0;
+    if (settings.report) {
+        const engine::Scene* active = game->scenes().GetActiveScene();
+        const nlohmann::ordered_json report = RunReport::Build(active ? active->name() : std::string(), frames,
+                                                               engine::Time::time(), prefs.store().Entries());
+        std::string error;
+        if (!RunReport::Write(report, *settings.report, error)) {
+            err << "catnook: " << error << "\n";
+            exitCode = 1;
+        }
+    }
+
+    game.reset();
+    return exitCode;
+}
+
+}  // namespace catnook::app

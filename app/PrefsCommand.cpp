@@ -1,0 +1,109 @@
+#include "app/PrefsCommand.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+#include <type_traits>
+
+#include "app/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/SqlitePrefs.h"
+
+namespace catnook::app {
+
+namespace {
+
+// The store logs a write it could not commit instead of failing the call; a tool must not claim
+// success then, so it listens for that.
+class ErrorWatch {
+  public:
+    ErrorWatch()
+        : subscription_(engine::Log::Listeners().Subscribe([this](engine::LogLevel level, std::string_view) {
+              if (level >= engine::LogLevel::Error) failed_ = true;
+          })) {}
+    bool failed() const { return failed_; }
+
+  private:
+    bool failed_ = false;
+    engine::Subscription subscription_;
+};
+
+}  // namespace
+
+std::string PrefsCommand::Format(const engine::PrefValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return fmt::format("{}", v);
+        },
+        value);
+}
+
+int PrefsCommand::Run(const PrefsRequest& request, const std::filesystem::path& dataFolder, std::ostream& out,
+                      std::ostream& err) {
+    const std::filesystem::path file = dataFolder / DataFolder::kPrefsFileName;
+    std::unique_ptr<engine::SqlitePrefs> prefs = engine::SqlitePrefs::Open(file);
+    if (!prefs) {
+        // No in-memory stand-in here: edits that vanish on exit would mislead whoever made them.
+        err << "catnook: cannot open the preferences store " << file.string() << "\n";
+        return kFailure;
+    }
+    return Execute(request, *prefs, out, err);
+}
+
+int PrefsCommand::Execute(const PrefsRequest& request, engine::Prefs& prefs, std::ostream& out,
+                          std::ostream& err) {
+    auto missing = [&] {
+        err << "catnook: no key " << request.key << "\n";
+        return kMissingKey;
+    };
+    auto entry = [&]() -> std::optional<engine::PrefEntry> {
+        for (engine::PrefEntry& e : prefs.Entries())
+            if (e.key == request.key) return std::move(e);
+        return std::nullopt;
+    };
+
+    switch (request.action) {
+        case PrefsAction::List:
+            for (const engine::PrefEntry& e : prefs.Entries()) out << e.key << '\t' << Format(e.value) << '\n';
+            return 0;
+
+        case PrefsAction::Get: {
+            const std::optional<engine::PrefEntry> found = entry();
+            if (!found) return missing();
+            out << Format(found->value) << '\n';
+            return 0;
+        }
+
+        case PrefsAction::Set: {
+            ErrorWatch watch;
+            if (const int* number = std::get_if<int>(&request.value))
+                prefs.SetInt(request.key, *number);
+            else
+                prefs.SetString(request.key, std::get<std::string>(request.value));
+            prefs.Save();
+            if (watch.failed()) {
+                err << "catnook: " << request.key << " was not saved\n";
+                return kFailure;
+            }
+            return 0;
+        }
+
+        case PrefsAction::Delete: {
+            if (!prefs.HasKey(request.key)) return missing();
+            ErrorWatch watch;
+            prefs.DeleteKey(request.key);
+            prefs.Save();
+            if (watch.failed()) {
+                err << "catnook: " << request.key << " was not deleted\n";
+                return kFailure;
+            }
+            return 0;
+        }
+    }
+    return kFailure;
+}
+
+}  // namespace catnook::app

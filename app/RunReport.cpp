@@ -1,0 +1,87 @@
+#include "app/RunReport.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <type_traits>
+
+namespace catnook::app {
+
+namespace {
+
+// Widening a float to double exposes binary noise (0.1f -> 0.10000000149011612); going through
+// the float's shortest text keeps the number a reader would expect.
+nlohmann::ordered_json FloatNumber(float value) {
+    if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
+    return std::strtod(fmt::format("{}", value).c_str(), nullptr);
+}
+
+}  // namespace
+
+nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, float gameTime,
+                                        const std::vector<engine::PrefEntry>& prefs) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const engine::PrefEntry& entry : prefs) {
+        values[entry.key] = std::visit(
+            [](const auto& v) -> nlohmann::ordered_json {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, float>)
+                    return FloatNumber(v);
+                else
+                    return v;
+            },
+            entry.value);
+    }
+
+    nlohmann::ordered_json report = nlohmann::ordered_json::object();
+    report["scene"] = std::string(scene);
+    report["frames"] = frames;
+    report["gameTime"] = FloatNumber(gameTime);
+    report["prefs"] = std::move(values);
+    return report;
+}
+
+bool RunReport::Write(const nlohmann::ordered_json& report, const std::filesystem::path& file, std::string& error) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+
+    std::string text;
+    try {
+        // Replacement characters instead of an exception for a text that is not valid UTF-8.
+        text = report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    } catch (const std::exception& e) {
+        error = std::string("cannot encode the report: ") + e.what();
+        return false;
+    }
+
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        const int reason = errno;
+        error = "cannot write " + temporary.string() + ": " + std::generic_category().message(reason);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    int reason = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && !closed) reason = errno;
+    if (!written || !closed) {
+        error = "cannot write " + temporary.string() + ": " + std::generic_category().message(reason);
+        std::remove(temporary.c_str());
+        return false;
+    }
+
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        error = "cannot replace " + file.string() + ": " + ec.message();
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace catnook::app

@@ -1,0 +1,98 @@
+#include "tests/app/CatnookProcess.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace catnook::app::test {
+
+namespace {
+
+std::string ReadAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    return text;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+CatnookProcess::CatnookProcess(const std::filesystem::path& sandbox) {
+    overrides_["HOME"] = (sandbox / "home").string();
+    overrides_["XDG_DATA_HOME"] = std::nullopt;
+}
+
+void CatnookProcess::SetEnv(const std::string& name, std::optional<std::string> value) {
+    overrides_[name] = std::move(value);
+}
+
+ProcessResult CatnookProcess::Run(const std::vector<std::string>& args) const {
+    // Everything the child needs is built before fork: after it only async-signal-safe calls.
+    std::vector<std::string> argvStrings{CATNOOK_BINARY};
+    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argvStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (!overrides_.count(name)) envStrings.push_back(entry);
+    }
+    for (const auto& [name, value] : overrides_)
+        if (value) envStrings.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (std::string& e : envStrings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
+    std::unique_ptr<std::FILE, FileCloser> err(std::tmpfile());
+    const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (!out || !err || devNull < 0) throw std::runtime_error("cannot set up the child's files");
+
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(devNull);
+        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+        ::dup2(devNull, STDIN_FILENO);
+        ::dup2(::fileno(out.get()), STDOUT_FILENO);
+        ::dup2(::fileno(err.get()), STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(devNull);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error(std::string("waitpid failed: ") + std::strerror(errno));
+    }
+
+    ProcessResult result;
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitCode = 128 + WTERMSIG(status);
+    result.out = ReadAll(out.get());
+    result.err = ReadAll(err.get());
+    return result;
+}
+
+}  // namespace catnook::app::test

@@ -1,0 +1,200 @@
+// Command-line parsing and the refusals that happen before any file is touched, in-process.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Parsed {
+    CommandLine::Result result;
+    std::string out;
+    std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "catnook");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    Parsed p{CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), out, err), {}, {}};
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(AppCommandLineTest, GameRunOptions) {
+    const Parsed p = Parse({"--headless", "--data-dir", "/tmp/saves", "--seconds", "2.5", "--report", "out.json"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    const AppOptions& o = *p.result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, fs::path("/tmp/saves"));
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.report, fs::path("out.json"));
+    EXPECT_FALSE(o.prefs);
+
+    const Parsed bare = Parse({"--headless"});
+    ASSERT_TRUE(bare.result.options);
+    EXPECT_FALSE(bare.result.options->seconds);  // run until the game quits
+    EXPECT_FALSE(bare.result.options->dataDir);
+    EXPECT_FALSE(bare.result.options->report);
+}
+
+TEST(AppCommandLineTest, PrefsRequests) {
+    struct Case {
+        std::vector<std::string> args;
+        PrefsAction action;
+        std::string key;
+        engine::PrefValue value;
+    };
+    const std::vector<Case> cases{
+        {{"prefs", "list"}, PrefsAction::List, "", std::string()},
+        {{"prefs", "get", "Coins"}, PrefsAction::Get, "Coins", std::string()},
+        {{"prefs", "delete", "Coins"}, PrefsAction::Delete, "Coins", std::string()},
+        {{"prefs", "set", "Name", "Tom"}, PrefsAction::Set, "Name", std::string("Tom")},
+        {{"prefs", "set", "Name", "12"}, PrefsAction::Set, "Name", std::string("12")},
+        {{"prefs", "set", "Coins", "12", "--int"}, PrefsAction::Set, "Coins", 12},
+        {{"prefs", "set", "--int", "Coins", "-12"}, PrefsAction::Set, "Coins", -12},
+        {{"prefs", "set", "Empty", ""}, PrefsAction::Set, "Empty", std::string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Parsed p = Parse(c.args);
+        ASSERT_TRUE(p.result.options) << p.err;
+        ASSERT_TRUE(p.result.options->prefs);
+        const PrefsRequest& r = *p.result.options->prefs;
+        EXPECT_EQ(r.action, c.action);
+        EXPECT_EQ(r.key, c.key);
+        if (c.action == PrefsAction::Set) {
+            EXPECT_EQ(r.value, c.value);
+        }
+    }
+}
+
+TEST(AppCommandLineTest, HelpPrintsUsageAndExitsZero) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"prefs", "set", "--help"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Parsed p = Parse(args);
+        EXPECT_FALSE(p.result.options);
+        EXPECT_EQ(p.result.exitCode, 0);
+        EXPECT_NE(p.out.find("Usage: catnook"), std::string::npos) << p.out;
+    }
+}
+
+// Every refusal exits 2 with one "catnook:" line naming the problem, and creates nothing.
+TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) {
+    TempFolder sandbox;
+    const std::string data = (sandbox.Path() / "data").string();
+    const std::string missingFolderReport = (sandbox.Path() / "nowhere" / "r.json").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--headless", "--seconds", "soon"}, "--seconds"},
+        {{"--headless", "--seconds", "-1"}, "--seconds"},
+        {{"--headless", "--seconds", "nan"}, "--seconds"},
+        {{"--headless", "--seconds", "inf"}, "--seconds"},
+        {{"--headless", "--report", missingFolderReport}, "does not exist"},
+        {{"--headless", "--report", ""}, "--report"},
+        {{"--data-dir", "", "--headless"}, "--data-dir"},
+        {{"--seconds", "3"}, "run with --headless"},
+        {{"prefs"}, "subcommand"},
+        {{"prefs", "get"}, "KEY"},
+        {{"prefs", "set", "OnlyKey"}, "VALUE"},
+        {{"prefs", "get", "A", "B"}, "B"},
+        {{"prefs", "set", "Coins", "12.5", "--int"}, "'12.5' is not a whole number"},
+        {{"--headless", "prefs", "list"}, "not for prefs"},
+        {{"prefs", "list", "--report", "r.json"}, "not for prefs"},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        if (std::find(c.args.begin(), c.args.end(), "--data-dir") == c.args.end())
+            c.args.insert(c.args.begin(), {"--data-dir", data});
+        c.args.insert(c.args.begin(), "catnook");
+        std::vector<const char*> argv;
+        for (const std::string& a : c.args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        EXPECT_EQ(App::Main(static_cast<int>(argv.size()), argv.data(), out, err), 2);
+        EXPECT_EQ(err.str().rfind("catnook: ", 0), 0u) << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(data));
+    }
+}
+
+TEST(AppCommandLineTest, ParseIntAcceptsOnlyWholeNumbersInIntRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> value;
+    };
+    const std::vector<Case> cases{
+        {"0", 0},          {"-0", 0},         {"+15", 15},  {"0042", 42},
+        {"2147483647", 2147483647},           {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}}, {"-2147483649", {}}, {"", {}}, {"+", {}}, {"-", {}}, {"++1", {}},
+        {"+-1", {}},       {"1.0", {}},       {"1e2", {}},  {"12abc", {}}, {" 1", {}}, {"1 ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        EXPECT_EQ(CommandLine::ParseInt(c.text), c.value);
+    }
+}
+
+TEST(AppDataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::optional<fs::path> expected;
+    };
+    const std::vector<Case> cases{
+        {"xdg wins", "/x/data", "/home/p", fs::path("/x/data/catnook")},
+        {"no xdg", std::nullopt, "/home/p", fs::path("/home/p/.local/share/catnook")},
+        {"empty xdg", "", "/home/p", fs::path("/home/p/.local/share/catnook")},
+        {"relative xdg is ignored", "data", "/home/p", fs::path("/home/p/.local/share/catnook")},
+        {"nothing usable", std::nullopt, "relative", std::nullopt},
+        {"nothing at all", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto env = [&](const char* name) -> std::optional<std::string> {
+            if (std::string_view(name) == "XDG_DATA_HOME") return c.xdg;
+            if (std::string_view(name) == "HOME") return c.home;
+            return std::nullopt;
+        };
+        EXPECT_EQ(DataFolder::Default(env), c.expected);
+    }
+}
+
+TEST(AppDataFolderTest, PrepareCreatesNestedFoldersAndRefusesFiles) {
+    TempFolder sandbox;
+    std::string error;
+    const std::optional<fs::path> made = DataFolder::Prepare(sandbox.Path() / "a" / "b", error);
+    ASSERT_TRUE(made) << error;
+    EXPECT_TRUE(made->is_absolute());
+    EXPECT_TRUE(fs::is_directory(*made));
+    // Preparing again is fine: it is the normal start of every later launch.
+    EXPECT_TRUE(DataFolder::Prepare(*made, error)) << error;
+
+    const fs::path file = sandbox.Path() / "file";
+    { std::ofstream(file) << "x"; }
+    error.clear();
+    EXPECT_FALSE(DataFolder::Prepare(file, error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_FALSE(DataFolder::Prepare(file / "below", error));
+}
+
+}  // namespace
+}  // namespace catnook::app::test

@@ -1,0 +1,71 @@
+// The --report document and its atomic write.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "app/RunReport.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
+    const std::vector<engine::PrefEntry> prefs{
+        {"Coins", 250},
+        {"FirstInTutorialSaves", std::string(R"({"isCompleted":true})")},
+        {"Music", 0.1f},
+        {"Broken", std::numeric_limits<float>::quiet_NaN()},
+        {"Number", std::string("42")},
+    };
+    const nlohmann::ordered_json report = RunReport::Build("Level01", 180, 3.0f, prefs);
+
+    // Field order is part of the format: people read these files.
+    EXPECT_EQ(report.dump(),
+              R"({"scene":"Level01","frames":180,"gameTime":3.0,"prefs":{"Coins":250,)"
+              R"("FirstInTutorialSaves":"{\"isCompleted\":true}","Music":0.1,"Broken":null,"Number":"42"}})");
+}
+
+TEST(AppRunReportTest, NoActiveSceneAndNoPrefs) {
+    const nlohmann::ordered_json report = RunReport::Build("", 0, 0.0f, {});
+    EXPECT_EQ(report.dump(), R"({"scene":"","frames":0,"gameTime":0.0,"prefs":{}})");
+}
+
+TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "r.json";
+    std::ofstream(file) << "old";
+
+    std::string error;
+    ASSERT_TRUE(RunReport::Write(RunReport::Build("Menu", 1, 0.5f, {}), file, error)) << error;
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(file)).at("scene"), "Menu");
+    EXPECT_FALSE(fs::exists(folder.Path() / "r.json.tmp"));
+}
+
+TEST(AppRunReportTest, FailedWriteKeepsTheEarlierReport) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "r.json";
+    std::ofstream(file) << "earlier";
+    // The temporary name being taken by a folder makes the write fail before the rename.
+    fs::create_directory(folder.Path() / "r.json.tmp");
+
+    std::string error;
+    EXPECT_FALSE(RunReport::Write(RunReport::Build("Menu", 1, 0.5f, {}), file, error));
+    EXPECT_NE(error.find("r.json.tmp"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(file), "earlier");
+
+    EXPECT_FALSE(RunReport::Write(RunReport::Build("Menu", 1, 0.5f, {}), folder.Path() / "missing" / "r.json", error));
+}
+
+}  // namespace
+}  // namespace catnook::app::test
