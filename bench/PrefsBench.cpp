@@ -22,8 +22,8 @@ const std::string kKey = "level/current/found-cats";
 class BenchFolder {
 public:
     BenchFolder() {
-        path_ = fs::temp_directory_path() /
-                ("catnook-prefs-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device()()));
+        path_ = fs::temp_directory_path() / ("catnook-prefs-bench-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(std::random_device()()));
         fs::create_directories(path_);
     }
     ~BenchFolder() {
@@ -37,7 +37,8 @@ private:
 };
 
 void Check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
 }
 
 void BM_SqlitePrefsSetString(benchmark::State& state) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class MemoryPrefs final : public Prefs {
-  public:
+public:
     bool HasKey(std::string_view key) const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0) const override;
@@ -25,7 +25,7 @@ class MemoryPrefs final : public Prefs {
     void Save() override {}
     std::vector<PrefEntry> Entries() const override;
 
-  private:
+private:
     template <class V>
     void Put(std::string_view key, V&& value);
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class PlayerPrefs {
-  public:
+public:
     PlayerPrefs() = delete;
 
     // Does not take ownership; pass nullptr before the backend is destroyed.

@@ -19,7 +19,7 @@ struct PrefEntry {
 };
 
 class Prefs {
-  public:
+public:
     virtual ~Prefs() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;

@@ -3,10 +3,9 @@
 #include <fmt/chrono.h>
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cmath>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -75,6 +74,17 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string();
+}
+
+// Runs one statement and reads the first column of its first row ("" when there is none).
+int QueryFirst(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(raw);
+    out = rc == SQLITE_ROW ? ColumnText(raw, 0) : std::string();
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 // Copies one stored row into the mirror; false when it holds something this store never writes.
@@ -213,45 +223,23 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
 
     // Everything up to the journal-mode switch only reads, for the same reason.
-    {
-        sqlite3_stmt* raw_check = nullptr;
-        rc = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw_check, nullptr);
-        StatementPtr check(raw_check);
-        if (rc != SQLITE_OK) return fail(rc);
-        rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return fail(rc);
-        const std::string verdict = ColumnText(check.get(), 0);
-        if (verdict != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + verdict);
-    }
+    std::string answer;
+    if ((rc = QueryFirst(db_.get(), "PRAGMA quick_check", answer)) != SQLITE_OK) return fail(rc);
+    if (answer != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + answer);
 
-    bool tableExists = false;
-    {
-        sqlite3_stmt* raw_find = nullptr;
-        rc = sqlite3_prepare_v2(db_.get(),
-                                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
-                                &raw_find, nullptr);
-        StatementPtr find(raw_find);
-        if (rc != SQLITE_OK) return fail(rc);
-        rc = sqlite3_step(find.get());
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
-        tableExists = rc == SQLITE_ROW;
-    }
+    if ((rc = QueryFirst(db_.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                         answer)) != SQLITE_OK)
+        return fail(rc);
+    const bool tableExists = !answer.empty();
     if (tableExists) {
         if ((rc = Prepare()) != SQLITE_OK) return fail(rc);
         if ((rc = Load()) != SQLITE_OK) return fail(rc);
     }
 
-    {
-        sqlite3_stmt* raw_mode = nullptr;
-        rc = sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode = WAL", -1, &raw_mode, nullptr);
-        StatementPtr mode(raw_mode);
-        if (rc != SQLITE_OK) return fail(rc);
-        rc = sqlite3_step(mode.get());
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (ColumnText(mode.get(), 0) != "wal")
-            Log::Format(LogLevel::Warning, "prefs: {} cannot use write-ahead logging; writes will be slower",
-                        file_.string());
-    }
+    if ((rc = QueryFirst(db_.get(), "PRAGMA journal_mode = WAL", answer)) != SQLITE_OK) return fail(rc);
+    if (answer != "wal")
+        Log::Format(LogLevel::Warning, "prefs: {} cannot use write-ahead logging; writes will be slower",
+                    file_.string());
     // WAL keeps NORMAL durable across a process crash, and FULL (the platform default) costs a sync
     // on every commit.
     if ((rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)

@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqlitePrefs final : public Prefs {
-  public:
+public:
     // Opens or creates the store, creating parent folders. A file that is not a readable store is
     // moved aside (never overwritten) and a fresh store is opened in its place. Returns nullptr,
     // after logging why, when no store can be used at that path.
@@ -40,7 +40,7 @@ class SqlitePrefs final : public Prefs {
     void Save() override {}
     std::vector<PrefEntry> Entries() const override;
 
-  private:
+private:
     enum class Outcome { Ok, BadFile, Unavailable };
     struct CloseDatabase {
         void operator()(sqlite3* db) const;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct LevelRecord {
                    history, stars)
     bool operator==(const LevelRecord&) const = default;
 };
+
+// Failures print records as their JSON text.
+void PrintTo(const HintData& r, std::ostream* os) {
+    *os << ToJson(r);
+}
+void PrintTo(const LevelRecord& r, std::ostream* os) {
+    *os << ToJson(r);
+}
 
 struct Wide {
     int q = 1, w = 2, e = 3, r = 4, t = 5, y = 6, u = 7, i = 8, o = 9, p = 10, a = 11, s = 12, d = 13, f = 14,
@@ -106,8 +115,8 @@ TEST(JsonObjectTest, ApplyingOverwritesOnlyTheMembersPresent) {
     }
 
     TutorialData tutorial;
-    const ApplyResult result =
-        FromJsonOverwrite(R"({"removedLongAgo":[1,"x"],"isShowed":false,"other":{"isShowed":true}})", tutorial);
+    const ApplyResult result = FromJsonOverwrite(
+        R"({"removedLongAgo":[1,"x"],"isShowed":false,"other":{"isShowed":true}})", tutorial);
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_FALSE(tutorial.isShowed);
 
@@ -123,7 +132,7 @@ TEST(JsonObjectTest, RoundTripKeepsEveryValueAndListOrder) {
     written.title = "ünïcödé 猫";
     written.unlocked = true;
     written.difficulty = Difficulty::Hard;
-    written.volume = 0.1f;
+    written.volume = 7.038531e-26f;  // its shortest text reads back as a neighbouring float
     written.bestTime = 0.1;
     written.score = std::numeric_limits<std::int64_t>::min();
     written.seed = std::numeric_limits<std::uint64_t>::max();
@@ -145,8 +154,8 @@ TEST(JsonObjectTest, RoundTripKeepsEveryValueAndListOrder) {
 TEST(JsonObjectTest, NestedRecordsApplyOverAndEnumsReadTheirNumber) {
     LevelRecord level;
     level.hints = {9, 8, 7};
-    const ApplyResult result =
-        FromJsonOverwrite(R"({"hints":{"startCompletedLevelsToGetHint":1},"difficulty":2,"volume":1})", level);
+    const ApplyResult result = FromJsonOverwrite(
+        R"({"hints":{"startCompletedLevelsToGetHint":1},"difficulty":2,"volume":1})", level);
 
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(level.hints, (HintData{9, 1, 7}));
@@ -168,23 +177,33 @@ TEST(JsonObjectTest, BadInputIsReportedAndOnlyReadableMembersApply) {
         {"a list", "[1,2]", {"object"}, none},
         {"a number", "42", {"object"}, none},
         {"null", "null", {"object"}, none},
-        {"text for an int", R"({"score":"12","title":"Loft"})", {"score"},
+        {"text for an int",
+         R"({"score":"12","title":"Loft"})",
+         {"score"},
          [](LevelRecord& r) { r.title = "Loft"; }},
-        {"fraction for an int", R"({"score":1.5,"unlocked":true})", {"score"},
+        {"fraction for an int",
+         R"({"score":1.5,"unlocked":true})",
+         {"score"},
          [](LevelRecord& r) { r.unlocked = true; }},
-        {"int out of range", R"({"difficulty":300,"seed":-1,"score":7})", {"difficulty", "seed"},
+        {"int out of range",
+         R"({"difficulty":300,"seed":-1,"score":7})",
+         {"difficulty", "seed"},
          [](LevelRecord& r) { r.score = 7; }},
         {"number for a bool", R"({"unlocked":1})", {"unlocked"}, none},
         {"null for a text", R"({"title":null})", {"title"}, none},
         {"float beyond float range", R"({"volume":1e300})", {"volume"}, none},
-        {"list with a wrong item", R"({"foundCats":["a",3,"b"],"score":4})", {"foundCats[1]"},
+        {"list with a wrong item",
+         R"({"foundCats":["a",3,"b"],"score":4})",
+         {"foundCats[1]"},
          [](LevelRecord& r) { r.score = 4; }},
         {"object for a list", R"({"foundCats":{"a":1}})", {"foundCats"}, none},
         {"wrong member in a nested record",
          R"({"hints":{"currentHintCount":"many","targetCompletedLevelsToGetHint":8}})",
-         {"hints.currentHintCount"}, [](LevelRecord& r) { r.hints.targetCompletedLevelsToGetHint = 8; }},
+         {"hints.currentHintCount"},
+         [](LevelRecord& r) { r.hints.targetCompletedLevelsToGetHint = 8; }},
         {"wrong member in a listed record",
-         R"({"history":[{"currentHintCount":1},{"currentHintCount":false}]})", {"history[1].currentHintCount"},
+         R"({"history":[{"currentHintCount":1},{"currentHintCount":false}]})",
+         {"history[1].currentHintCount"},
          none},
     };
 

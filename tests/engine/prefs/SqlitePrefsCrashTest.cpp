@@ -16,8 +16,12 @@
 namespace engine {
 namespace {
 
-std::string Key(std::uint32_t i) { return "found/" + std::to_string(i); }
-std::string Value(std::uint32_t i) { return std::to_string(i) + std::string(90, static_cast<char>('a' + i % 26)); }
+std::string Key(std::uint32_t i) {
+    return "found/" + std::to_string(i);
+}
+std::string Value(std::uint32_t i) {
+    return std::to_string(i) + std::string(90, static_cast<char>('a' + i % 26));
+}
 
 // Writes keys forever, reporting each one after SetString has returned. Never returns.
 [[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int reportFd) {

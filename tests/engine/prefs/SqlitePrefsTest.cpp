@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -54,12 +54,25 @@ std::string QueryText(const fs::path& file, const std::string& sql) {
     return result;
 }
 
-// Paths beside `file` that were moved aside, as prefs.db.corrupt-YYYYMMDD-HHMMSS[-N].
+// Whether `name` is `<base>.corrupt-YYYYMMDD-HHMMSS`, optionally followed by `-N`.
+bool IsAsideName(const std::string& name, const std::string& base) {
+    const std::string prefix = base + ".corrupt-";
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string stamp = name.substr(prefix.size());
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        return from + count <= stamp.size() && std::all_of(stamp.begin() + from, stamp.begin() + from + count,
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(0, 8) || stamp.size() < 15 || stamp[8] != '-' || !digits(9, 6)) return false;
+    return stamp.size() == 15 || (stamp[15] == '-' && digits(16, stamp.size() - 16) && stamp.size() > 16);
+}
+
+// Paths beside `file` that were moved aside.
 std::vector<fs::path> AsideFiles(const fs::path& file) {
-    const std::regex pattern(file.filename().string() + R"(\.corrupt-\d{8}-\d{6}(-\d+)?)");
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(file.parent_path()))
-        if (std::regex_match(entry.path().filename().string(), pattern)) found.push_back(entry.path());
+        if (IsAsideName(entry.path().filename().string(), file.filename().string()))
+            found.push_back(entry.path());
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -118,7 +131,9 @@ TEST_F(SqlitePrefsTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
              WriteBytes(f, bytes);
          }},
         {"database without the prefs columns",
-         [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');"); }},
+         [](const fs::path& f) {
+             RunSql(f, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');");
+         }},
         {"prefs table without a primary key",
          [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(key TEXT, type INTEGER, value);"); }},
         {"damaged page",

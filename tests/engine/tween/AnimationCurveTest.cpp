@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 TEST(AnimationCurveTest, PassesThroughItsKeysWhateverTheirOrder) {
-    const AnimationCurve curve({{2.0f, 5.0f, 1.0f, -3.0f}, {0.0f, 1.0f, 0.0f, 2.0f}, {1.0f, -2.0f, 4.0f, 4.0f}});
+    const AnimationCurve curve(
+        {{2.0f, 5.0f, 1.0f, -3.0f}, {0.0f, 1.0f, 0.0f, 2.0f}, {1.0f, -2.0f, 4.0f, 4.0f}});
     ASSERT_EQ(curve.Keys().size(), 3u);
     EXPECT_EQ(curve.Keys().front().time, 0.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 1.0f);

@@ -1,0 +1,33 @@
+// Per-frame cost of the runner with a busy screen's worth of float tweens.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+void BM_TweenRunnerUpdate1000(benchmark::State& state) {
+    engine::TweenRunner runner;
+    engine::TweenRunner::SetCurrent(&runner);
+    std::vector<float> values(1000, 0.0f);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        float* slot = &values[i];
+        engine::Tweens::FromTo([slot](float v) { *slot = v; }, 0.0f, 1.0f,
+                               0.5f + 0.001f * static_cast<float>(i))
+            ->SetLoops(-1, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutQuad);
+    }
+    runner.Update(0.0f, 0.0f);  // starts them all, outside the measured loop
+    for (auto _ : state) {
+        runner.Update(1.0f / 60.0f, 1.0f / 60.0f);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    engine::TweenRunner::SetCurrent(nullptr);
+}
+BENCHMARK(BM_TweenRunnerUpdate1000);
+
+}  // namespace
