@@ -1,5 +1,6 @@
 // The preferences write path against the floor it sits on: one prepared SQLite upsert of the same
-// bytes, on a database with the same schema and settings.
+// bytes, on a database with the same schema and settings. Every write changes the stored text, as
+// a real save does (SQLite skips most of the work when a row is rewritten unchanged).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -9,15 +10,39 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/json/Field.h"
+#include "engine/json/JsonObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "game/Systems/SaveLoadSystem/SLS.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kValue(100, 'v');
-const std::string kKey = "level/current/found-cats";
+const std::string kKey = "FindedSaves";
+
+// A record whose stored text is exactly 100 bytes; `Text(i)` is that text for the i-th save.
+struct HundredByteRecord {
+    std::string text;
+    CATNOOK_FIELDS(HundredByteRecord, text)
+};
+HundredByteRecord Record(int i) {
+    static const std::size_t overhead = engine::json::ToJson(HundredByteRecord{}).size();
+    HundredByteRecord r{std::string(100 - overhead, 'v')};
+    r.text[0] = static_cast<char>('a' + i % 26);
+    return r;
+}
+const std::string& Text(int i) {
+    static const auto texts = [] {
+        std::vector<std::string> t;
+        for (int k = 0; k < 26; ++k) t.push_back(engine::json::ToJson(Record(k)));
+        return t;
+    }();
+    return texts[i % 26];
+}
 
 class BenchFolder {
 public:
@@ -48,9 +73,28 @@ void BM_SqlitePrefsSetString(benchmark::State& state) {
         state.SkipWithError("could not open the store");
         return;
     }
-    for (auto _ : state) prefs->SetString(kKey, kValue);
+    int i = 0;
+    for (auto _ : state) prefs->SetString(kKey, Text(i++));
 }
 BENCHMARK(BM_SqlitePrefsSetString)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What every owner's write costs: serialise the record and store it through the facade.
+void BM_SlsSave(benchmark::State& state) {
+    BenchFolder folder;
+    auto prefs = engine::SqlitePrefs::Open(folder.Path() / "prefs.db");
+    if (!prefs || Text(0).size() != 100) {
+        state.SkipWithError("could not open the store or build the record");
+        return;
+    }
+    engine::PlayerPrefs::SetBackend(prefs.get());
+    catnook::SLS sls;  // keeps no state; storing texts needs no engine
+    std::vector<HundredByteRecord> records;
+    for (int k = 0; k < 26; ++k) records.push_back(Record(k));
+    int i = 0;
+    for (auto _ : state) sls.Save(kKey, records[i++ % 26]);
+    engine::PlayerPrefs::SetBackend(nullptr);
+}
+BENCHMARK(BM_SlsSave)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RawSqliteUpsert(benchmark::State& state) {
     BenchFolder folder;
@@ -70,10 +114,12 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
                              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                              -1, &upsert, nullptr),
           db);
+    int i = 0;
     for (auto _ : state) {
+        const std::string& value = Text(i++);
         sqlite3_bind_text(upsert, 1, kKey.data(), static_cast<int>(kKey.size()), SQLITE_STATIC);
         sqlite3_bind_int(upsert, 2, 2);
-        sqlite3_bind_text(upsert, 3, kValue.data(), static_cast<int>(kValue.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
         if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_reset(upsert);
     }
