@@ -35,7 +35,8 @@ public:
         Write(level, fmt::format(f, std::forward<A>(args)...));
     }
 
-    // Replaces all sinks with standard error (the default at start).
+    // Back to the start-up defaults: standard error on, minimum level info. Sinks added with
+    // AddSink stay until their subscriptions go.
     static void ResetSinks();
     [[nodiscard]] static Subscription AddSink(Sink sink);
     static void SetMinimumLevel(LogLevel level);

@@ -96,9 +96,13 @@ decltype(auto) ResolveArgument(const Container& c) {
     } else {
         static_assert(std::is_lvalue_reference_v<P>, "Construct takes services by pointer or reference");
         using S = std::remove_cvref_t<P>;
-        S* s = c.Resolve<S>();
-        if (!s) throw std::logic_error(fmt::format("Container: {} is bound empty", typeid(S*).name()));
-        return static_cast<P>(*s);
+        if constexpr (std::is_same_v<S, Container>) {
+            return static_cast<P>(const_cast<Container&>(c));
+        } else {
+            S* s = c.Resolve<S>();
+            if (!s) throw std::logic_error(fmt::format("Container: {} is bound empty", typeid(S*).name()));
+            return static_cast<P>(*s);
+        }
     }
 }
 

@@ -24,7 +24,9 @@ bool ProjectContext::EnsureCreated() {
     if (g_instance) return true;
     auto& resources = Engine::Current().resources();
     if (!resources.HasPrefab(kPrefabName)) return false;
-    resources.Instantiate(kPrefabName);
+    // Out of the scene being loaded: a single-mode load must not take the project scope down,
+    // and that scene's context must not inject project objects from its own scope.
+    if (GameObject* object = resources.Instantiate(kPrefabName)) GameObject::DontDestroyOnLoad(object);
     return g_instance != nullptr;
 }
 

@@ -132,8 +132,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Inject
 
 void GameObject::RefreshHooks() {
     if (HookSuspension::Active()) return;
-    const bool active = activeInHierarchy();
-    for (std::size_t i = 0; i < components_.size(); ++i) RefreshComponent(*components_[i], active);
+    // Read per component: an earlier component's Awake or OnEnable may switch the object off.
+    for (std::size_t i = 0; i < components_.size(); ++i) RefreshComponent(*components_[i], activeInHierarchy());
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHooks();
 }
 

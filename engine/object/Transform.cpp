@@ -35,13 +35,19 @@ glm::vec3 Transform::lossyScale() const {
     return p ? p->lossyScale() * localScale : localScale;
 }
 
+// Level by level rather than with the lossy world scale: an ancestor's non-uniform scale has to
+// apply after the rotations below it.
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return position() + rotation() * (lossyScale() * local);
+    glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+    auto* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    glm::vec3 s = lossyScale();
-    glm::vec3 v = glm::inverse(rotation()) * (world - position());
+    auto* p = parent();
+    glm::vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    glm::vec3 v = glm::inverse(localRotation) * (inParent - localPosition);
+    const glm::vec3& s = localScale;
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
 }
 

@@ -12,8 +12,11 @@ GameObject* ObjectPool::Spawn(const std::string& prefab, glm::vec3 position, glm
                               GameObject* parent) {
     std::erase_if(entries_, [](const Entry& e) { return !e.object; });
     for (auto& e : entries_) {
-        if (e.spawned || e.prefab != prefab) continue;
+        // One marked for destruction is still there this frame but gone after it.
+        if (e.spawned || e.prefab != prefab || !e.object->alive()) continue;
         GameObject* o = e.object.get();
+        // A delayed despawn left from its previous use must not cut this one short.
+        std::erase_if(delayed_, [o](const Delayed& d) { return d.object.get() == o; });
         e.spawned = true;
         o->SetParent(parent, false);
         o->transform().SetPosition(position);

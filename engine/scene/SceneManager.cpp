@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/Log.h"
 #include "engine/object/Activation.h"
@@ -69,8 +70,10 @@ void SceneManager::StartPreparation(AsyncOperation& op, const SceneBuilder& buil
         // The operation outlives the worker: the queue holds it until the future is consumed.
         op.future_ = std::async(std::launch::async, [prepare = builder.prepare, report] { return prepare(report); });
     } else {
-        op.payload_ = builder.prepare(report);
-        op.prepared_ = true;
+        // Through a task, so a failure is caught and reported as a worker's is.
+        std::packaged_task<std::any()> task([&builder, &report] { return builder.prepare(report); });
+        op.future_ = task.get_future();
+        task();
     }
 }
 
