@@ -7,7 +7,7 @@
 namespace catnook::app {
 
 class App {
-  public:
+public:
     static constexpr int kFailure = 1;
     static constexpr int kUsageError = 2;
 

@@ -20,7 +20,8 @@ std::optional<int> CommandLine::ParseInt(std::string_view text) {
     return value;
 }
 
-CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                       std::ostream& err) {
     CLI::App app{"Catnook: find the hidden cats.", "catnook"};
     app.footer("Exit codes: 0 done, 1 failed (or no such key), 2 bad command line.");
 
@@ -47,7 +48,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     get->add_option("KEY", key, "The key")->required();
     auto* set = prefs->add_subcommand("set", "Store a text (or with --int, an integer)")->fallthrough();
     set->add_option("KEY", key, "The key")->required();
-    set->add_option("VALUE", value, "The value (one that starts with - goes after --, with --int before it)")->required();
+    set->add_option("VALUE", value, "The value (one that starts with - goes after --, with --int before it)")
+        ->required();
     set->add_flag("--int", asInt, "Store VALUE as an integer");
     auto* remove = prefs->add_subcommand("delete", "Remove one key")->fallthrough();
     remove->add_option("KEY", key, "The key")->required();

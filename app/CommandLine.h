@@ -11,7 +11,7 @@
 namespace catnook::app {
 
 class CommandLine {
-  public:
+public:
     static constexpr int kUsageError = 2;
 
     struct Result {

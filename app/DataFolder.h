@@ -9,7 +9,7 @@
 namespace catnook::app {
 
 class DataFolder {
-  public:
+public:
     static constexpr const char* kPrefsFileName = "prefs.db";
 
     // Looks up an environment variable; nothing when it is unset.
@@ -21,7 +21,8 @@ class DataFolder {
 
     // Creates the folder (and its parents) when missing and returns it as an absolute path; on
     // failure returns nothing and says why in `error`.
-    static std::optional<std::filesystem::path> Prepare(const std::filesystem::path& folder, std::string& error);
+    static std::optional<std::filesystem::path> Prepare(const std::filesystem::path& folder,
+                                                        std::string& error);
 
     // The requested folder, or the default one, prepared.
     static std::optional<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& requested,

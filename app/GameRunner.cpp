@@ -24,12 +24,14 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = 1; }
+void OnInterrupt(int) {
+    interrupted = 1;
+}
 
 // Ctrl-C or a kill ends the run between frames, like the game quitting, so the report still gets
 // written; the handlers the process had come back afterwards.
 class InterruptAsQuit {
-  public:
+public:
     InterruptAsQuit() {
         interrupted = 0;
         previousInt_ = std::signal(SIGINT, OnInterrupt);
@@ -46,7 +48,7 @@ class InterruptAsQuit {
         if (interrupted) engine::Application::Quit();
     }
 
-  private:
+private:
     using Handler = void (*)(int);
     Handler previousInt_;
     Handler previousTerm_;
@@ -54,11 +56,12 @@ class InterruptAsQuit {
 
 // Installs the store for PlayerPrefs and takes it away again before the store goes.
 class InstalledPrefs {
-  public:
+public:
     explicit InstalledPrefs(const std::filesystem::path& file) {
         sqlite_ = engine::SqlitePrefs::Open(file);
         if (!sqlite_) {
-            engine::Log::Error("catnook: preferences cannot be saved this session; playing on with them in memory");
+            engine::Log::Error(
+                "catnook: preferences cannot be saved this session; playing on with them in memory");
             memory_ = std::make_unique<engine::MemoryPrefs>();
         }
         engine::PlayerPrefs::SetBackend(&store());
@@ -69,7 +72,7 @@ class InstalledPrefs {
 
     engine::Prefs& store() { return sqlite_ ? static_cast<engine::Prefs&>(*sqlite_) : *memory_; }
 
-  private:
+private:
     std::unique_ptr<engine::SqlitePrefs> sqlite_;
     std::unique_ptr<engine::MemoryPrefs> memory_;
 };
@@ -91,14 +94,15 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     long frames = 0;
     {
         InterruptAsQuit interrupt;
-        frames = engine::HeadlessBackend().Run(*game, settings.seconds, [&] { interrupt.ForwardToApplication(); });
+        frames =
+            engine::HeadlessBackend().Run(*game, settings.seconds, [&] { interrupt.ForwardToApplication(); });
     }
 
     int exitCode = 0;
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        const nlohmann::ordered_json report = RunReport::Build(active ? active->name() : std::string(), frames,
-                                                               engine::Time::time(), prefs.store().Entries());
+        const nlohmann::ordered_json report = RunReport::Build(
+            active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries());
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

@@ -9,7 +9,7 @@
 namespace catnook::app {
 
 class GameRunner {
-  public:
+public:
     struct Settings {
         // Prepared already (exists, absolute).
         std::filesystem::path dataFolder;

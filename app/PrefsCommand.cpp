@@ -16,14 +16,14 @@ namespace {
 // The store logs a write it could not commit instead of failing the call; a tool must not claim
 // success then, so it listens for that.
 class ErrorWatch {
-  public:
+public:
     ErrorWatch()
         : subscription_(engine::Log::Listeners().Subscribe([this](engine::LogLevel level, std::string_view) {
               if (level >= engine::LogLevel::Error) failed_ = true;
           })) {}
     bool failed() const { return failed_; }
 
-  private:
+private:
     bool failed_ = false;
     engine::Subscription subscription_;
 };
@@ -67,7 +67,8 @@ int PrefsCommand::Execute(const PrefsRequest& request, engine::Prefs& prefs, std
 
     switch (request.action) {
         case PrefsAction::List:
-            for (const engine::PrefEntry& e : prefs.Entries()) out << e.key << '\t' << Format(e.value) << '\n';
+            for (const engine::PrefEntry& e : prefs.Entries())
+                out << e.key << '\t' << Format(e.value) << '\n';
             return 0;
 
         case PrefsAction::Get: {

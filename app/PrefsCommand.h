@@ -11,7 +11,7 @@
 namespace catnook::app {
 
 class PrefsCommand {
-  public:
+public:
     static constexpr int kMissingKey = 1;
     static constexpr int kFailure = 1;
 
@@ -20,7 +20,8 @@ class PrefsCommand {
                    std::ostream& err);
 
     // Runs the request against an open store; returns the exit code.
-    static int Execute(const PrefsRequest& request, engine::Prefs& prefs, std::ostream& out, std::ostream& err);
+    static int Execute(const PrefsRequest& request, engine::Prefs& prefs, std::ostream& out,
+                       std::ostream& err);
 
     // A value as `list` and `get` print it: integers in decimal, floats in their shortest exact
     // form, texts raw.

@@ -45,7 +45,8 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
     return report;
 }
 
-bool RunReport::Write(const nlohmann::ordered_json& report, const std::filesystem::path& file, std::string& error) {
+bool RunReport::Write(const nlohmann::ordered_json& report, const std::filesystem::path& file,
+                      std::string& error) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
 

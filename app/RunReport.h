@@ -13,13 +13,14 @@
 namespace catnook::app {
 
 class RunReport {
-  public:
+public:
     static nlohmann::ordered_json Build(std::string_view scene, long frames, float gameTime,
                                         const std::vector<engine::PrefEntry>& prefs);
 
     // Writes `file`.tmp and renames it over `file`, so a reader sees the old report or the new one,
     // never half of one. On failure returns false with the reason; `file` is left as it was.
-    static bool Write(const nlohmann::ordered_json& report, const std::filesystem::path& file, std::string& error);
+    static bool Write(const nlohmann::ordered_json& report, const std::filesystem::path& file,
+                      std::string& error);
 };
 
 }  // namespace catnook::app

@@ -25,10 +25,18 @@ public:
 protected:
     void Start() override {
         switch (kind_ % 4) {
-            case 0: StartRoutine(Sleeps()); break;
-            case 1: StartRoutine(WaitsForever()); break;
-            case 2: StartRoutine(WaitsWhileHeld()); break;
-            default: StartRoutine(TicksEveryFrame()); break;
+            case 0:
+                StartRoutine(Sleeps());
+                break;
+            case 1:
+                StartRoutine(WaitsForever());
+                break;
+            case 2:
+                StartRoutine(WaitsWhileHeld());
+                break;
+            default:
+                StartRoutine(TicksEveryFrame());
+                break;
         }
         engine::Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f,
                            0.5f + 0.001f * static_cast<float>(kind_))

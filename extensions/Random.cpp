@@ -17,6 +17,8 @@ int Random::Range(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(Generator());
 }
 
-void Random::Seed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 }  // namespace extensions

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-long HeadlessBackend::Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame) {
+long HeadlessBackend::Run(Engine& engine, std::optional<double> seconds,
+                          const std::function<void()>& beforeFrame) {
     long frames = 0;
     // Unscaled time decides the end, so a paused game (time scale 0) still stops.
     const double start = Time::unscaledTimeAsDouble();

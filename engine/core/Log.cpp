@@ -21,11 +21,16 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -49,10 +54,20 @@ void Log::ResetSinks() {
     s.minimum = LogLevel::Info;
 }
 
-Subscription Log::AddSink(Sink sink) { return State().sinks.Subscribe(std::move(sink)); }
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel Log::MinimumLevel() { return State().minimum; }
-void Log::SilenceStandardError(bool silent) { State().silentStderr = silent; }
-Event<LogLevel, std::string_view>& Log::Listeners() { return State().listeners; }
+Subscription Log::AddSink(Sink sink) {
+    return State().sinks.Subscribe(std::move(sink));
+}
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel Log::MinimumLevel() {
+    return State().minimum;
+}
+void Log::SilenceStandardError(bool silent) {
+    State().silentStderr = silent;
+}
+Event<LogLevel, std::string_view>& Log::Listeners() {
+    return State().listeners;
+}
 
 }  // namespace engine

@@ -24,7 +24,8 @@ public:
     template <class T>
     void Bind(T* instance) {
         auto [it, inserted] = bindings_.emplace(Key<T>(), const_cast<std::remove_const_t<T>*>(instance));
-        if (!inserted) throw std::logic_error(fmt::format("Container: {} is already bound", typeid(T*).name()));
+        if (!inserted)
+            throw std::logic_error(fmt::format("Container: {} is already bound", typeid(T*).name()));
     }
 
     // The instance bound under T here or in a parent scope; throws when T is bound nowhere.
@@ -120,6 +121,8 @@ void Container::Inject(T& obj) const {
 
 // True when T declares one (non-overloaded) injection method.
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires {
+    &T::Construct;
+};
 
 }  // namespace engine

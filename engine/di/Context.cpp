@@ -16,9 +16,13 @@ ProjectContext::~ProjectContext() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-ProjectContext* ProjectContext::Instance() { return g_instance; }
+ProjectContext* ProjectContext::Instance() {
+    return g_instance;
+}
 
-Container& ProjectContext::ProjectContainer() { return Engine::Current().projectContainer(); }
+Container& ProjectContext::ProjectContainer() {
+    return Engine::Current().projectContainer();
+}
 
 bool ProjectContext::EnsureCreated() {
     if (g_instance) return true;

@@ -7,9 +7,15 @@
 
 namespace engine {
 
-HookSuspension::HookSuspension() { ++depth_; }
-HookSuspension::~HookSuspension() { --depth_; }
-bool HookSuspension::Active() { return depth_ > 0; }
+HookSuspension::HookSuspension() {
+    ++depth_;
+}
+HookSuspension::~HookSuspension() {
+    --depth_;
+}
+bool HookSuspension::Active() {
+    return depth_ > 0;
+}
 
 namespace {
 // A wiring mistake in an installer (a type bound twice, a service missing) is logged like a

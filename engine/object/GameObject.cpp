@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 GameObject::GameObject(std::string name, bool ui) : name_(std::move(name)) {
     if (ui)
         transform_ = std::make_unique<RectTransform>(*this);
@@ -133,7 +132,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Inject
 void GameObject::RefreshHooks() {
     if (HookSuspension::Active()) return;
     // Read per component: an earlier component's Awake or OnEnable may switch the object off.
-    for (std::size_t i = 0; i < components_.size(); ++i) RefreshComponent(*components_[i], activeInHierarchy());
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        RefreshComponent(*components_[i], activeInHierarchy());
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHooks();
 }
 

@@ -39,7 +39,9 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noex
     return child;
 }
 
-RoutineState::~RoutineState() { DestroyFrames(); }
+RoutineState::~RoutineState() {
+    DestroyFrames();
+}
 
 void RoutineState::DestroyFrames() {
     // The root's frame owns the Routine temporaries of any children it awaits, so destroying
@@ -56,9 +58,12 @@ namespace detail {
 
 bool WaitAwaiter::await_ready() const {
     switch (wait.kind) {
-        case RoutineWait::Kind::Until: return wait.predicate();
-        case RoutineWait::Kind::While: return !wait.predicate();
-        default: return false;
+        case RoutineWait::Kind::Until:
+            return wait.predicate();
+        case RoutineWait::Kind::While:
+            return !wait.predicate();
+        default:
+            return false;
     }
 }
 
@@ -77,7 +82,9 @@ detail::WaitAwaiter WaitForSeconds(float seconds) {
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return {{RoutineWait::Kind::SecondsRealtime, 0, Time::unscaledTimeAsDouble() + seconds, {}}};
 }
-detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, 0, {}}}; }
+detail::WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, 0, {}}};
+}
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{RoutineWait::Kind::Until, 0, 0, std::move(condition)}};
 }

@@ -11,17 +11,24 @@ bool IsDue(const RoutineWait& w) {
     if (Time::frameCount() <= w.suspendFrame) return false;
     switch (w.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return Time::timeAsDouble() >= w.until;
-        case RoutineWait::Kind::SecondsRealtime: return Time::unscaledTimeAsDouble() >= w.until;
-        case RoutineWait::Kind::Until: return w.predicate();
-        case RoutineWait::Kind::While: return !w.predicate();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return Time::timeAsDouble() >= w.until;
+        case RoutineWait::Kind::SecondsRealtime:
+            return Time::unscaledTimeAsDouble() >= w.until;
+        case RoutineWait::Kind::Until:
+            return w.predicate();
+        case RoutineWait::Kind::While:
+            return !w.predicate();
     }
     return true;
 }
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() : previous_(current_) { current_ = this; }
+RoutineScheduler::RoutineScheduler() : previous_(current_) {
+    current_ = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& r : routines_) r->DestroyFrames();
@@ -70,6 +77,8 @@ void RoutineScheduler::Tick() {
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return r->finished; });
 }
 
-std::size_t RoutineScheduler::Count() const { return routines_.size(); }
+std::size_t RoutineScheduler::Count() const {
+    return routines_.size();
+}
 
 }  // namespace engine

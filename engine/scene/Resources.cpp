@@ -7,9 +7,13 @@
 
 namespace engine {
 
-void Resources::RegisterPrefab(std::string name, PrefabBuilder builder) { prefabs_[std::move(name)] = std::move(builder); }
+void Resources::RegisterPrefab(std::string name, PrefabBuilder builder) {
+    prefabs_[std::move(name)] = std::move(builder);
+}
 
-bool Resources::HasPrefab(const std::string& name) const { return prefabs_.count(name) != 0; }
+bool Resources::HasPrefab(const std::string& name) const {
+    return prefabs_.count(name) != 0;
+}
 
 GameObject* Resources::Instantiate(const std::string& name, GameObject* parent, const Container* inject) {
     auto it = prefabs_.find(name);

@@ -11,7 +11,9 @@ namespace engine {
 
 SceneManager::SceneManager(SceneRegistry& registry) : registry_(registry) {}
 
-SceneManager::~SceneManager() { DestroyAll(); }
+SceneManager::~SceneManager() {
+    DestroyAll();
+}
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto op = LoadSceneAsync(name, mode);
@@ -25,7 +27,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     op->requestFrame_ = Time::frameCount();
     const SceneBuilder* builder = registry_.Find(name);
     if (!builder) {
-        Log::Format(LogLevel::Error, "Scene '{}' couldn't be loaded: no scene of that name is registered", name);
+        Log::Format(LogLevel::Error, "Scene '{}' couldn't be loaded: no scene of that name is registered",
+                    name);
         op->failed_ = true;
         op->done_ = true;
         op->progress_ = 1;
@@ -36,9 +39,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-void SceneManager::UnloadScene(const std::string& name) { unloads_.push_back(name); }
+void SceneManager::UnloadScene(const std::string& name) {
+    unloads_.push_back(name);
+}
 
-Scene* SceneManager::GetActiveScene() const { return active_; }
+Scene* SceneManager::GetActiveScene() const {
+    return active_;
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (auto& s : scenes_)
@@ -68,7 +75,8 @@ void SceneManager::StartPreparation(AsyncOperation& op, const SceneBuilder& buil
     auto report = [raw](float p) { raw->progress_ = 0.9f * std::clamp(p, 0.0f, 1.0f); };
     if (threaded_) {
         // The operation outlives the worker: the queue holds it until the future is consumed.
-        op.future_ = std::async(std::launch::async, [prepare = builder.prepare, report] { return prepare(report); });
+        op.future_ =
+            std::async(std::launch::async, [prepare = builder.prepare, report] { return prepare(report); });
     } else {
         // Through a task, so a failure is caught and reported as a worker's is.
         std::packaged_task<std::any()> task([&builder, &report] { return builder.prepare(report); });
@@ -102,7 +110,8 @@ void SceneManager::ProcessLoads() {
                 op->payload_ = op->future_.get();
                 op->prepared_ = true;
             } catch (const std::exception& e) {
-                Log::Format(LogLevel::Exception, "Scene '{}' failed to prepare: {}", op->sceneName_, e.what());
+                Log::Format(LogLevel::Exception, "Scene '{}' failed to prepare: {}", op->sceneName_,
+                            e.what());
                 op->failed_ = true;
                 op->done_ = true;
                 op->progress_ = 1;

@@ -8,7 +8,9 @@ void SceneRegistry::Register(std::string name, std::function<void(Scene&)> build
     builders_[std::move(name)] = std::move(b);
 }
 
-void SceneRegistry::Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneRegistry::Register(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 const SceneBuilder* SceneRegistry::Find(const std::string& name) const {
     auto it = builders_.find(name);

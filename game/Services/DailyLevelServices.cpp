@@ -25,8 +25,12 @@ ILevelCanvas* DailyLevelServices::BindCanvas(engine::Container& container) {
     return dailyLevelCanvas;
 }
 
-void DailyLevelServices::InitializeAfterWand() { levelTimerManager->Initialize(); }
+void DailyLevelServices::InitializeAfterWand() {
+    levelTimerManager->Initialize();
+}
 
-void DailyLevelServices::FireCanvasSignal(engine::SignalBus& bus) { bus.Fire(DailyLevelCanvasSignal{dailyLevelCanvas}); }
+void DailyLevelServices::FireCanvasSignal(engine::SignalBus& bus) {
+    bus.Fire(DailyLevelCanvasSignal{dailyLevelCanvas});
+}
 
 }  // namespace catnook

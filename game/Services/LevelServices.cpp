@@ -13,7 +13,9 @@
 
 namespace catnook {
 
-void LevelServices::Construct(engine::SignalBus* bus) { signalBus = bus; }
+void LevelServices::Construct(engine::SignalBus* bus) {
+    signalBus = bus;
+}
 
 void LevelServices::InstallBindings(engine::Container& container) {
     auto& self = gameObject();

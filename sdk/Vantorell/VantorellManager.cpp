@@ -13,7 +13,9 @@ void VantorellManager::Init() {
     statics.instance = &object.AddComponent<VantorellManager>();
 }
 
-void VantorellManager::Awake() { StartRoutine(StartupRoutine()); }
+void VantorellManager::Awake() {
+    StartRoutine(StartupRoutine());
+}
 
 void VantorellManager::OnDestroy() {
     if (statics.instance == this) statics.instance = nullptr;

@@ -16,7 +16,7 @@ struct ProcessResult {
 };
 
 class CatnookProcess {
-  public:
+public:
     // HOME points into `sandbox` and XDG_DATA_HOME is unset, so a run that forgets --data-dir still
     // never touches the real home folder.
     explicit CatnookProcess(const std::filesystem::path& sandbox);
@@ -26,7 +26,7 @@ class CatnookProcess {
 
     ProcessResult Run(const std::vector<std::string>& args) const;
 
-  private:
+private:
     std::map<std::string, std::optional<std::string>> overrides_;
 };
 

@@ -36,7 +36,8 @@ Parsed Parse(std::vector<std::string> args) {
 }
 
 TEST(AppCommandLineTest, GameRunOptions) {
-    const Parsed p = Parse({"--headless", "--data-dir", "/tmp/saves", "--seconds", "2.5", "--report", "out.json"});
+    const Parsed p =
+        Parse({"--headless", "--data-dir", "/tmp/saves", "--seconds", "2.5", "--report", "out.json"});
     ASSERT_TRUE(p.result.options) << p.err;
     const AppOptions& o = *p.result.options;
     EXPECT_TRUE(o.headless);
@@ -141,10 +142,24 @@ TEST(AppCommandLineTest, ParseIntAcceptsOnlyWholeNumbersInIntRange) {
         std::optional<int> value;
     };
     const std::vector<Case> cases{
-        {"0", 0},          {"-0", 0},         {"+15", 15},  {"0042", 42},
-        {"2147483647", 2147483647},           {"-2147483648", -2147483647 - 1},
-        {"2147483648", {}}, {"-2147483649", {}}, {"", {}}, {"+", {}}, {"-", {}}, {"++1", {}},
-        {"+-1", {}},       {"1.0", {}},       {"1e2", {}},  {"12abc", {}}, {" 1", {}}, {"1 ", {}},
+        {"0", 0},
+        {"-0", 0},
+        {"+15", 15},
+        {"0042", 42},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"", {}},
+        {"+", {}},
+        {"-", {}},
+        {"++1", {}},
+        {"+-1", {}},
+        {"1.0", {}},
+        {"1e2", {}},
+        {"12abc", {}},
+        {" 1", {}},
+        {"1 ", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");

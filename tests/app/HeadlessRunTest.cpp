@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class AppHeadlessRunTest : public ::testing::Test {
-  protected:
+protected:
     // Runs three game seconds headless and returns the report.
     nlohmann::json RunThreeSeconds() const {
         const ProcessResult r = catnook_.Run(

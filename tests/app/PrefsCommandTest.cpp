@@ -47,11 +47,13 @@ TEST(AppPrefsCommandTest, ListPrintsEveryTypeSorted) {
 
 // Stores report a failed commit through the log rather than the call, as SqlitePrefs does.
 class FailingPrefs final : public engine::Prefs {
-  public:
+public:
     bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
     int GetInt(std::string_view key, int d) const override { return inner_.GetInt(key, d); }
     float GetFloat(std::string_view key, float d) const override { return inner_.GetFloat(key, d); }
-    std::string GetString(std::string_view key, std::string d) const override { return inner_.GetString(key, d); }
+    std::string GetString(std::string_view key, std::string d) const override {
+        return inner_.GetString(key, d);
+    }
     void SetInt(std::string_view key, int v) override { Fail(), inner_.SetInt(key, v); }
     void SetFloat(std::string_view key, float v) override { Fail(), inner_.SetFloat(key, v); }
     void SetString(std::string_view key, std::string_view v) override { Fail(), inner_.SetString(key, v); }
@@ -62,7 +64,7 @@ class FailingPrefs final : public engine::Prefs {
 
     engine::MemoryPrefs inner_;
 
-  private:
+private:
     static void Fail() { engine::Log::Error("prefs: could not save (disk full)"); }
 };
 

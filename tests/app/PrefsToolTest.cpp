@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class AppPrefsToolTest : public ::testing::Test {
-  protected:
+protected:
     ProcessResult Prefs(std::vector<std::string> args) const {
         args.insert(args.begin(), {"--data-dir", data_.string(), "prefs"});
         return catnook_.Run(args);
@@ -78,13 +78,20 @@ TEST_F(AppPrefsToolTest, IntValuesAreCheckedBeforeAnythingIsWritten) {
         std::string printed;
     };
     const std::vector<Case> cases{
-        {"2147483647", true, "2147483647"},  {"-2147483648", true, "-2147483648"},
-        {"+7", true, "7"},                   {"007", true, "7"},
-        {"2147483648", false, ""},           {"-2147483649", false, ""},
-        {"12.5", false, ""},                 {"1e3", false, ""},
-        {"abc", false, ""},                  {"", false, ""},
-        {" 5", false, ""},                   {"5 ", false, ""},
-        {"0x10", false, ""},                 {"+-1", false, ""},
+        {"2147483647", true, "2147483647"},
+        {"-2147483648", true, "-2147483648"},
+        {"+7", true, "7"},
+        {"007", true, "7"},
+        {"2147483648", false, ""},
+        {"-2147483649", false, ""},
+        {"12.5", false, ""},
+        {"1e3", false, ""},
+        {"abc", false, ""},
+        {"", false, ""},
+        {" 5", false, ""},
+        {"5 ", false, ""},
+        {"0x10", false, ""},
+        {"+-1", false, ""},
     };
     Ok({"set", "Coins", "99", "--int"});
     for (const Case& c : cases) {
@@ -135,7 +142,8 @@ TEST_F(AppPrefsToolTest, DefaultDataFolderFollowsXdgThenHome) {
     const std::vector<Case> cases{
         {"XDG_DATA_HOME set", (root / "xdg").string(), root / "xdg" / "catnook"},
         {"XDG_DATA_HOME unset", std::nullopt, root / "home" / ".local" / "share" / "catnook"},
-        {"XDG_DATA_HOME relative", std::string("relative/xdg"), root / "home" / ".local" / "share" / "catnook"},
+        {"XDG_DATA_HOME relative", std::string("relative/xdg"),
+         root / "home" / ".local" / "share" / "catnook"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

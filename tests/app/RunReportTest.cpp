@@ -64,7 +64,8 @@ TEST(AppRunReportTest, FailedWriteKeepsTheEarlierReport) {
     EXPECT_NE(error.find("r.json.tmp"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(file), "earlier");
 
-    EXPECT_FALSE(RunReport::Write(RunReport::Build("Menu", 1, 0.5f, {}), folder.Path() / "missing" / "r.json", error));
+    EXPECT_FALSE(
+        RunReport::Write(RunReport::Build("Menu", 1, 0.5f, {}), folder.Path() / "missing" / "r.json", error));
 }
 
 }  // namespace

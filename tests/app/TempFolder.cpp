@@ -13,7 +13,8 @@ TempFolder::TempFolder() {
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = base / ("catnook-app-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        auto candidate =
+            base / ("catnook-app-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate)) {
             path_ = std::move(candidate);
             return;

@@ -43,8 +43,9 @@ TEST(SaveRecords, StoredTextsReadLikeTheOwnersWriteThem) {
     auto* sls = game.Project<SLS>();
     HintGlobalData::SaveData hints{5, 0, 3};
     sls->Save("HintSaves", hints);
-    EXPECT_EQ(sls->Load("HintSaves"),
-              R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3})");
+    EXPECT_EQ(
+        sls->Load("HintSaves"),
+        R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3})");
 
     CollectablesManager::SaveData owned{{"fox", "owl", "cat"}};
     sls->Save("CollectableSaves", owned);

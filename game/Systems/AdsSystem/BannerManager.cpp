@@ -5,10 +5,13 @@
 
 namespace catnook {
 
-void BannerManager::Construct(ProggressionManager* progression) { proggressionManager = progression; }
+void BannerManager::Construct(ProggressionManager* progression) {
+    proggressionManager = progression;
+}
 
 void BannerManager::Initialize() {
-    if (proggressionManager->CurrentSumLevelIndex() >= showBannerAfterLevel) vantorell::Vantorell::ShowBanner();
+    if (proggressionManager->CurrentSumLevelIndex() >= showBannerAfterLevel)
+        vantorell::Vantorell::ShowBanner();
 }
 
 }  // namespace catnook

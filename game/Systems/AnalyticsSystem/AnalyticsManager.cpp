@@ -11,9 +11,13 @@ void AnalyticsManager::Construct(SLS* sls_, ProggressionManager* progression) {
     proggressionManager = progression;
 }
 
-void AnalyticsManager::Initialize() { sls->LoadOver(saveKey, saveData); }
+void AnalyticsManager::Initialize() {
+    sls->LoadOver(saveKey, saveData);
+}
 
-int AnalyticsManager::CurrentLevelNumber() const { return proggressionManager->CurrentSumLevelIndex() + 1; }
+int AnalyticsManager::CurrentLevelNumber() const {
+    return proggressionManager->CurrentSumLevelIndex() + 1;
+}
 
 void AnalyticsManager::LevelStart() {
     const int level = CurrentLevelNumber();

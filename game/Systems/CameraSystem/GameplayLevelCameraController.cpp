@@ -6,6 +6,8 @@ void GameplayLevelCameraController::Construct(ILevelSceneController* levelContro
     this->levelController = levelController;
 }
 
-void GameplayLevelCameraController::Initialize() { initialized = true; }
+void GameplayLevelCameraController::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

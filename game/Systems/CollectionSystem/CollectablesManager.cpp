@@ -12,6 +12,8 @@ void CollectablesManager::Construct(AllCollectablesData* all, SLS* sls_, Proggre
     localSceneManager = scenes;
 }
 
-void CollectablesManager::Initialize() { sls->LoadOver(kSaveKey, saveData); }
+void CollectablesManager::Initialize() {
+    sls->LoadOver(kSaveKey, saveData);
+}
 
 }  // namespace catnook

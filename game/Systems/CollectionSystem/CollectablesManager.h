@@ -24,8 +24,8 @@ public:
         CATNOOK_FIELDS(SaveData, ownedCollectables)
     };
 
-    void Construct(AllCollectablesData* allCollectablesData, SLS* sls, ProggressionManager* proggressionManager,
-                   LocalSceneManager* localSceneManager);
+    void Construct(AllCollectablesData* allCollectablesData, SLS* sls,
+                   ProggressionManager* proggressionManager, LocalSceneManager* localSceneManager);
     void Initialize();
 
     const std::vector<std::string>& OwnedCollectables() const { return saveData.ownedCollectables; }

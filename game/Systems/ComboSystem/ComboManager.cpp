@@ -6,6 +6,8 @@ void ComboManager::Construct(FindManager* findManager) {
     this->findManager = findManager;
 }
 
-void ComboManager::Initialize() { initialized = true; }
+void ComboManager::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

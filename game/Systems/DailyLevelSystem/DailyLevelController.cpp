@@ -2,7 +2,13 @@
 
 namespace catnook {
 
-void DailyLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager, LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager, GlobalCanvas* globalCanvas, FindManager* findManager, ICameraController* cameraController, DailyLevelCanvas* bonusLevelCanvas, LevelTimerManager* levelTimerManager, AdsManager* adsManager, SettingsManager* settingsManager) {
+void DailyLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingContext,
+                                     ProggressionManager* proggressionManager,
+                                     LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager,
+                                     GlobalCanvas* globalCanvas, FindManager* findManager,
+                                     ICameraController* cameraController, DailyLevelCanvas* bonusLevelCanvas,
+                                     LevelTimerManager* levelTimerManager, AdsManager* adsManager,
+                                     SettingsManager* settingsManager) {
     this->mainMenuLoadingContext = mainMenuLoadingContext;
     this->proggressionManager = proggressionManager;
     this->localSceneManager = localSceneManager;
@@ -16,6 +22,8 @@ void DailyLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingCont
     this->settingsManager = settingsManager;
 }
 
-void DailyLevelController::Initialize() { initialized = true; }
+void DailyLevelController::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

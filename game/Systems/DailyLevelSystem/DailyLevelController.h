@@ -21,7 +21,11 @@ class SettingsManager;
 
 class DailyLevelController : public engine::Component, public ILevelSceneController {
 public:
-    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager, LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager, GlobalCanvas* globalCanvas, FindManager* findManager, ICameraController* cameraController, DailyLevelCanvas* bonusLevelCanvas, LevelTimerManager* levelTimerManager, AdsManager* adsManager, SettingsManager* settingsManager);
+    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager,
+                   LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager,
+                   GlobalCanvas* globalCanvas, FindManager* findManager, ICameraController* cameraController,
+                   DailyLevelCanvas* bonusLevelCanvas, LevelTimerManager* levelTimerManager,
+                   AdsManager* adsManager, SettingsManager* settingsManager);
     void Initialize() override;
     // Set once the scope's installer initialised it.
     bool initialized = false;

@@ -13,7 +13,8 @@ class SLS;
 
 class DailyLevelManager : public engine::Component {
 public:
-    void Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager, MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls);
+    void Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager,
+                   MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls);
     void Initialize();
     // Set once the scope's installer initialised it.
     bool initialized = false;

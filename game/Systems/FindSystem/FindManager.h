@@ -13,7 +13,8 @@ class SLS;
 
 class FindManager : public engine::Component {
 public:
-    void Construct(ILevelSceneController* levelController, ICameraController* cameraController, SLS* sls, AdsManager* adsManager);
+    void Construct(ILevelSceneController* levelController, ICameraController* cameraController, SLS* sls,
+                   AdsManager* adsManager);
     void Initialize();
     // Set once the scope's installer initialised it.
     bool initialized = false;

@@ -10,6 +10,8 @@ void HintGlobalData::Construct(MainMenuLoadingContext* context, SLS* sls_, Progg
     proggressionManager = progression;
 }
 
-void HintGlobalData::Initialize() { sls->LoadOver(kSaveKey, saveData); }
+void HintGlobalData::Initialize() {
+    sls->LoadOver(kSaveKey, saveData);
+}
 
 }  // namespace catnook

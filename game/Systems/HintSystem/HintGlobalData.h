@@ -19,10 +19,12 @@ public:
         int currentHintCount = 0;
         int startCompletedLevelsToGetHint = 0;
         int targetCompletedLevelsToGetHint = 0;
-        CATNOOK_FIELDS(SaveData, currentHintCount, startCompletedLevelsToGetHint, targetCompletedLevelsToGetHint)
+        CATNOOK_FIELDS(SaveData, currentHintCount, startCompletedLevelsToGetHint,
+                       targetCompletedLevelsToGetHint)
     };
 
-    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls, ProggressionManager* proggressionManager);
+    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls,
+                   ProggressionManager* proggressionManager);
     void Initialize();
 
     SaveData saveData;

@@ -2,7 +2,9 @@
 
 namespace catnook {
 
-void LevelHintManager::Construct(HintGlobalData* hintGlobalData, FindManager* findManager, ICameraController* cameraController, ILevelCanvas* levelCanvas, AdsManager* adsManager) {
+void LevelHintManager::Construct(HintGlobalData* hintGlobalData, FindManager* findManager,
+                                 ICameraController* cameraController, ILevelCanvas* levelCanvas,
+                                 AdsManager* adsManager) {
     this->hintGlobalData = hintGlobalData;
     this->findManager = findManager;
     this->cameraController = cameraController;

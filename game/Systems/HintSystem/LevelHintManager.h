@@ -14,7 +14,8 @@ class ILevelCanvas;
 
 class LevelHintManager : public engine::Component {
 public:
-    void Construct(HintGlobalData* hintGlobalData, FindManager* findManager, ICameraController* cameraController, ILevelCanvas* levelCanvas, AdsManager* adsManager);
+    void Construct(HintGlobalData* hintGlobalData, FindManager* findManager,
+                   ICameraController* cameraController, ILevelCanvas* levelCanvas, AdsManager* adsManager);
 
 private:
     HintGlobalData* hintGlobalData = nullptr;

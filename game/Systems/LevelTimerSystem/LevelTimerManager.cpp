@@ -6,6 +6,8 @@ void LevelTimerManager::Construct(ILevelSceneController* levelController) {
     this->levelController = levelController;
 }
 
-void LevelTimerManager::Initialize() { initialized = true; }
+void LevelTimerManager::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

@@ -2,7 +2,14 @@
 
 namespace catnook {
 
-void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager, LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager, GlobalCanvas* globalCanvas, ICameraController* cameraController, FindManager* findManager, GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager, AnalyticsManager* analyticsManager, AudioManager* audioManager, SettingsManager* settingsManager) {
+void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingContext,
+                                        ProggressionManager* proggressionManager,
+                                        LocalSceneManager* localSceneManager,
+                                        LevelLifeManager* levelLifeManager, GlobalCanvas* globalCanvas,
+                                        ICameraController* cameraController, FindManager* findManager,
+                                        GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
+                                        AnalyticsManager* analyticsManager, AudioManager* audioManager,
+                                        SettingsManager* settingsManager) {
     this->mainMenuLoadingContext = mainMenuLoadingContext;
     this->proggressionManager = proggressionManager;
     this->localSceneManager = localSceneManager;
@@ -17,6 +24,8 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
     this->settingsManager = settingsManager;
 }
 
-void GameplayLevelController::Initialize() { initialized = true; }
+void GameplayLevelController::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

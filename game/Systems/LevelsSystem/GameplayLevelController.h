@@ -22,7 +22,12 @@ class SettingsManager;
 
 class GameplayLevelController : public engine::Component, public ILevelSceneController {
 public:
-    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager, LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager, GlobalCanvas* globalCanvas, ICameraController* cameraController, FindManager* findManager, GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager, AnalyticsManager* analyticsManager, AudioManager* audioManager, SettingsManager* settingsManager);
+    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager,
+                   LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager,
+                   GlobalCanvas* globalCanvas, ICameraController* cameraController, FindManager* findManager,
+                   GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
+                   AnalyticsManager* analyticsManager, AudioManager* audioManager,
+                   SettingsManager* settingsManager);
     void Initialize() override;
     // Set once the scope's installer initialised it.
     bool initialized = false;

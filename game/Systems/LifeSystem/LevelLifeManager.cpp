@@ -8,6 +8,8 @@ void LevelLifeManager::Construct(ILevelSceneController* levelController, FindMan
     this->sls = sls;
 }
 
-void LevelLifeManager::Initialize() { initialized = true; }
+void LevelLifeManager::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

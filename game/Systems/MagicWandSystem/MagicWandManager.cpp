@@ -2,7 +2,9 @@
 
 namespace catnook {
 
-void MagicWandManager::Construct(ILevelCanvas* levelCanvas, ICameraController* cameraController, FindManager* findManager, GameplayLevelContainer* gameplayLevelContainer, ProggressionManager* proggressionManager, AdsManager* adsManager) {
+void MagicWandManager::Construct(ILevelCanvas* levelCanvas, ICameraController* cameraController,
+                                 FindManager* findManager, GameplayLevelContainer* gameplayLevelContainer,
+                                 ProggressionManager* proggressionManager, AdsManager* adsManager) {
     this->levelCanvas = levelCanvas;
     this->cameraController = cameraController;
     this->findManager = findManager;
@@ -11,6 +13,8 @@ void MagicWandManager::Construct(ILevelCanvas* levelCanvas, ICameraController* c
     this->adsManager = adsManager;
 }
 
-void MagicWandManager::Initialize() { initialized = true; }
+void MagicWandManager::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

@@ -15,7 +15,9 @@ class ProggressionManager;
 
 class MagicWandManager : public engine::Component {
 public:
-    void Construct(ILevelCanvas* levelCanvas, ICameraController* cameraController, FindManager* findManager, GameplayLevelContainer* gameplayLevelContainer, ProggressionManager* proggressionManager, AdsManager* adsManager);
+    void Construct(ILevelCanvas* levelCanvas, ICameraController* cameraController, FindManager* findManager,
+                   GameplayLevelContainer* gameplayLevelContainer, ProggressionManager* proggressionManager,
+                   AdsManager* adsManager);
     void Initialize();
     // Set once the scope's installer initialised it.
     bool initialized = false;

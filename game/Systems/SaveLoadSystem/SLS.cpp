@@ -2,8 +2,12 @@
 
 namespace catnook {
 
-std::string SLS::Load(std::string_view key) const { return engine::PlayerPrefs::GetString(key, ""); }
+std::string SLS::Load(std::string_view key) const {
+    return engine::PlayerPrefs::GetString(key, "");
+}
 
-void SLS::Save(std::string_view key, std::string_view json) { engine::PlayerPrefs::SetString(key, json); }
+void SLS::Save(std::string_view key, std::string_view json) {
+    engine::PlayerPrefs::SetString(key, json);
+}
 
 }  // namespace catnook

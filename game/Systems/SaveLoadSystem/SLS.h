@@ -33,8 +33,9 @@ public:
     bool LoadOver(std::string_view key, T& record) const {
         auto result = engine::json::FromJsonOverwrite(Load(key), record);
         if (!result.ok)
-            engine::Log::Format(engine::LogLevel::Error, "Stored record \"{}\" could not be read ({}); keeping defaults",
-                                key, result.error);
+            engine::Log::Format(engine::LogLevel::Error,
+                                "Stored record \"{}\" could not be read ({}); keeping defaults", key,
+                                result.error);
         return result.ok;
     }
 };

@@ -33,7 +33,8 @@ public:
     std::shared_ptr<engine::AsyncOperation> ReloadScene(std::function<void()> callback = {});
 
 private:
-    engine::Routine WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation, std::function<void()> callback);
+    engine::Routine WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation,
+                                std::function<void()> callback);
 };
 
 }  // namespace catnook

@@ -4,8 +4,12 @@
 
 namespace catnook {
 
-void SettingsManager::Construct(SLS* sls_) { sls = sls_; }
+void SettingsManager::Construct(SLS* sls_) {
+    sls = sls_;
+}
 
-void SettingsManager::Initialize() { sls->LoadOver(kSaveKey, saveData); }
+void SettingsManager::Initialize() {
+    sls->LoadOver(kSaveKey, saveData);
+}
 
 }  // namespace catnook

@@ -30,9 +30,13 @@ void FirstInTutorial::Construct(engine::SignalBus* signalBus, LocalSceneManager*
         [this](const GameplayLevelCanvasSignal& s) { gameplayLevelCanvas = s.Canvas; });
 }
 
-void FirstInTutorial::Initialize() { sls->LoadOver(kSaveKey, saveData); }
+void FirstInTutorial::Initialize() {
+    sls->LoadOver(kSaveKey, saveData);
+}
 
-void FirstInTutorial::StartTutorial() { StartRoutine(TutorialRoutine()); }
+void FirstInTutorial::StartTutorial() {
+    StartRoutine(TutorialRoutine());
+}
 
 engine::Routine FirstInTutorial::TutorialRoutine() {
     co_await engine::WaitForSeconds(0.5f);
@@ -44,8 +48,8 @@ engine::Routine FirstInTutorial::TutorialRoutine() {
         engine::Log::Error("The first-level tutorial has no first level to load");
         co_return;
     }
-    auto operation =
-        localSceneManager->LoadSceneAsync(settings.front()->levels.front()->levelScene, engine::LoadSceneMode::Single);
+    auto operation = localSceneManager->LoadSceneAsync(settings.front()->levels.front()->levelScene,
+                                                       engine::LoadSceneMode::Single);
     co_await engine::WaitUntil([operation] { return operation->isDone(); });
     globalCanvas->TransitionUI()->HideTransition();
 }

@@ -29,8 +29,9 @@ public:
         CATNOOK_FIELDS(SaveData, isCompleted)
     };
 
-    void Construct(engine::SignalBus* signalBus, LocalSceneManager* localSceneManager, GlobalCanvas* globalCanvas,
-                   HintGlobalData* hintGlobalData, SLS* sls, AllSettingData* allSettingData);
+    void Construct(engine::SignalBus* signalBus, LocalSceneManager* localSceneManager,
+                   GlobalCanvas* globalCanvas, HintGlobalData* hintGlobalData, SLS* sls,
+                   AllSettingData* allSettingData);
     // Reads the saved record.
     void Initialize();
     bool IsCompleted() const { return saveData.isCompleted; }

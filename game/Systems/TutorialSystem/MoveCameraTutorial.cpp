@@ -14,6 +14,8 @@ void MoveCameraTutorial::Construct(engine::SignalBus* signalBus, SLS* sls_, Glob
     });
 }
 
-void MoveCameraTutorial::Initialize() { sls->LoadOver(kSaveKey, saveData); }
+void MoveCameraTutorial::Initialize() {
+    sls->LoadOver(kSaveKey, saveData);
+}
 
 }  // namespace catnook

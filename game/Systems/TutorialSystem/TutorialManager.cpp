@@ -17,8 +17,12 @@ void TutorialManager::Initialize() {
     onComplete_ = firstInTutorial->OnComplete.Subscribe([this] { moveCameraTutorial->StartTutorial(); });
 }
 
-bool TutorialManager::IsFirstInTutorialComplete() const { return firstInTutorial->IsCompleted(); }
+bool TutorialManager::IsFirstInTutorialComplete() const {
+    return firstInTutorial->IsCompleted();
+}
 
-void TutorialManager::StartFirstInTutorial() { firstInTutorial->StartTutorial(); }
+void TutorialManager::StartFirstInTutorial() {
+    firstInTutorial->StartTutorial();
+}
 
 }  // namespace catnook

@@ -5,6 +5,8 @@
 
 namespace catnook {
 
-void BootSceneCanvas::Construct() { loadingUI = GetComponentInChildren<catnook::LoadingUI>(true); }
+void BootSceneCanvas::Construct() {
+    loadingUI = GetComponentInChildren<catnook::LoadingUI>(true);
+}
 
 }  // namespace catnook

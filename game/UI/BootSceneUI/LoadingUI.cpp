@@ -10,7 +10,9 @@ void LoadingUI::Construct() {
     if (fillProggressImage) fillProggressImage->SetFillAmount(0);
 }
 
-void LoadingUI::Animate(std::function<bool()> isCompleted) { StartRoutine(AnimateRoutine(std::move(isCompleted))); }
+void LoadingUI::Animate(std::function<bool()> isCompleted) {
+    StartRoutine(AnimateRoutine(std::move(isCompleted)));
+}
 
 engine::Routine LoadingUI::AnimateRoutine(std::function<bool()> isCompleted) {
     co_await TweenFill(extensions::Random::Range(0.6f, 0.85f), 0.5f);
@@ -27,6 +29,8 @@ engine::Routine LoadingUI::TweenFill(float to, float duration) {
     co_await engine::WaitWhile([tween] { return tween->IsActive() && !tween->IsComplete(); });
 }
 
-void LoadingUI::OnDestroy() { engine::Tweens::Kill(static_cast<const void*>(this)); }
+void LoadingUI::OnDestroy() {
+    engine::Tweens::Kill(static_cast<const void*>(this));
+}
 
 }  // namespace catnook

@@ -6,6 +6,8 @@ void DailyLevelCanvas::Construct(GlobalCanvas* globalCanvas) {
     this->globalCanvas = globalCanvas;
 }
 
-void DailyLevelCanvas::Initialize() { initialized = true; }
+void DailyLevelCanvas::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

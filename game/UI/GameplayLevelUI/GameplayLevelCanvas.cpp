@@ -4,6 +4,8 @@ namespace catnook {
 
 void GameplayLevelCanvas::Construct() {}
 
-void GameplayLevelCanvas::Initialize() { initialized = true; }
+void GameplayLevelCanvas::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

@@ -7,7 +7,6 @@
 
 namespace catnook {
 
-
 class GameplayLevelCanvas : public engine::Component, public ILevelCanvas {
 public:
     void Construct();

@@ -14,6 +14,8 @@ void TransitionUI::HideTransition(std::function<void()> callback) {
     if (callback) callback();
 }
 
-bool TransitionUI::IsShown() const { return content && content->activeSelf(); }
+bool TransitionUI::IsShown() const {
+    return content && content->activeSelf();
+}
 
 }  // namespace catnook

@@ -4,6 +4,8 @@ namespace catnook {
 
 void MenuSceneCanvas::Construct() {}
 
-void MenuSceneCanvas::Initialize() { initialized = true; }
+void MenuSceneCanvas::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

@@ -7,7 +7,6 @@
 
 namespace catnook {
 
-
 class MenuSceneCanvas : public engine::Component, public ICanvas {
 public:
     void Construct();

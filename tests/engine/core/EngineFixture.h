@@ -29,8 +29,9 @@ public:
     };
 
     LogCapture()
-        : sub_(Log::Listeners().Subscribe(
-              [this](LogLevel level, std::string_view message) { lines.push_back({level, std::string(message)}); })) {
+        : sub_(Log::Listeners().Subscribe([this](LogLevel level, std::string_view message) {
+              lines.push_back({level, std::string(message)});
+          })) {
         Log::SilenceStandardError(true);
     }
     ~LogCapture() { Log::SilenceStandardError(false); }

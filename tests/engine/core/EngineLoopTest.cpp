@@ -32,7 +32,8 @@ TEST_F(EngineTest, AFrameRunsItsStagesInOrder) {
     a.StartRoutine(NoteEveryFrame(&journal));
     auto tween = Tweens::FromTo([this](float) { journal.push_back("tween"); }, 0.0f, 1.0f, 100.0f);
 
-    engine.resources().RegisterPrefab("Puff", [this](GameObject& root) { root.AddComponent<Probe>(&journal, "puff"); });
+    engine.resources().RegisterPrefab(
+        "Puff", [this](GameObject& root) { root.AddComponent<Probe>(&journal, "puff"); });
     GameObject* puff = engine.pool().Spawn("Puff", {}, {1, 0, 0, 0});
     engine.pool().Despawn(puff, 1.5f * kDt);  // due in the second frame
 
@@ -50,8 +51,9 @@ TEST_F(EngineTest, AFrameRunsItsStagesInOrder) {
     journal.clear();
     Step();
 
-    EXPECT_EQ(journal, (Journal{"input", "B.Start", "A.Update", "B.Update", "routine", "tween", "puff.OnDisable",
-                                "A.LateUpdate", "B.LateUpdate", "doomed.OnDisable", "doomed.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (Journal{"input", "B.Start", "A.Update", "B.Update", "routine", "tween", "puff.OnDisable",
+                       "A.LateUpdate", "B.LateUpdate", "doomed.OnDisable", "doomed.OnDestroy"}));
 }
 
 TEST_F(EngineTest, StepAdvancesTheClocks) {
@@ -88,7 +90,8 @@ TEST(EngineLifetimeTest, ShuttingDownRunsTheDestroyHooksOfEveryObjectIncludingPe
     Journal journal;
     {
         Engine engine;
-        engine.registry().Register("Level", [&](Scene&) { GameObject::Create("inLevel").AddComponent<Probe>(&journal, "level"); });
+        engine.registry().Register(
+            "Level", [&](Scene&) { GameObject::Create("inLevel").AddComponent<Probe>(&journal, "level"); });
         engine.scenes().LoadScene("Level");
         engine.Step(1.0f / 60);
         auto& kept = GameObject::Create("kept");
@@ -121,7 +124,8 @@ private:
 };
 
 TEST_F(EngineTest, AnExceptionFromAHookIsLoggedAndTheFrameGoesOn) {
-    for (const char* hook : {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
+    for (const char* hook :
+         {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
         SCOPED_TRACE(hook);
         log.Clear();
         auto& object = GameObject::Create(std::string("throws-") + hook);

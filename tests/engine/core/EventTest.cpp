@@ -50,7 +50,7 @@ TEST(EventTest, MovingASubscriptionKeepsOneLiveHandle) {
         auto original = e.Subscribe([&] { ++calls; });
         kept = std::move(original);
         EXPECT_FALSE(original.Active());  // NOLINT(bugprone-use-after-move): moved-from is inert
-    }  // the moved-from handle dies here without unsubscribing
+    }                                     // the moved-from handle dies here without unsubscribing
     EXPECT_TRUE(kept.Active());
     e.Invoke();
     EXPECT_EQ(calls, 1);

@@ -144,10 +144,11 @@ TEST_F(ContextTest, InstallersBindThenTheWholeSceneIsInjectedBeforeAwakeAndIniti
     engine.scenes().LoadScene("Level");
     Step();
 
-    EXPECT_EQ(journal, (Journal{"scene.InstallBindings", "first.Construct", "hidden.Construct", "last.Construct",
-                                "first.Awake", "last.Awake", "scene.Initialize"}))
+    EXPECT_EQ(journal, (Journal{"scene.InstallBindings", "first.Construct", "hidden.Construct",
+                                "last.Construct", "first.Awake", "last.Awake", "scene.Initialize"}))
         << "inactive objects are injected too, though not awoken";
-    auto* installer = engine.scenes().GetActiveScene()->Find("Context/installer")->GetComponent<SceneInstaller>();
+    auto* installer =
+        engine.scenes().GetActiveScene()->Find("Context/installer")->GetComponent<SceneInstaller>();
     EXPECT_EQ(FindInScene<ScoreUser>("last")->score, &installer->score);
     auto* context = FindInScene<SceneContext>("Context");
     EXPECT_EQ(context->container().Parent(), &engine.projectContainer());
@@ -217,7 +218,8 @@ TEST(ProjectContextLifetimeTest, ANewEngineStartsWithoutAProjectContext) {
             root.AddComponent<ProjectContext>();
             root.AddComponent<ProjectInstaller>(&journal);
         });
-        engine.registry().Register("Level", [](Scene&) { GameObject::Create("Context").AddComponent<SceneContext>(); });
+        engine.registry().Register(
+            "Level", [](Scene&) { GameObject::Create("Context").AddComponent<SceneContext>(); });
         engine.scenes().LoadScene("Level");
         engine.Step(1.0f / 60);
         ASSERT_NE(ProjectContext::Instance(), nullptr);

@@ -31,8 +31,10 @@ TEST(SignalBusTest, FiredSignalsReachSubscribersInOrderUntilTheyDropTheirSubscri
     bus.DeclareSignal<CatFound>();
     bus.DeclareSignal<LevelWon>();
     std::vector<std::string> heard;
-    auto first = bus.Subscribe<CatFound>([&](const CatFound& s) { heard.push_back("first " + std::to_string(s.id)); });
-    auto second = bus.Subscribe<CatFound>([&](const CatFound& s) { heard.push_back("second " + std::to_string(s.id)); });
+    auto first =
+        bus.Subscribe<CatFound>([&](const CatFound& s) { heard.push_back("first " + std::to_string(s.id)); });
+    auto second = bus.Subscribe<CatFound>(
+        [&](const CatFound& s) { heard.push_back("second " + std::to_string(s.id)); });
     auto won = bus.Subscribe<LevelWon>([&](const LevelWon&) { heard.push_back("won"); });
 
     bus.Fire(CatFound{3});

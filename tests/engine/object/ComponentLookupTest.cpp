@@ -70,7 +70,8 @@ TEST_F(ComponentLookupTest, GetComponentsInChildrenListsInHierarchyOrder) {
               (std::vector<std::string>{"root-red", "root-blue", "a", "a1", "b", "b1", "b1x", "c"}));
     EXPECT_EQ(Ids(root.GetComponentsInChildren<Marker>()),
               (std::vector<std::string>{"root-red", "root-blue", "b", "b1", "b1x", "c"}));
-    EXPECT_EQ(Ids(AsMarkers(root.GetComponentsInChildren<Blue>())), (std::vector<std::string>{"root-blue", "b1", "c"}));
+    EXPECT_EQ(Ids(AsMarkers(root.GetComponentsInChildren<Blue>())),
+              (std::vector<std::string>{"root-blue", "b1", "c"}));
     EXPECT_EQ(Ids(AsMarkers(a.GetComponentsInChildren<Red>())), std::vector<std::string>{})
         << "an inactive start finds nothing unless asked";
     EXPECT_EQ(Ids(AsMarkers(a.GetComponentsInChildren<Red>(true))), (std::vector<std::string>{"a1"}));

@@ -26,7 +26,9 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-glm::quat AboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+glm::quat AboutZ(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+}
 
 TEST_F(HierarchyTest, FindFollowsSlashSeparatedPaths) {
     auto& root = GameObject::Create("root");
@@ -42,7 +44,7 @@ TEST_F(HierarchyTest, FindFollowsSlashSeparatedPaths) {
         GameObject* expected;
     };
     const Case cases[] = {
-        {"a", &firstA}, {"a/b", &b}, {"a/b/c", &c}, {"b", nullptr},
+        {"a", &firstA},   {"a/b", &b},          {"a/b/c", &c},     {"b", nullptr},
         {"a/c", nullptr}, {"a/b/c/d", nullptr}, {"gone", nullptr}, {"", nullptr},
     };
     for (const auto& tc : cases) {
@@ -71,7 +73,8 @@ TEST_F(HierarchyTest, SetParentKeepsTheWorldPlacementUnlessAskedNotTo) {
         if (keepWorld) {
             ExpectNear(child.transform().position(), {1, 2, 3});
             EXPECT_NEAR(glm::dot(child.transform().rotation(), AboutZ(30)), 1.0f, 1e-5f);
-            ExpectNear(child.transform().localPosition, {1, 4.5f, 1.5f});  // ((1,2,3) - (10,0,0)) turned -90, halved
+            ExpectNear(child.transform().localPosition,
+                       {1, 4.5f, 1.5f});  // ((1,2,3) - (10,0,0)) turned -90, halved
         } else {
             ExpectNear(child.transform().localPosition, {1, 2, 3});
             ExpectNear(child.transform().position(), {10 - 4, 2, 6});

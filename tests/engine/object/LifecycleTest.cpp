@@ -83,7 +83,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdate) {
     probe.SetEnabled(false);
     probe.SetEnabled(true);
     Step();
-    EXPECT_EQ(journal, (Journal{"p.OnDisable", "p.OnEnable", "p.Update", "p.LateUpdate"})) << "no second Start";
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "p.OnEnable", "p.Update", "p.LateUpdate"}))
+        << "no second Start";
 }
 
 TEST_F(LifecycleTest, AComponentDisabledBeforeItsFirstFrameStartsOnlyOnceEnabled) {

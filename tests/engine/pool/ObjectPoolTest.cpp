@@ -19,11 +19,14 @@ using testing::Probe;
 class ObjectPoolTest : public EngineTest {
 protected:
     ObjectPoolTest() {
-        engine.resources().RegisterPrefab("Sparkle", [this](GameObject& root) { root.AddComponent<Probe>(&journal, "sparkle"); });
+        engine.resources().RegisterPrefab(
+            "Sparkle", [this](GameObject& root) { root.AddComponent<Probe>(&journal, "sparkle"); });
         engine.resources().RegisterPrefab("Paw", [](GameObject&) {});
     }
     ObjectPool& pool() { return engine.pool(); }
-    GameObject* Spawn(const char* prefab = "Sparkle", glm::vec3 at = {}) { return pool().Spawn(prefab, at, kNoTurn); }
+    GameObject* Spawn(const char* prefab = "Sparkle", glm::vec3 at = {}) {
+        return pool().Spawn(prefab, at, kNoTurn);
+    }
 
     static constexpr glm::quat kNoTurn{1, 0, 0, 0};
 };
@@ -53,7 +56,8 @@ TEST_F(ObjectPoolTest, ADespawnedInstanceIsReusedByTheNextSpawnOfItsPrefab) {
     EXPECT_EQ(second->parent(), nullptr) << "spawned at the root this time";
     EXPECT_NEAR(second->transform().position().x, 7.0f, 1e-4f);
     EXPECT_EQ(pool().IdleCount("Sparkle"), 0u);
-    EXPECT_EQ(journal, (Journal{"sparkle.Awake", "sparkle.OnEnable", "sparkle.OnDisable", "sparkle.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"sparkle.Awake", "sparkle.OnEnable", "sparkle.OnDisable", "sparkle.OnEnable"}));
 
     EXPECT_NE(Spawn("Sparkle"), first) << "none idle: a new one is built";
 }

@@ -214,7 +214,8 @@ TEST_F(RoutineTest, ConditionsAreTestedAtOnceAndThenOncePerFrame) {
         if (!handle.IsRunning()) continue;
 
         Step(3);
-        EXPECT_EQ(runner.steps, (Journal{"check", "check", "check", "check"})) << "once at start, once a frame";
+        EXPECT_EQ(runner.steps, (Journal{"check", "check", "check", "check"}))
+            << "once at start, once a frame";
         runner.flag = !runner.flag;
         Step();
         EXPECT_EQ(runner.steps.back(), tc.waitUntil ? "until done" : "while done");
@@ -329,7 +330,8 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyTheRoutineThatThrewAndIsLogged) {
         log.Clear();
         runner.steps.clear();
         auto bystander = runner.StartRoutine(runner.Forever());
-        auto failing = runner.StartRoutine(tc.inChild ? runner.ThrowsInChild() : runner.Throws(tc.framesBeforeThrow));
+        auto failing =
+            runner.StartRoutine(tc.inChild ? runner.ThrowsInChild() : runner.Throws(tc.framesBeforeThrow));
         Step(3);
         EXPECT_FALSE(failing.IsRunning());
         EXPECT_TRUE(bystander.IsRunning());

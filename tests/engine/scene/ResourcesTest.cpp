@@ -120,9 +120,8 @@ protected:
 };
 
 TEST_F(ResourcesTest, APrefabInstantiatedWhileASceneIsBuiltIsActivatedOnceWithTheScene) {
-    resources().RegisterPrefab("Listening", [this](GameObject& root) {
-        root.AddComponent<ListenerCounter>().journal = &journal;
-    });
+    resources().RegisterPrefab(
+        "Listening", [this](GameObject& root) { root.AddComponent<ListenerCounter>().journal = &journal; });
     engine.registry().Register("Level", [this](Scene&) {
         GameObject* instance = resources().Instantiate("Listening");
         EXPECT_NE(instance, nullptr);

@@ -52,7 +52,8 @@ TEST_F(SceneManagerTest, ALoadAppliesAtTheStartOfTheNextFrame) {
     Step();
     ASSERT_NE(scenes().GetActiveScene(), nullptr);
     EXPECT_EQ(scenes().GetActiveScene()->name(), "Title");
-    EXPECT_EQ(journal, (Journal{"Title.Awake", "Title.OnEnable", "Title.Start"})) << "loaded before Start ran";
+    EXPECT_EQ(journal, (Journal{"Title.Awake", "Title.OnEnable", "Title.Start"}))
+        << "loaded before Start ran";
     EXPECT_EQ(loadedEvents, (std::vector<std::string>{"Title/single"}));
     EXPECT_NE(scenes().GetActiveScene()->Find("TitleRoot"), nullptr);
     EXPECT_EQ(scenes().GetSceneByName("Title"), scenes().GetActiveScene());
@@ -82,7 +83,10 @@ TEST_F(SceneManagerTest, SingleLoadsReplaceScenesButSparePersistentObjectsAdditi
         const char* active;
     };
     const Case cases[] = {
-        {LoadSceneMode::Single, {"Level"}, {"Title.OnDisable", "Title.OnDestroy", "Level.Awake", "Level.OnEnable"}, "Level"},
+        {LoadSceneMode::Single,
+         {"Level"},
+         {"Title.OnDisable", "Title.OnDestroy", "Level.Awake", "Level.OnEnable"},
+         "Level"},
         {LoadSceneMode::Additive, {"Title", "Level"}, {"Level.Awake", "Level.OnEnable"}, "Title"},
     };
     for (const auto& tc : cases) {
@@ -255,7 +259,9 @@ TEST_F(SceneManagerTest, AnUnknownSceneLogsAnErrorAndGivesAFailedFinishedOperati
 TEST_F(SceneManagerTest, FailuresWhilePreparingOrBuildingAreLogged) {
     scenes().SetThreadedPreparation(false);
     SceneBuilder badPrepare;
-    badPrepare.prepare = [](const std::function<void(float)>&) -> std::any { throw std::runtime_error("bad file"); };
+    badPrepare.prepare = [](const std::function<void(float)>&) -> std::any {
+        throw std::runtime_error("bad file");
+    };
     badPrepare.build = [](Scene&, std::any&) {};
     engine.registry().Register("BadPrepare", badPrepare);
     engine.registry().Register("BadBuild", [](Scene&) {

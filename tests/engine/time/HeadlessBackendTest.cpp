@@ -22,8 +22,8 @@ TEST_F(HeadlessBackendTest, RunStepsSixtyFramesForEachSecondAsked) {
         float timeScale;
     };
     const Case cases[] = {
-        {0.0, 0, 1.0f}, {0.5, 30, 1.0f}, {1.0, 60, 1.0f}, {10.0, 600, 1.0f},
-        {2.0, 120, 0.0f},  // a paused game still stops: real time decides
+        {0.0, 0, 1.0f},    {0.5, 30, 1.0f},  {1.0, 60, 1.0f},
+        {10.0, 600, 1.0f}, {2.0, 120, 0.0f},  // a paused game still stops: real time decides
         {2.0, 120, 3.0f},
     };
     HeadlessBackend backend;
@@ -69,9 +69,10 @@ TEST_F(HeadlessBackendTest, QuitStopsTheRunAfterTheCurrentFrame) {
 
     Application::Reset();
     int calls = 0;
-    EXPECT_EQ(backend.Run(engine, 100.0, [&] {
-        if (++calls == 3) Application::Quit();
-    }),
+    EXPECT_EQ(backend.Run(engine, 100.0,
+                          [&] {
+                              if (++calls == 3) Application::Quit();
+                          }),
               3)
         << "quit from the input hook still finishes that frame";
 }

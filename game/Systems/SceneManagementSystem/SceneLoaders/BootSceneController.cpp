@@ -7,9 +7,13 @@
 
 namespace catnook {
 
-void BootSceneController::Construct(BootSceneLoader* loader) { bootSceneLoader = loader; }
+void BootSceneController::Construct(BootSceneLoader* loader) {
+    bootSceneLoader = loader;
+}
 
-void BootSceneController::Start() { Component::StartRoutine(StartRoutine()); }
+void BootSceneController::Start() {
+    Component::StartRoutine(StartRoutine());
+}
 
 engine::Routine BootSceneController::StartRoutine() {
     engine::Application::SetVSyncCount(0);
@@ -18,7 +22,8 @@ engine::Routine BootSceneController::StartRoutine() {
     co_await engine::WaitUntil([] { return vantorell::VantorellManager::initialized(); });
     vantorell::Vantorell::HideBanner();
     co_await engine::NextFrame();
-    bootSceneLoader->Component::StartRoutine(bootSceneLoader->LoadSceneRoutine(bootSceneLoader->mainMenuData));
+    bootSceneLoader->Component::StartRoutine(
+        bootSceneLoader->LoadSceneRoutine(bootSceneLoader->mainMenuData));
 }
 
 }  // namespace catnook

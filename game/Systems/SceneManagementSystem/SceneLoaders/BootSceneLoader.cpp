@@ -9,15 +9,17 @@
 
 namespace catnook {
 
-void BootSceneLoader::Construct(TutorialManager* tutorials, MainMenuLoadingContext* context, BootSceneCanvas* canvas,
-                                LocalSceneManager* scenes) {
+void BootSceneLoader::Construct(TutorialManager* tutorials, MainMenuLoadingContext* context,
+                                BootSceneCanvas* canvas, LocalSceneManager* scenes) {
     tutorialManager = tutorials;
     mainMenuLoadingContext = context;
     bootSceneCanvas = canvas;
     localSceneManager = scenes;
 }
 
-void BootSceneLoader::LoadMenuScene() { StartRoutine(LoadSceneRoutine(mainMenuData)); }
+void BootSceneLoader::LoadMenuScene() {
+    StartRoutine(LoadSceneRoutine(mainMenuData));
+}
 
 engine::Routine BootSceneLoader::LoadSceneRoutine(SceneData sceneData) {
     LoadingUI* loadingUI = bootSceneCanvas->LoadingUI();

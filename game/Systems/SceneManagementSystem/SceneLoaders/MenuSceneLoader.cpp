@@ -2,7 +2,9 @@
 
 namespace catnook {
 
-void MenuSceneLoader::Construct(MainMenuLoadingContext* mainMenuLoadingContext, GlobalCanvas* globalCanvas, MenuSceneCanvas* menuSceneCanvas, LocalSceneManager* localSceneManager, ProggressionManager* proggressionManager) {
+void MenuSceneLoader::Construct(MainMenuLoadingContext* mainMenuLoadingContext, GlobalCanvas* globalCanvas,
+                                MenuSceneCanvas* menuSceneCanvas, LocalSceneManager* localSceneManager,
+                                ProggressionManager* proggressionManager) {
     this->mainMenuLoadingContext = mainMenuLoadingContext;
     this->globalCanvas = globalCanvas;
     this->menuSceneCanvas = menuSceneCanvas;
@@ -10,6 +12,8 @@ void MenuSceneLoader::Construct(MainMenuLoadingContext* mainMenuLoadingContext, 
     this->proggressionManager = proggressionManager;
 }
 
-void MenuSceneLoader::Initialize() { initialized = true; }
+void MenuSceneLoader::Initialize() {
+    initialized = true;
+}
 
 }  // namespace catnook

@@ -14,7 +14,9 @@ class ProggressionManager;
 
 class MenuSceneLoader : public engine::Component {
 public:
-    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, GlobalCanvas* globalCanvas, MenuSceneCanvas* menuSceneCanvas, LocalSceneManager* localSceneManager, ProggressionManager* proggressionManager);
+    void Construct(MainMenuLoadingContext* mainMenuLoadingContext, GlobalCanvas* globalCanvas,
+                   MenuSceneCanvas* menuSceneCanvas, LocalSceneManager* localSceneManager,
+                   ProggressionManager* proggressionManager);
     void Initialize();
     // Set once the scope's installer initialised it.
     bool initialized = false;
