@@ -8,15 +8,15 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
-    if (p.continuation && p.state && !p.state->failed) {
+    if (!p.state) return;
+    if (p.continuation && !p.state->failed) {
         p.state->current = p.continuation;
-        return p.continuation;
+        p.state->resumeNow = true;
+        return;
     }
-    if (p.state) p.state->finished = true;
-    return std::noop_coroutine();
+    p.state->finished = true;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -31,12 +31,13 @@ void Routine::promise_type::unhandled_exception() {
     Log::Format(LogLevel::Exception, "Exception in routine: {}", what);
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     auto* state = parent.promise().state;
     child.promise().state = state;
     child.promise().continuation = parent;
-    if (state) state->current = child;
-    return child;
+    if (!state) return;
+    state->current = child;
+    state->resumeNow = true;
 }
 
 RoutineState::~RoutineState() {
@@ -85,11 +86,8 @@ detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
 detail::WaitAwaiter NextFrame() {
     return {{RoutineWait::Kind::NextFrame, 0, 0, {}}};
 }
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0, 0, std::move(condition)}};
-}
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::While, 0, 0, std::move(condition)}};
+detail::WaitAwaiter detail::MakeConditionWait(RoutineWait::Kind kind, std::function<bool()> condition) {
+    return {{kind, 0, 0, std::move(condition)}};
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -59,7 +60,7 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
     ChildAwaiter operator co_await() & noexcept { return ChildAwaiter{handle_}; }
@@ -90,6 +91,10 @@ struct RoutineState {
     bool finished = false;
     bool stopRequested = false;
     bool failed = false;
+    // Set when `current` is to be resumed at once (a child starting, or a parent whose child
+    // ended). The scheduler resumes in a loop instead of coroutines resuming each other, so a
+    // finished child's frame is only ever destroyed from outside of it.
+    bool resumeNow = false;
 
     ~RoutineState();
     // Destroys the coroutine frames; the routine never resumes again.
@@ -126,9 +131,29 @@ detail::WaitAwaiter WaitForSeconds(float seconds);
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);
 // Waits until the next frame.
 detail::WaitAwaiter NextFrame();
+namespace detail {
+detail::WaitAwaiter MakeConditionWait(RoutineWait::Kind kind, std::function<bool()> condition);
+
+// GCC 12 destroys a lambda temporary twice when it captures by copy something with a destructor
+// (a shared_ptr, a std::function) and is written inside a co_await expression. Conditions that
+// capture such things are named first (`auto done = [op] {...}; co_await WaitUntil(done);`);
+// temporaries that capture only pointers are fine.
+template <class F>
+constexpr bool kSafeCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Tests the condition now and then once a frame, going on when it holds.
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
+template <class F>
+detail::WaitAwaiter WaitUntil(F&& condition) {
+    static_assert(detail::kSafeCondition<F>, "name a condition that captures by copy before awaiting it");
+    return detail::MakeConditionWait(RoutineWait::Kind::Until, std::function<bool()>(std::forward<F>(condition)));
+}
 // Tests the condition now and then once a frame, going on when it no longer holds.
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+template <class F>
+detail::WaitAwaiter WaitWhile(F&& condition) {
+    static_assert(detail::kSafeCondition<F>, "name a condition that captures by copy before awaiting it");
+    return detail::MakeConditionWait(RoutineWait::Kind::While, std::function<bool()>(std::forward<F>(condition)));
+}
 
 }  // namespace engine

@@ -60,8 +60,11 @@ void RoutineScheduler::Stop(RoutineState& state) {
 
 void RoutineScheduler::Resume(RoutineState& state) {
     state.running = true;
-    state.wait = {};
-    state.current.resume();
+    do {
+        state.resumeNow = false;
+        state.wait = {};
+        state.current.resume();
+    } while (state.resumeNow && !state.stopRequested && !state.failed && !state.finished);
     state.running = false;
     if (state.finished || state.stopRequested || state.failed) state.DestroyFrames();
 }

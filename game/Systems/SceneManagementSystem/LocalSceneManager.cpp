@@ -29,7 +29,8 @@ std::shared_ptr<engine::AsyncOperation> LocalSceneManager::ReloadScene(std::func
 
 engine::Routine LocalSceneManager::WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation,
                                                std::function<void()> callback) {
-    co_await engine::WaitUntil([operation] { return operation->isDone(); });
+    auto done = [operation] { return operation->isDone(); };
+    co_await engine::WaitUntil(done);
     if (callback) callback();
 }
 

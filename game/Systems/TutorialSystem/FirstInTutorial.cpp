@@ -50,7 +50,8 @@ engine::Routine FirstInTutorial::TutorialRoutine() {
     }
     auto operation = localSceneManager->LoadSceneAsync(settings.front()->levels.front()->levelScene,
                                                        engine::LoadSceneMode::Single);
-    co_await engine::WaitUntil([operation] { return operation->isDone(); });
+    auto loaded = [operation] { return operation->isDone(); };
+    co_await engine::WaitUntil(loaded);
     globalCanvas->TransitionUI()->HideTransition();
 }
 

@@ -15,18 +15,22 @@ void LoadingUI::Animate(std::function<bool()> isCompleted) {
 }
 
 engine::Routine LoadingUI::AnimateRoutine(std::function<bool()> isCompleted) {
-    co_await TweenFill(extensions::Random::Range(0.6f, 0.85f), 0.5f);
+    fillTween_ = TweenFill(extensions::Random::Range(0.6f, 0.85f), 0.5f);
+    co_await engine::WaitWhile([this] { return IsFilling(); });
     co_await engine::WaitUntil(isCompleted);
-    co_await TweenFill(1.0f, 0.3f);
+    fillTween_ = TweenFill(1.0f, 0.3f);
+    co_await engine::WaitWhile([this] { return IsFilling(); });
 }
 
-engine::Routine LoadingUI::TweenFill(float to, float duration) {
+bool LoadingUI::IsFilling() const { return fillTween_ && fillTween_->IsActive() && !fillTween_->IsComplete(); }
+
+engine::TweenPtr LoadingUI::TweenFill(float to, float duration) {
     engine::Image* image = fillProggressImage;
-    if (!image) co_return;
+    if (!image) return nullptr;
     auto tween = engine::Tweens::To([image] { return image->fillAmount(); },
                                     [image](float v) { image->SetFillAmount(v); }, to, duration);
     tween->SetTarget(this);
-    co_await engine::WaitWhile([tween] { return tween->IsActive() && !tween->IsComplete(); });
+    return tween;
 }
 
 void LoadingUI::OnDestroy() {

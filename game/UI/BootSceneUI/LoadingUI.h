@@ -5,6 +5,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +28,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine TweenFill(float to, float duration);
+    engine::TweenPtr TweenFill(float to, float duration);
+    bool IsFilling() const;
+
+    engine::TweenPtr fillTween_;
 };
 
 }  // namespace catnook

@@ -35,7 +35,8 @@ engine::Routine BootSceneLoader::LoadSceneRoutine(SceneData sceneData) {
     loadingUI->Animate([this] { return isSceneLoaded; });
 
     co_await engine::WaitForSeconds(0.5f);
-    co_await engine::WaitWhile([operation] { return operation->progress() < 0.9f; });
+    auto preparing = [operation] { return operation->progress() < 0.9f; };
+    co_await engine::WaitWhile(preparing);
     isSceneLoaded = true;
     co_await engine::WaitForSeconds(0.5f);
     operation->allowSceneActivation = true;
