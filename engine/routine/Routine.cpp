@@ -52,6 +52,7 @@ void RoutineState::DestroyFrames() {
         root = {};
     }
     current = {};
+    wait = {};  // the condition may hold what the routine held
     finished = true;
 }
 
