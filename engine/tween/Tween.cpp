@@ -101,6 +101,7 @@ void Tween::Restart() {
     paused_ = false;
     complete_ = false;
     delayLeft_ = delay_;
+    if (started_) Restarting();
     // Snap back now rather than after the delay. Not before the first start (no start value yet),
     // and not for a zero-length tween, whose only state is "done".
     if (started_ && duration_ > 0.0f) Apply();
@@ -113,6 +114,7 @@ void Tween::Complete() {
         StartNow();
         if (killed_ || complete_) return;
     }
+    Completing();
     if (backwards_) {
         completedLoops_ = 0;
         loopTime_ = 0.0f;
@@ -132,6 +134,7 @@ void Tween::Kill(bool complete) {
         if (killed_) return;
     }
     killed_ = true;
+    Killed();
     Fire(kKill);
 }
 
@@ -148,7 +151,7 @@ float Tween::EasedProgress(float progress) const {
 }
 
 void Tween::Tick(float scaledDt, float unscaledDt) {
-    if (killed_ || paused_ || complete_) return;
+    if (killed_ || paused_ || complete_ || parent_ != nullptr) return;
     float dt = ignoreTimeScale_ ? unscaledDt : scaledDt;
     if (!(dt > 0.0f)) dt = 0.0f;  // negative or NaN steps never move the clock
 

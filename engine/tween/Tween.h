@@ -100,12 +100,17 @@ protected:
     virtual void ReachedEnd() {}
     // Drops everything the tween captured once the runner lets go of it; overrides call the base.
     virtual void Release();
+    // Hooks for composites, which must keep their children in step with these jumps.
+    virtual void Restarting() {}  // in Restart, before the snap back to the start
+    virtual void Completing() {}  // in Complete, before the jump to the end
+    virtual void Killed() {}      // in Kill, before OnKill
 
     // Eased progress under the tween's Ease or curve.
     float EasedProgress(float progress) const;
 
 private:
     friend class TweenRunner;
+    friend class Sequence;
     enum Slot : std::uint8_t { kStart, kUpdate, kComplete, kKill, kSlotCount };
 
     // Advances by the frame's delta; the runner's entry point.
@@ -139,6 +144,7 @@ private:
     std::array<Callback, kSlotCount> handlers_;
     std::string id_;
     const void* target_ = nullptr;
+    const Tween* parent_ = nullptr;  // the sequence driving it, which the runner then leaves it to
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

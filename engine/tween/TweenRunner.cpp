@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -43,6 +44,13 @@ void TweenRunner::Update(float scaledDt, float unscaledDt) {
     AdoptPending();
 }
 
+void TweenRunner::Detach(const Tween* tween) {
+    if (busy_ > 0) return;  // RemoveKilled drops it: tweens_ may be mid-iteration now
+    const auto same = [tween](const TweenPtr& t) { return t.get() == tween; };
+    std::erase_if(tweens_, same);
+    std::erase_if(pending_, same);
+}
+
 void TweenRunner::KillAll(bool complete) {
     KillWhere([](const Tween&) { return true; }, complete);
 }
@@ -59,8 +67,8 @@ int TweenRunner::KillByTarget(const void* target, bool complete) {
 
 std::size_t TweenRunner::ActiveCount() const {
     std::size_t count = 0;
-    for (const auto& t : tweens_) count += t->IsActive() ? 1 : 0;
-    for (const auto& t : pending_) count += t->IsActive() ? 1 : 0;
+    for (const auto& t : tweens_) count += t->IsActive() && !t->parent_ ? 1 : 0;
+    for (const auto& t : pending_) count += t->IsActive() && !t->parent_ ? 1 : 0;
     return count;
 }
 
@@ -82,7 +90,7 @@ int TweenRunner::KillWhere(Match match, bool complete) {
     const std::size_t waiting = pending_.size();
     for (std::size_t i = 0; i < active + waiting; ++i) {
         Tween* t = i < active ? tweens_[i].get() : pending_[i - active].get();
-        if (t->IsActive() && match(*t)) {
+        if (t->IsActive() && !t->parent_ && match(*t)) {
             t->Kill(complete);
             ++killed;
         }
@@ -95,7 +103,9 @@ int TweenRunner::KillWhere(Match match, bool complete) {
 void TweenRunner::RemoveKilled() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        if (tweens_[i]->killed_) {
+        if (tweens_[i]->parent_) {
+            tweens_[i].reset();  // owned by its sequence now
+        } else if (tweens_[i]->killed_) {
             graveyard_.push_back(std::move(tweens_[i]));
         } else {
             if (kept != i) tweens_[kept] = std::move(tweens_[i]);

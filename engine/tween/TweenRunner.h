@@ -23,6 +23,9 @@ public:
     void Add(TweenPtr tween);
     // Advances every tween by the delta it runs on; once per frame. Refused from a tween callback.
     void Update(float scaledDt, float unscaledDt);
+    // Stops driving a tween a sequence has taken over; it leaves the list now or, while updating,
+    // at the end of the Update. Never releases it: the sequence does.
+    void Detach(const Tween* tween);
     // Kills every tween present now, completing each first if asked.
     void KillAll(bool complete = false);
     // Kills the tweens with this id (empty matches none); returns how many.
