@@ -24,7 +24,15 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
-    std::unique_ptr<GameObject> object(new GameObject(std::move(name), false));
+    return Make(std::move(name), parent, false);
+}
+
+GameObject& GameObject::CreateUI(std::string name, GameObject* parent) {
+    return Make(std::move(name), parent, true);
+}
+
+GameObject& GameObject::Make(std::string name, GameObject* parent, bool ui) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), ui));
     GameObject& ref = *object;
     if (parent) {
         parent->AdoptChild(std::move(object));
@@ -34,12 +42,6 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         scene.roots_.push_back(std::move(object));
     }
     return ref;
-}
-
-GameObject& GameObject::CreateUI(std::string name, GameObject* parent) {
-    GameObject& o = Create(std::move(name), parent);
-    o.transform_ = std::make_unique<RectTransform>(o);
-    return o;
 }
 
 void GameObject::Destroy(GameObject* object) {

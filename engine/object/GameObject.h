@@ -87,6 +87,7 @@ private:
     friend class SceneManager;
     friend void ActivateHierarchies(std::span<GameObject* const> roots);
     GameObject(std::string name, bool ui);
+    static GameObject& Make(std::string name, GameObject* parent, bool ui);
 
     void AttachComponent(std::unique_ptr<Component> c, Component::InjectorFn injector);
     // Delivers the hooks that the current activation state calls for, down the hierarchy.

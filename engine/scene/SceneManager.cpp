@@ -16,8 +16,7 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    auto op = LoadSceneAsync(name, mode);
-    (void)op;
+    LoadSceneAsync(name, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {

@@ -21,8 +21,6 @@ TEST(SceneLoading, BootLoadTakesAtLeastASecondAndFillsTheBar) {
     auto* scenes = game.Project<LocalSceneManager>();
     ASSERT_TRUE(game.RunUntil([&] { return scenes->CurrentScene().sceneName == SceneNames::Menu; }, 5));
     const double requested = engine::Time::timeAsDouble();
-    auto* bar = game.InScene<LoadingUI>()->fillProggressImage;
-
     float lastFill = 0;
     ASSERT_TRUE(game.RunUntil(
         [&] {
@@ -30,7 +28,6 @@ TEST(SceneLoading, BootLoadTakesAtLeastASecondAndFillsTheBar) {
             return game.ActiveSceneName() == SceneNames::Menu;
         },
         5));
-    (void)bar;
     EXPECT_GE(engine::Time::timeAsDouble() - requested, 1.0);
     EXPECT_GT(lastFill, 0.85f);  // on its way to full when the menu took over
 }
