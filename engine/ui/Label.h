@@ -12,7 +12,10 @@ class Label : public Component {
 public:
     std::string text;
     float fontSize = 36;
+    // Fits the text into the rectangle instead of using fontSize.
+    bool autoSize = false;
     glm::vec4 color{1, 1, 1, 1};
+    bool raycastTarget = true;
 };
 
 }  // namespace engine
