@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/HookCaller.h"
 #include "engine/time/Time.h"
@@ -24,6 +25,7 @@ Engine::Engine() {
     if (current_) throw std::logic_error("Engine: only one engine may exist at a time");
     current_ = this;
     Time::Reset();
+    Input::Reset();
     previousTweens_ = TweenRunner::Current();
     TweenRunner::SetCurrent(&tweens_);
     scenes_ = std::make_unique<SceneManager>(registry_);
@@ -45,10 +47,12 @@ void Engine::Step(float dt) {
     Time::BeginFrame(dt);
     scenes_->ProcessLoads();
     onInput_.Invoke();
+    Input::BeginFrame();
     RunStarts();
     RunUpdates(false);
     routines_.Tick();
     tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    audioDevice_->Pump(mixer_, Time::unscaledDeltaTime());
     pool_.Update(Time::deltaTime());
     RunUpdates(true);
     ProcessDestroys();

@@ -1,7 +1,8 @@
 #pragma once
 // The engine instance: owns the scenes, the frame loop's component lists, routines, tweens and
 // the project container, and runs one frame per Step in a fixed order:
-//   clocks -> scene loads -> input -> Start -> Update -> routines -> tweens -> delayed despawns
+//   clocks -> scene loads -> input (reported, then latched) -> Start -> Update -> routines -> tweens -> audio
+//   -> delayed despawns
 //   -> LateUpdate -> deferred destroys -> (the backend renders)
 // One engine exists at a time; Current() is the one alive.
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Event.h"
 #include "engine/di/Container.h"
 #include "engine/object/Ref.h"
@@ -44,10 +46,17 @@ public:
     RoutineScheduler& routines() { return routines_; }
     TweenRunner& tweens() { return tweens_; }
     ObjectPool& pool() { return pool_; }
+    // The mixer every AudioSource plays through, and the device it is heard on: the null device
+    // unless one is set (null puts it back).
+    AudioMixer& mixer() { return mixer_; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+        audioDevice_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+    }
     // The root scope of the service container: project services are bound here.
     Container& projectContainer() { return projectContainer_; }
 
-    // Raised after the clocks advance and before Start/Update: the backend's input arrives here.
+    // Raised after the clocks advance and before Start/Update: the backend reports input here, and
+    // it is latched for the frame right after.
     Event<>& onInput() { return onInput_; }
 
     // Frame-loop bookkeeping for GameObject and Component.
@@ -66,6 +75,9 @@ private:
 
     SceneRegistry registry_;
     Resources resources_;
+    AudioMixer mixer_;
+    std::unique_ptr<AudioDevice> audioDevice_ =
+        std::make_unique<NullAudioDevice>();  // destroyed before the mixer it feeds
     Container projectContainer_;
     RoutineScheduler routines_;
     TweenRunner tweens_;

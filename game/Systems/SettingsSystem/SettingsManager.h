@@ -1,9 +1,17 @@
 #pragma once
-// The player's switches for music, sounds and haptics, saved under "SettingsSaves".
-// (Applying them to the mixer and haptics arrives with the audio system.)
+// The player's switches for music, sounds and haptics, saved under "SettingsSaves". Music and
+// sounds mute or restore two exposed volumes of the game's mixer; haptics sets the haptics
+// plugin's enable flag. Each change is written at once.
 
+#include <string>
+
+#include "engine/core/Event.h"
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
+
+namespace engine {
+class AudioMixer;
+}
 
 namespace catnook {
 
@@ -12,6 +20,8 @@ class SLS;
 class SettingsManager : public engine::Component {
 public:
     static constexpr const char* kSaveKey = "SettingsSaves";
+    static constexpr float kOnDb = 0.0f;
+    static constexpr float kOffDb = -80.0f;
 
     struct SaveData {
         bool musicValue = true;
@@ -20,12 +30,35 @@ public:
         CATNOOK_FIELDS(SaveData, musicValue, soundValue, hapticValue)
     };
 
+    engine::AudioMixer* audioMixer = nullptr;
+    std::string musicVolumeKey = "MusicVolume";
+    std::string soundsVolumeKey = "SoundsVolume";
+    SaveData saveData;
+    // The in-level settings window asks the level to go back to the menu.
+    engine::Event<> OnHomeClick;
+
     void Construct(SLS* sls);
+    // Reads the stored switches and applies them.
     void Initialize();
 
-    SaveData saveData;
+    void SetMusic(bool isOn);
+    void SetSounds(bool isOn);
+    void SetHaptic(bool isOn);
+    // Flip a switch and give back its new value.
+    void ChangeMusic(bool& newValue);
+    void ChangeSound(bool& newValue);
+    void ChangeHaptic(bool& newValue);
+
+    bool MusicValue() const { return saveData.musicValue; }
+    bool SoundsValue() const { return saveData.soundValue; }
+    bool HapticValue() const { return saveData.hapticValue; }
+
+    void HomeClick() { OnHomeClick.Invoke(); }
 
 private:
+    void ApplyVolume(const std::string& key, bool isOn);
+    void Save();
+
     SLS* sls = nullptr;
 };
 

@@ -1,0 +1,45 @@
+#include "game/Scenes/GameAudioAssets.h"
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "game/Systems/AudioSystem/AudioData.h"
+
+namespace catnook {
+
+namespace {
+struct Placeholder {
+    const char* name;
+    float frequencyHz;
+    float seconds;
+    float volume;
+};
+}  // namespace
+
+void RegisterGameAudio(engine::Engine& engine) {
+    auto& mixer = engine.mixer();
+    auto& music = mixer.AddGroup("Music");
+    auto& sounds = mixer.AddGroup("Sounds");
+    mixer.ExposeVolume("MusicVolume", music);
+    mixer.ExposeVolume("SoundsVolume", sounds);
+
+    // A rising triad for the collect sounds, so consecutive finds sound different.
+    const Placeholder soundEffects[] = {
+        {"Collect1", 523.25f, 0.15f, 0.8f},    {"Collect2", 659.25f, 0.15f, 0.8f},
+        {"Collect3", 783.99f, 0.15f, 0.8f},    {"Miss", 196.0f, 0.2f, 0.7f},
+        {"ButtonClick", 1046.5f, 0.05f, 0.6f}, {"Win", 880.0f, 0.6f, 0.9f},
+    };
+    auto add = [&](const Placeholder& p, engine::AudioMixerGroup& group) {
+        auto data = std::make_shared<AudioData>();
+        data->clip = engine::AudioClip::Tone(p.name, p.frequencyHz, p.seconds);
+        data->output = &group;
+        data->volume = p.volume;
+        engine.resources().Add<AudioData>(p.name, std::move(data));
+    };
+    for (const auto& p : soundEffects) add(p, sounds);
+    add({"Music", 261.63f, 4.0f, 0.4f}, music);
+}
+
+}  // namespace catnook

@@ -1,0 +1,15 @@
+#pragma once
+// The game's mixer groups and its sounds, registered as AudioData assets by name.
+
+namespace engine {
+class Engine;
+}
+
+namespace catnook {
+
+// Creates the "Music" and "Sounds" groups under master with their exposed volumes "MusicVolume"
+// and "SoundsVolume", and the sound assets "Collect1".."Collect3", "Miss", "ButtonClick", "Win"
+// (sounds) and "Music" (music). The clips are placeholder tones for now.
+void RegisterGameAudio(engine::Engine& engine);
+
+}  // namespace catnook
