@@ -25,6 +25,17 @@ concept HasFields = requires {
     T::CatnookFields();
 };
 
+// A field type saved through another one that the serializers know. Specialise with
+// `using Stored = ...;`, `static Stored Save(const T&)` and `static bool Load(const Stored&, T&)`
+// (false when the stored form does not make a T, which then stays as it was).
+template <class T>
+struct Adapter;
+
+template <class T>
+concept HasAdapter = requires {
+    typename Adapter<T>::Stored;
+};
+
 }  // namespace engine::json
 
 #define CATNOOK_FIELDS(Type, ...)                                                                   \

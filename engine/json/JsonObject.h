@@ -4,7 +4,8 @@
 // written by an older version that lacks newer fields keeps those fields' current values.
 //
 // Field types: bool, integers, float/double, std::string, enums (as their integer value),
-// std::vector of these, and nested records.
+// std::vector of these, nested records, glm float vectors (as lists of numbers) and types with an
+// Adapter (Field.h).
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/json/Field.h"
 
@@ -67,7 +72,9 @@ inline constexpr bool kUnsupported = false;
 
 template <class M>
 nlohmann::ordered_json Encode(const M& value) {
-    if constexpr (HasFields<M>) {
+    if constexpr (HasAdapter<M>) {
+        return Encode(Adapter<M>::Save(value));
+    } else if constexpr (HasFields<M>) {
         return ToJsonValue(value);
     } else if constexpr (IsVector<M>::value) {
         auto array = nlohmann::ordered_json::array();
@@ -105,7 +112,12 @@ bool ApplyMembers(const nlohmann::ordered_json& object, T& record, const std::st
 // Writes `out` only when the whole value reads, except records, which take every member they can.
 template <class M>
 bool Decode(const nlohmann::ordered_json& json, M& out, const std::string& path, Errors& errors) {
-    if constexpr (HasFields<M>) {
+    if constexpr (HasAdapter<M>) {
+        auto stored = Adapter<M>::Save(out);
+        if (!Decode(json, stored, path, errors)) return false;
+        if (!Adapter<M>::Load(stored, out)) return Mismatch(path, Adapter<M>::kExpected, json, errors);
+        return true;
+    } else if constexpr (HasFields<M>) {
         if (!json.is_object()) return Mismatch(path, "an object", json, errors);
         return ApplyMembers(json, out, path, errors);
     } else if constexpr (IsVector<M>::value) {
@@ -163,6 +175,23 @@ bool ApplyMembers(const nlohmann::ordered_json& object, T& record, const std::st
 }
 
 }  // namespace detail
+
+template <glm::length_t N>
+struct Adapter<glm::vec<N, float, glm::defaultp>> {
+    using Vec = glm::vec<N, float, glm::defaultp>;
+    using Stored = std::vector<float>;
+    static constexpr std::string_view kExpected = "a list of numbers of the vector's size";
+    static Stored Save(const Vec& v) {
+        Stored stored(N);
+        for (glm::length_t i = 0; i < N; ++i) stored[static_cast<std::size_t>(i)] = v[i];
+        return stored;
+    }
+    static bool Load(const Stored& stored, Vec& v) {
+        if (stored.size() != static_cast<std::size_t>(N)) return false;
+        for (glm::length_t i = 0; i < N; ++i) v[i] = stored[static_cast<std::size_t>(i)];
+        return true;
+    }
+};
 
 template <HasFields T>
 nlohmann::ordered_json ToJsonValue(const T& record) {

@@ -2,8 +2,10 @@
 // A keyframed curve with cubic Hermite segments, for shapes the Ease set does not cover. Used as a
 // tween's easing it is sampled at progress 0..1, so such curves normally run from (0,0) to (1,1).
 
+#include <string_view>
 #include <vector>
 
+#include "engine/json/Field.h"
 #include "engine/tween/Keyframe.h"
 
 namespace engine {
@@ -29,3 +31,15 @@ private:
 };
 
 }  // namespace engine
+
+// Saved as its list of keys.
+template <>
+struct engine::json::Adapter<engine::AnimationCurve> {
+    using Stored = std::vector<engine::Keyframe>;
+    static constexpr std::string_view kExpected = "a list of keys";
+    static Stored Save(const engine::AnimationCurve& curve) { return curve.Keys(); }
+    static bool Load(const Stored& keys, engine::AnimationCurve& curve) {
+        curve = engine::AnimationCurve(keys);
+        return true;
+    }
+};

@@ -13,8 +13,8 @@
 // - Loops: Restart rewinds the children silently and plays them again; Yoyo plays the timeline
 //   back and forth. Incremental has no meaning for a composite and behaves as Restart. A frame
 //   that crosses several loops finishes the loop it leaves and plays the one it lands in.
-// - Complete() moves straight to where the current direction ends, passing everything between
-//   (for Yoyo with an even loop count that end is the timeline's start).
+// - Complete() moves straight to the end of the last loop, passing everything between, even
+//   while playing backwards (for Yoyo with an even loop count that end is the timeline's start).
 // - Restart rewinds every child silently to its start and replays from there; what sits at
 //   position 0 fires again at once, as the sequence snaps back.
 // - Killing the sequence kills its children; a child killed on its own (Complete included, unless

@@ -80,10 +80,12 @@ void Tween::Pause() {
 }
 
 void Tween::PlayBackwards() {
-    if (killed_) return;
+    // At its end with auto-kill on, a tween is being killed: only its own handlers still reach it,
+    // and turning it round from there would leave it running back while its owner thinks it done.
+    if (killed_ || AtVeryStart() || (autoKill_ && AtLastLoopEnd())) return;
     backwards_ = true;
     paused_ = false;
-    if (complete_ && !AtDirectionEnd()) complete_ = false;
+    complete_ = false;
 }
 
 void Tween::PlayForward() {
@@ -108,20 +110,17 @@ void Tween::Restart() {
 }
 
 void Tween::Complete() {
-    if (killed_ || complete_) return;
+    // A finished tween just turned back has not moved yet: it is left to run back.
+    if (killed_ || (complete_ && !backwards_) || AtLastLoopEnd()) return;
     if (!started_) {
         delayLeft_ = 0.0f;
         StartNow();
         if (killed_ || complete_) return;
     }
     Completing();
-    if (backwards_) {
-        completedLoops_ = 0;
-        loopTime_ = 0.0f;
-    } else {
-        if (loops_ > 0) completedLoops_ = loops_ - 1;
-        loopTime_ = duration_;
-    }
+    backwards_ = false;
+    if (loops_ > 0) completedLoops_ = loops_ - 1;
+    loopTime_ = duration_;
     Apply();
     if (killed_ || complete_) return;
     Finish();
@@ -233,6 +232,19 @@ void Tween::Apply() {
         progress = 1.0f - progress;
     }
     Evaluate(time, progress, loopType_ == LoopType::Incremental ? completedLoops_ : 0);
+}
+
+bool Tween::AtVeryStart() const {
+    if (!started_) return true;
+    // A zero-length tween has no time: its side is the direction it last played in.
+    if (duration_ <= 0.0f) return backwards_;
+    return completedLoops_ == 0 && loopTime_ <= 0.0f;
+}
+
+bool Tween::AtLastLoopEnd() const {
+    if (!started_ || loops_ < 0) return false;
+    if (duration_ <= 0.0f) return !backwards_;
+    return completedLoops_ >= loops_ - 1 && loopTime_ >= duration_;
 }
 
 bool Tween::AtDirectionEnd() const {

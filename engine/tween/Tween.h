@@ -4,10 +4,12 @@
 // through Evaluate, so composite tweens can drive children by position as well.
 //
 // Time model: after the delay, each loop runs for Duration() seconds. Going forward the tween
-// completes at the end of its last loop; going backwards it completes at the very start. An
-// infinite tween only completes through Complete(), which settles at the end of the loop in
-// progress (for Yoyo, the end of the current leg). Callbacks run on the thread calling
-// TweenRunner::Update, or synchronously inside Complete/Kill when those are called directly.
+// completes at the end of its last loop; going backwards it completes at the very start.
+// Complete() always settles at the end of the last loop, whichever way the tween is heading; an
+// infinite tween only completes through it, at the end of the loop in progress (for Yoyo, the end
+// of the current leg). So "clear OnComplete, PlayBackwards, Complete" leaves a running, delayed or
+// paused tween at its end values, and lets a finished, kept tween run back to its start. Callbacks run on the
+// thread calling TweenRunner::Update, or synchronously inside Complete/Kill when those are called directly.
 
 #include <array>
 #include <cstdint>
@@ -58,14 +60,17 @@ public:
     void Play();
     // Stops advancing until Play / PlayForward / PlayBackwards / Restart.
     void Pause();
-    // Runs toward the start from the current position and completes there; the delay is skipped.
+    // Runs toward the start from the current position and completes there. Ignored at the very
+    // start (before the delay ends included) and, with auto-kill on, at the end of the last loop
+    // (from its own completion handler: it is being killed).
     void PlayBackwards();
     // Runs toward the end from the current position.
     void PlayForward();
     // Back to the start value (captured when it first started) and plays forward, delay included.
     void Restart();
-    // Jumps to where the current direction ends, fires OnComplete, then auto-kill applies. Starts
-    // the tween first (OnStart) if its delay was still running. No-op when complete or killed.
+    // Jumps to the end of the last loop, firing OnComplete of the tween (and of a sequence's steps
+    // passed on the way), then auto-kill applies. Starts the tween first (OnStart) if its delay was
+    // still running. No-op when killed or already at that end, even if just turned back.
     void Complete();
     // Stops it for good: the setter is never called again. Completes it first if asked.
     void Kill(bool complete = false);
@@ -118,6 +123,8 @@ private:
     void StartNow();
     void Advance(float dt);
     void Apply();
+    bool AtVeryStart() const;
+    bool AtLastLoopEnd() const;
     bool AtDirectionEnd() const;
     void Finish();
     Tween& SetHandler(Slot slot, Callback fn);

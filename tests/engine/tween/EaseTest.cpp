@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -83,6 +86,104 @@ TEST(EaseTest, KnownValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE("ease #" + std::to_string(static_cast<int>(c.ease)) + " at " + std::to_string(c.t));
         EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 2e-6f);
+    }
+}
+
+// Robert Penner's equations as he published them (t over a unit duration and change), in double
+// precision, so the table below checks the float curves against an independent source.
+namespace penner {
+constexpr double kPi = std::numbers::pi;
+double OutBounce(double t) {
+    const auto arc = [t](double centre, double top) { return 7.5625 * (t - centre) * (t - centre) + top; };
+    if (t < 1 / 2.75) return 7.5625 * t * t;
+    if (t < 2 / 2.75) return arc(1.5 / 2.75, 0.75);
+    if (t < 2.5 / 2.75) return arc(2.25 / 2.75, 0.9375);
+    return arc(2.625 / 2.75, 0.984375);
+}
+double InOutPower(double t, int n) {
+    t *= 2;
+    if (t < 1) return 0.5 * std::pow(t, n);
+    return 1 - 0.5 * std::pow(2 - t, n);
+}
+double InElastic(double t, double p) {
+    const double s = p / 4;
+    t -= 1;
+    return -(std::pow(2, 10 * t) * std::sin((t - s) * 2 * kPi / p));
+}
+double OutElastic(double t, double p) {
+    return std::pow(2, -10 * t) * std::sin((t - p / 4) * 2 * kPi / p) + 1;
+}
+}  // namespace penner
+
+TEST(EaseTest, MatchesThePennerEquationsAcrossTheCurve) {
+    using penner::kPi;
+    const double s = 1.70158;
+    const std::array<std::function<double(double)>, kEaseCount> reference = {
+        [](double t) { return t; },
+        [](double t) { return -std::cos(t * kPi / 2) + 1; },
+        [](double t) { return std::sin(t * kPi / 2); },
+        [](double t) { return -0.5 * (std::cos(kPi * t) - 1); },
+        [](double t) { return t * t; },
+        [](double t) { return -t * (t - 2); },
+        [](double t) { return penner::InOutPower(t, 2); },
+        [](double t) { return t * t * t; },
+        [](double t) { return std::pow(t - 1, 3) + 1; },
+        [](double t) { return penner::InOutPower(t, 3); },
+        [](double t) { return std::pow(t, 4); },
+        [](double t) { return -(std::pow(t - 1, 4) - 1); },
+        [](double t) { return penner::InOutPower(t, 4); },
+        [](double t) { return std::pow(t, 5); },
+        [](double t) { return std::pow(t - 1, 5) + 1; },
+        [](double t) { return penner::InOutPower(t, 5); },
+        [](double t) { return std::pow(2, 10 * (t - 1)); },
+        [](double t) { return -std::pow(2, -10 * t) + 1; },
+        [](double t) {
+            t *= 2;
+            if (t < 1) return 0.5 * std::pow(2, 10 * (t - 1));
+            return 0.5 * (-std::pow(2, -10 * (t - 1)) + 2);
+        },
+        [](double t) { return -(std::sqrt(1 - t * t) - 1); },
+        [](double t) { return std::sqrt(1 - (t - 1) * (t - 1)); },
+        [](double t) {
+            t *= 2;
+            if (t < 1) return -0.5 * (std::sqrt(1 - t * t) - 1);
+            t -= 2;
+            return 0.5 * (std::sqrt(1 - t * t) + 1);
+        },
+        [](double t) { return penner::InElastic(t, 0.3); },
+        [](double t) { return penner::OutElastic(t, 0.3); },
+        [](double t) {
+            t *= 2;
+            if (t < 1) return 0.5 * penner::InElastic(t, 0.45);
+            return 0.5 * penner::OutElastic(t - 1, 0.45) + 0.5;
+        },
+        [s](double t) { return t * t * ((s + 1) * t - s); },
+        [s](double t) {
+            t -= 1;
+            return t * t * ((s + 1) * t + s) + 1;
+        },
+        [s](double t) {
+            const double k = s * 1.525;
+            t *= 2;
+            if (t < 1) return 0.5 * (t * t * ((k + 1) * t - k));
+            t -= 2;
+            return 0.5 * (t * t * ((k + 1) * t + k) + 2);
+        },
+        [](double t) { return 1 - penner::OutBounce(1 - t); },
+        [](double t) { return penner::OutBounce(t); },
+        [](double t) {
+            if (t < 0.5) return 0.5 * (1 - penner::OutBounce(1 - 2 * t));
+            return 0.5 * penner::OutBounce(2 * t - 1) + 0.5;
+        },
+    };
+    // Every branch of the piecewise curves (the four bounce arcs, both halves of InOut) is hit.
+    const float samples[] = {0.05f, 0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.8f, 0.95f};
+    for (int i = 0; i < kEaseCount; ++i) {
+        SCOPED_TRACE("ease #" + std::to_string(i));
+        for (float t : samples) {
+            SCOPED_TRACE(t);
+            EXPECT_NEAR(EvaluateEase(static_cast<Ease>(i), t), reference[i](t), 2e-5);
+        }
     }
 }
 

@@ -238,6 +238,39 @@ TEST_F(SequenceTest, LoopsReplayOrMirrorTheTimeline) {
     }
 }
 
+// The shape of a repeating animation: the delay once at the start, the trailing interval in
+// every loop.
+TEST_F(SequenceTest, DelayComesOnceAndTheIntervalEveryLoop) {
+    int childCompletes = 0;
+    int seqCompletes = 0;
+    auto child = Tweens::To([this] { return a; }, [this](float v) { a = v; }, 10.0f, 1.0f);
+    child->OnComplete([&] { ++childCompletes; });
+    auto seq = Tweens::Sequence();
+    seq->Append(child).AppendInterval(0.5f).SetLoops(3, LoopType::Restart).SetDelay(1.0f).OnComplete([&] {
+        ++seqCompletes;
+    });
+    struct Expect {
+        float time, a;
+        int childCompletes;
+    };
+    const Expect expected[] = {
+        {0.75f, 0.0f, 0}, {1.5f, 5.0f, 0},  {2.25f, 10.0f, 1},
+        {2.75f, 2.5f, 1}, {4.25f, 2.5f, 2}, {5.25f, 10.0f, 3},
+    };
+    float now = 0.0f;
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.time);
+        Step(e.time - now);
+        now = e.time;
+        EXPECT_FLOAT_EQ(a, e.a);
+        EXPECT_EQ(childCompletes, e.childCompletes);
+        EXPECT_EQ(seqCompletes, 0);
+    }
+    Step(0.25f);
+    EXPECT_EQ(seqCompletes, 1);
+    EXPECT_FALSE(seq->IsActive());
+}
+
 TEST_F(SequenceTest, PlaysBackwardsToTheStartAndForwardAgain) {
     int seqCompletes = 0;
     auto seq = Tweens::Sequence();

@@ -120,6 +120,37 @@ TEST_F(TweenTest, LoopTypes) {
     TweenRunner::SetCurrent(&runner);
 }
 
+// The delay comes once, before the first loop; completion comes at delay + loops * duration.
+TEST_F(TweenTest, LoopsTakeTheDelayOnceAndCompleteAfterTheLastLoop) {
+    struct Case {
+        const char* name;
+        LoopType type;
+        float midSecondLoop;  // value 0.25 s into the second loop
+        float atEnd;
+    };
+    const Case cases[] = {
+        {"restart", LoopType::Restart, 2.5f, 10.0f},
+        {"yoyo", LoopType::Yoyo, 7.5f, 10.0f},
+        {"incremental", LoopType::Incremental, 12.5f, 30.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        value = 0.0f;
+        int completes = 0;
+        auto t = ValueTo(10.0f, 1.0f);
+        t->SetDelay(0.5f).SetLoops(3, c.type).OnComplete([&] { ++completes; });
+        Step(0.25f, 7);  // 1.75 s
+        EXPECT_EQ(t->CompletedLoops(), 1);
+        EXPECT_NEAR(value, c.midSecondLoop, 1e-4f);
+        Step(0.25f, 6);  // 3.25 s
+        EXPECT_EQ(completes, 0);
+        Step(0.25f);  // 3.5 s
+        EXPECT_EQ(completes, 1);
+        EXPECT_NEAR(value, c.atEnd, 1e-4f);
+        EXPECT_FALSE(t->IsActive());
+    }
+}
+
 TEST_F(TweenTest, OneLongFrameCanCrossSeveralLoops) {
     auto t = ValueTo(1.0f, 1.0f);
     t->SetLoops(5, LoopType::Incremental);
@@ -264,16 +295,6 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndFiresOnce) {
         EXPECT_EQ(completes, 1);
         EXPECT_FALSE(t->IsActive());
     }
-}
-
-TEST_F(TweenTest, CompleteWhilePlayingBackwardsLandsOnTheStart) {
-    auto t = ValueTo(1.0f, 1.0f);
-    t->SetAutoKill(false);
-    Step(0.5f);
-    t->PlayBackwards();
-    t->Complete();
-    EXPECT_FLOAT_EQ(value, 0.0f);
-    EXPECT_TRUE(t->IsComplete());
 }
 
 TEST_F(TweenTest, KilledTweenNeverWritesAgain) {
