@@ -12,9 +12,6 @@ Component::~Component() {
     for (auto& r : routines_) r->DestroyFrames();
 }
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
 const std::string& Component::name() const {
     return owner_->name();
 }

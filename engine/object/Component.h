@@ -27,7 +27,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -67,6 +67,7 @@ private:
     using InjectorFn = void (*)(Component&, const Container&);
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, cached: hot in per-frame queries
     bool enabled_ = true;
     bool awoken_ = false;
     bool hooked_ = false;  // OnEnable delivered, OnDisable pending; in the frame loop's list

@@ -102,6 +102,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     } else {
         Scene* scene = scene_;
         parent_ = nullptr;
+        transform_->parent_ = nullptr;
         scene->roots_.push_back(std::move(owned));
     }
     if (worldPositionStays) {
@@ -125,6 +126,7 @@ void GameObject::InjectHierarchy(const Container& container) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, Component::InjectorFn injector) {
     c->owner_ = this;
+    c->transform_ = transform_.get();
     c->injector_ = injector;
     Component& ref = *c;
     components_.push_back(std::move(c));
@@ -188,11 +190,13 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_->parent_ = nullptr;
     return owned;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    child->transform_->parent_ = transform_.get();
     child->ForEachInHierarchy([&](GameObject& o) { o.scene_ = scene_; });
     children_.push_back(std::move(child));
 }

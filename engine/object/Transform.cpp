@@ -5,16 +5,6 @@
 
 namespace engine {
 
-Transform* Transform::parent() const {
-    auto* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
-glm::vec3 Transform::position() const {
-    auto* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
-}
-
 void Transform::SetPosition(const glm::vec3& world) {
     auto* p = parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
@@ -37,12 +27,6 @@ glm::vec3 Transform::lossyScale() const {
 
 // Level by level rather than with the lossy world scale: an ancestor's non-uniform scale has to
 // apply after the rotations below it.
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    glm::vec3 inParent = localPosition + localRotation * (localScale * local);
-    auto* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
-}
-
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     auto* p = parent();
     glm::vec3 inParent = p ? p->InverseTransformPoint(world) : world;

@@ -24,7 +24,9 @@ GameObject* Resources::Instantiate(const std::string& name, GameObject* parent, 
     GameObject* root = nullptr;
     {
         HookSuspension hold;
-        root = &GameObject::Create(name, parent);
+        // Under a UI parent the prefab is a UI element and gets a rectangle to lay out in.
+        root = parent && parent->rectTransform() ? &GameObject::CreateUI(name, parent)
+                                                 : &GameObject::Create(name, parent);
         it->second(*root);
         if (inject) root->InjectHierarchy(*inject);
     }

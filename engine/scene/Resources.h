@@ -20,8 +20,9 @@ public:
     // The builder fills a fresh root object that is named after the prefab.
     void RegisterPrefab(std::string name, PrefabBuilder builder);
     bool HasPrefab(const std::string& name) const;
-    // Builds the prefab under parent (null: the root of the current scene), injects it from the
-    // container when one is given, then activates it. Unknown names log an error and give null.
+    // Builds the prefab under parent (null: the root of the current scene; under a UI parent the
+    // root is a UI object), injects it from the container when one is given, then activates it.
+    // Unknown names log an error and give null.
     GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr,
                             const Container* inject = nullptr);
 

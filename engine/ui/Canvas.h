@@ -1,5 +1,8 @@
 #pragma once
-// The root of a UI tree: drawn over the world in sorting order (higher on top).
+// The root of a UI tree: drawn over the world in sorting order (higher on top). Enabled canvases
+// are listed, so UI queries visit canvases without searching every scene's objects.
+
+#include <vector>
 
 #include "engine/object/Component.h"
 
@@ -9,6 +12,16 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;
+
+    // Canvases active and enabled now, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled() { return enabled_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Canvas*> enabled_;
 };
 
 }  // namespace engine

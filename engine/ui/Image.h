@@ -5,18 +5,16 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-#include "engine/object/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
 
     std::string sprite;
-    glm::vec4 color{1, 1, 1, 1};
     Type type = Type::Simple;
-    bool raycastTarget = true;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.

@@ -4,18 +4,16 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-#include "engine/object/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Label : public Component {
+class Label : public Graphic {
 public:
     std::string text;
     float fontSize = 36;
     // Fits the text into the rectangle instead of using fontSize.
     bool autoSize = false;
-    glm::vec4 color{1, 1, 1, 1};
-    bool raycastTarget = true;
 };
 
 }  // namespace engine

@@ -2,51 +2,54 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
 
 namespace {
 
-bool IsRaycastTarget(const GameObject& o) {
-    if (auto* image = o.GetComponent<Image>(); image && image->enabled() && image->raycastTarget) return true;
-    if (auto* label = o.GetComponent<Label>(); label && label->enabled() && label->raycastTarget) return true;
-    return false;
+std::size_t IndexInParent(const GameObject& o) {
+    auto* parent = o.parent();
+    if (!parent) return 0;
+    for (std::size_t i = 0; i < parent->childCount(); ++i)
+        if (&parent->GetChild(i) == &o) return i;
+    return 0;
 }
 
 struct Hit {
     GameObject* object;
     int sortingOrder;
-    std::size_t order;
+    // Child indices from the outermost canvas down, led by that canvas's place among canvases:
+    // a larger path is drawn later, so it lies on top.
+    std::vector<std::size_t> path;
 };
 
-void Collect(GameObject& o, int sortingOrder, glm::vec2 point, std::vector<Hit>& hits, std::size_t& order) {
-    if (!o.activeSelf()) return;
-    if (auto* canvas = o.GetComponent<Canvas>(); canvas && canvas->overrideSorting)
-        sortingOrder = canvas->sortingOrder;
-    ++order;
-    if (o.rectTransform() && IsRaycastTarget(o) && CanvasGroup::EffectiveFor(o).blocksRaycasts &&
-        UIRaycast::ScreenRect(o).Contains(point))
-        hits.push_back({&o, sortingOrder, order});
-    for (std::size_t i = 0; i < o.childCount(); ++i) Collect(o.GetChild(i), sortingOrder, point, hits, order);
-}
-
-void CollectScene(const Scene& scene, glm::vec2 point, std::vector<Hit>& hits, std::size_t& order) {
-    for (auto* root : scene.GetRootGameObjects())
-        for (auto* canvas : root->GetComponentsInChildren<Canvas>()) {
-            // Nested canvases are reached through their outermost canvas.
-            if (canvas->gameObject().parent() &&
-                canvas->gameObject().parent()->GetComponentInParent<Canvas>())
-                continue;
-            Collect(canvas->gameObject(), canvas->sortingOrder, point, hits, order);
+// Where the graphic's object draws, or false when it is under no canvas.
+bool Place(GameObject& o, Hit& hit) {
+    const Canvas* outermost = nullptr;
+    const Canvas* sorting = nullptr;
+    for (GameObject* a = &o; a; a = a->parent()) {
+        hit.path.push_back(IndexInParent(*a));
+        if (auto* c = a->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+            outermost = c;
+            if (!sorting && c->overrideSorting) sorting = c;
         }
+    }
+    if (!outermost) return false;
+    auto& canvases = Canvas::Enabled();
+    std::size_t depth = 0;
+    for (GameObject* a = &o; a != &outermost->gameObject(); a = a->parent()) ++depth;
+    hit.path.resize(depth);
+    std::reverse(hit.path.begin(), hit.path.end());
+    hit.path.insert(
+        hit.path.begin(),
+        static_cast<std::size_t>(std::find(canvases.begin(), canvases.end(), outermost) - canvases.begin()));
+    hit.sortingOrder = (sorting ? sorting : outermost)->sortingOrder;
+    return true;
 }
 
 }  // namespace
@@ -54,7 +57,11 @@ void CollectScene(const Scene& scene, glm::vec2 point, std::vector<Hit>& hits, s
 Rect UIRaycast::ScreenRect(const GameObject& object) {
     Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     auto* rect = object.rectTransform();
-    if (!rect || object.GetComponent<Canvas>()) return screen;
+    // An outermost canvas is the screen; canvases nested in it are laid out like any element.
+    if (!rect) return screen;
+    if (object.GetComponent<Canvas>() &&
+        !(object.parent() && object.parent()->GetComponentInParent<Canvas>()))
+        return screen;
     Rect parent = object.parent() ? ScreenRect(*object.parent()) : screen;
     Rect r = rect->RectIn({parent.width, parent.height});
     r.x += parent.x;
@@ -64,13 +71,17 @@ Rect UIRaycast::ScreenRect(const GameObject& object) {
 
 std::vector<GameObject*> UIRaycast::RaycastAll(glm::vec2 screenPosition) {
     std::vector<Hit> hits;
-    if (!Engine::Exists()) return {};
-    auto& scenes = Engine::Current().scenes();
-    std::size_t order = 0;
-    CollectScene(scenes.persistentScene(), screenPosition, hits, order);
-    for (auto* scene : scenes.loadedScenes()) CollectScene(*scene, screenPosition, hits, order);
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.order > b.order;
+    for (auto* graphic : Graphic::Enabled()) {
+        if (!graphic->raycastTarget) continue;
+        GameObject& o = graphic->gameObject();
+        if (!o.rectTransform() || !ScreenRect(o).Contains(screenPosition)) continue;
+        if (!CanvasGroup::EffectiveFor(o).blocksRaycasts) continue;
+        if (std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == &o; })) continue;
+        Hit hit{&o, 0, {}};
+        if (Place(o, hit)) hits.push_back(std::move(hit));
+    }
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.path > b.path;
     });
     std::vector<GameObject*> result;
     result.reserve(hits.size());

@@ -1,7 +1,7 @@
 #pragma once
 // Which UI elements lie under a screen position: images and labels that are raycast targets,
-// active, enabled, and not under a canvas group that stops blocking raycasts. Canvases cover the
-// whole screen; everything else is laid out inside its parent's rectangle.
+// active, enabled, and not under a canvas group that stops blocking raycasts. An outermost canvas
+// covers the whole screen; everything else is laid out inside its parent's rectangle.
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -18,7 +18,7 @@ public:
 
     // Hit objects, topmost first (higher canvas sorting order, then later in the hierarchy).
     static std::vector<GameObject*> RaycastAll(glm::vec2 screenPosition);
-    // The object's rectangle in screen pixels; a canvas is the screen.
+    // The object's rectangle in screen pixels; an outermost canvas is the screen.
     static Rect ScreenRect(const GameObject& object);
 };
 

@@ -56,9 +56,24 @@ TEST_F(UIRaycastTest, HitsAreTopmostFirstAndRespectTargetsAndGroups) {
     EXPECT_EQ(NamesAt({100, 100}), (std::vector<std::string>{"over", "later", "under"}));  // edges count
     EXPECT_TRUE(NamesAt({500, 500}).empty());
 
+    // A canvas of its own inside another keeps its place in the layout.
+    auto& lifted = Box(low, "lifted", 300, 300);
+    lifted.AddComponent<engine::Canvas>().overrideSorting = true;
+    EXPECT_EQ(NamesAt({350, 350}), (std::vector<std::string>{"lifted"}));
+
     over.AddComponent<CanvasGroup>().blocksRaycasts = false;
     later.GetComponent<Image>()->raycastTarget = false;
     EXPECT_EQ(NamesAt({60, 60}), (std::vector<std::string>{"under"}));
+    // A group that ignores its parents can take raycasts again below one that blocks none.
+    auto& silenced = GameObject::CreateUI("silenced", &low);
+    silenced.rectTransform()->Stretch();
+    silenced.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    Box(silenced, "muted", 500, 500);
+    auto& again = Box(silenced, "again", 700, 700);
+    again.AddComponent<CanvasGroup>().ignoreParentGroups = true;
+    EXPECT_TRUE(NamesAt({550, 550}).empty());
+    EXPECT_EQ(NamesAt({750, 750}), (std::vector<std::string>{"again"}));
+
     low.SetActive(false);
     EXPECT_TRUE(NamesAt({60, 60}).empty());
 }
