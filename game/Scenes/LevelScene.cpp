@@ -1,21 +1,35 @@
 #include "game/Scenes/LevelScene.h"
 
+#include <fmt/format.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Confiner2D.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Services/DailyLevelServices.h"
 #include "game/Services/GameplayLevelServices.h"
+#include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
 #include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
+#include "game/Systems/LifeSystem/LevelHealthLostAnimation.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/LevelCanvasVariableHolder.h"
 
 namespace catnook {
 
@@ -23,45 +37,124 @@ namespace {
 using engine::GameObject;
 
 template <class T>
-void Service(GameObject& root, const char* name) {
-    GameObject::Create(name, &root).AddComponent<T>();
+T& Service(GameObject& root, const char* name) {
+    return GameObject::Create(name, &root).template AddComponent<T>();
 }
 
-// The services both kinds share, in the order the scope lists them.
-void SharedServices(GameObject& root) {
-    Service<GameplayLevelCameraController>(root, "CameraController");
-    Service<FindManager>(root, "FindManager");
-    Service<LevelLifeManager>(root, "LevelLifeManager");
+// The camera that shows the level and the rig that moves it: a look target followed by a
+// virtual camera whose view stays inside the level's bounds.
+void CameraRig(GameObject& root, GameplayLevelCameraController& controller, const LevelLayout& layout) {
+    auto& cameraObject = GameObject::Create("Main Camera", &root);
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().localPosition = {layout.cameraStart, -10};
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = layout.startLensSize;
+
+    auto& target = GameObject::Create("CameraLookTarget", &root);
+    target.transform().localPosition = {layout.cameraStart, 0};
+
+    auto& rigObject = GameObject::Create("VirtualCamera", &root);
+    auto& rig = rigObject.AddComponent<engine::VirtualCamera>();
+    rig.follow = &target.transform();
+    rig.output = &camera;
+    rig.orthographicSize = layout.startLensSize;
+    rigObject.AddComponent<engine::Confiner2D>().boundingShape = layout.bounds;
+
+    controller.mainCamera = &camera;
+    controller.defaultVirtualCamera = &rig;
+    controller.defaultCameraLookTarget = &target;
+    controller.moveSpeed = layout.moveSpeed;
+    controller.zoomSpeed = layout.zoomSpeed;
+    controller.minMaxLensOncoSize = layout.minMaxLensOncoSize;
+}
+
+void FindPoints(FindManager& manager, const LevelLayout& layout) {
+    std::vector<std::shared_ptr<AudioData>> collectSounds;
+    auto& resources = engine::Engine::Current().resources();
+    for (const char* name : {"Collect1", "Collect2", "Collect3"})
+        if (auto sound = resources.Load<AudioData>(name)) collectSounds.push_back(sound);
+
+    int index = 0;
+    for (auto& p : layout.points) {
+        auto& object = GameObject::Create(fmt::format("FindPoint{:02}", index++), &manager.gameObject());
+        object.transform().localPosition = {p.position, 0};
+        auto& point = object.AddComponent<FindPoint>();
+        point.radius = p.radius;
+        point.randomCollectAudio = collectSounds;
+        auto& art = GameObject::Create("Art", &object);
+        auto& renderer = art.AddComponent<engine::MeshRenderer>();
+        renderer.art = p.art;
+        renderer.sortingOrder = 10;
+        point.maskRenderer = &renderer;
+        auto& outline = GameObject::Create("Outline", &object);
+        outline.AddComponent<engine::MeshRenderer>().art = "outline";
+        outline.SetActive(false);
+        point.outline = &outline;
+    }
+}
+
+void Services(GameObject& root, const LevelLayout& layout) {
+    CameraRig(root, Service<GameplayLevelCameraController>(root, "CameraController"), layout);
+    auto& find = Service<FindManager>(root, "FindManager");
+    find.clickMaxDelta = layout.clickMaxDelta;
+    FindPoints(find, layout);
+    Service<LevelLifeManager>(root, "LevelLifeManager").levelLifeCount = layout.levelLifeCount;
     Service<LevelHintManager>(root, "LevelHintManager");
-    Service<ComboManager>(root, "ComboManager");
+    Service<ComboManager>(root, "ComboManager").comboLifetime = layout.comboLifetime;
     Service<MagicWandManager>(root, "MagicWandManager");
 }
 
+// The level canvas with the lives display the life-lost explanation points at.
 template <class Canvas>
-void LevelCanvas(GameObject& root, const char* name) {
-    auto& canvas = GameObject::CreateUI(name, &root);
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<Canvas>();
+void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) {
+    auto& canvasObject = GameObject::CreateUI(name, &root);
+    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<Canvas>();
+    auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();
+
+    auto& lifeUI = GameObject::CreateUI("LifeUI", &canvasObject);
+    auto* rect = lifeUI.rectTransform();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+    rect->anchoredPosition = {40, -160};
+    rect->sizeDelta = {260, 110};
+    auto& lifeText = GameObject::CreateUI("LifeText", &lifeUI);
+    lifeText.rectTransform()->Stretch();
+    lifeText.AddComponent<engine::Label>().text = fmt::format("{}", layout.levelLifeCount);
+    variables.lifeTextPos = &lifeText;
+    variables.lifeUIContent = &lifeUI;
+
+    canvasObject.AddComponent<LevelHealthLostAnimation>();
 }
 }  // namespace
 
-void LevelScene::BuildGameplay(engine::Scene&) {
+void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("GameplayLevelServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<GameplayLevelServices>();
     Service<GameplayLevelController>(root, "LevelController");
-    SharedServices(root);
-    LevelCanvas<GameplayLevelCanvas>(root, "GameplayLevelCanvas");
+    Services(root, layout);
+    LevelCanvas<GameplayLevelCanvas>(root, "GameplayLevelCanvas", layout);
 }
 
-void LevelScene::BuildDaily(engine::Scene&) {
+void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("DailyLevelServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<DailyLevelServices>();
     Service<DailyLevelController>(root, "LevelController");
-    SharedServices(root);
+    Services(root, layout);
     Service<LevelTimerManager>(root, "LevelTimerManager");
-    LevelCanvas<DailyLevelCanvas>(root, "DailyLevelCanvas");
+    LevelCanvas<DailyLevelCanvas>(root, "DailyLevelCanvas", layout);
+}
+
+void LevelScene::RegisterGameplay(engine::SceneRegistry& registry, LevelLayout layout) {
+    std::string name = layout.id;
+    registry.Register(std::move(name),
+                      [layout = std::move(layout)](engine::Scene& scene) { BuildGameplay(scene, layout); });
+}
+
+void LevelScene::RegisterDaily(engine::SceneRegistry& registry, std::string name, LevelLayout layout) {
+    registry.Register(std::move(name),
+                      [layout = std::move(layout)](engine::Scene& scene) { BuildDaily(scene, layout); });
 }
 
 }  // namespace catnook

@@ -1,5 +1,6 @@
 #include "game/Scenes/ProjectPrefab.h"
 
+#include "engine/core/Engine.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,9 @@
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "game/Systems/TutorialSystem/TutorialManager.h"
+#include "game/UI/Global/Floating/FloatingUI.h"
 #include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/MaskUI.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "game/UI/Global/TutorialUI.h"
 
@@ -49,6 +52,24 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     transition.content = &cover;
 
     engine::GameObject::CreateUI("TutorialUI", &canvasObject).AddComponent<TutorialUI>();
+
+    auto& maskObject = engine::GameObject::CreateUI("MaskUI", &canvasObject);
+    maskObject.rectTransform()->Stretch();
+    auto& mask = maskObject.AddComponent<MaskUI>();
+    auto& dim = engine::GameObject::CreateUI("Content", &maskObject);
+    dim.rectTransform()->Stretch();
+    dim.AddComponent<engine::CanvasGroup>();
+    dim.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    dim.SetActive(false);
+    mask.content = &dim;
+
+    // Above the mask, so explanations stay readable over the dimmed screen.
+    auto& floatingObject = engine::GameObject::CreateUI("FloatingUI", &canvasObject);
+    floatingObject.rectTransform()->Stretch();
+    auto& floating = floatingObject.AddComponent<FloatingUI>();
+    auto& floatingContent = engine::GameObject::CreateUI("Content", &floatingObject);
+    floatingContent.rectTransform()->Stretch();
+    floating.content = &floatingContent;
 }
 }  // namespace
 
@@ -73,7 +94,7 @@ void ProjectPrefab::Build(engine::GameObject& root) {
     Child<AdsManager>(root, "AdsManager");
     Child<AnalyticsManager>(root, "AnalyticsManager");
     Child<AudioManager>(root, "AudioManager");
-    Child<SettingsManager>(root, "SettingsManager");
+    Child<SettingsManager>(root, "SettingsManager").audioMixer = &engine::Engine::Current().mixer();
     BuildGlobalCanvas(root);
 }
 

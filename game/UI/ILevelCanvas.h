@@ -5,8 +5,12 @@
 
 namespace catnook {
 
+class LevelCanvasVariableHolder;
+
 class ILevelCanvas : public ICanvas {
 public:
+    // The canvas's places that other services read.
+    virtual LevelCanvasVariableHolder* Variables() = 0;
     // Switches taps on the level's UI on or off.
     virtual void SetInteractable(bool interactable) = 0;
 };

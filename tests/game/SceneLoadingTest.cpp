@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object/Ref.h"
+
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "game/Scenes/GameBoot.h"
@@ -51,13 +53,13 @@ TEST(SceneLoading, FirstRunLeavesTheBarAtItsFirstRandomValue) {
 TEST(SceneLoading, ReloadRestartsTheSceneAnotherServiceLoadedLast) {
     GameHarness game;
     ASSERT_TRUE(game.RunUntilScene(SceneNames::FirstLevel, 5));  // loaded by the tutorial
-    auto* before = game.InScene<FindManager>();
+    engine::Ref<FindManager> before(game.InScene<FindManager>());
     bool called = false;
     game.Project<LocalSceneManager>()->ReloadScene([&] { called = true; });
     ASSERT_TRUE(game.RunUntil([&] { return called; }, 2));
     EXPECT_EQ(game.ActiveSceneName(), SceneNames::FirstLevel);
     EXPECT_NE(game.InScene<FindManager>(), nullptr);
-    EXPECT_NE(game.InScene<FindManager>(), before);
+    EXPECT_FALSE(before);  // the old scene's service is gone: a new one took its place
 }
 
 }  // namespace

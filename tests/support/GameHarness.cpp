@@ -1,6 +1,9 @@
 #include "support/GameHarness.h"
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/camera/Camera.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -8,7 +11,11 @@
 #include "engine/ui/Screen.h"
 #include "extensions/Random.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Scenes/LevelScene.h"
 #include "game/Services/ProjectServicesInstaller.h"
+#include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/FindSystem/FindPoint.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook::testing {
@@ -20,6 +27,7 @@ void ResetProcessState() {
     engine::Application::Reset();
     engine::WallClock::Reset();
     engine::Screen::Reset();
+    engine::Haptics::ResetStatics();
 }
 }  // namespace
 
@@ -31,6 +39,10 @@ GameHarness::GameHarness(Options options) {
     engine_ = std::make_unique<engine::Engine>();
     engine_->scenes().SetThreadedPreparation(false);
     RegisterGame(*engine_);
+    if (options.firstLevel) {
+        options.firstLevel->id = SceneNames::FirstLevel;
+        LevelScene::RegisterGameplay(engine_->registry(), *options.firstLevel);
+    }
     StartGame(*engine_, options.startSdk);
 }
 
@@ -64,6 +76,61 @@ bool GameHarness::RunUntilScene(const std::string& name, double maxSeconds) {
 std::string GameHarness::ActiveSceneName() const {
     auto* scene = engine_->scenes().GetActiveScene();
     return scene ? scene->name() : std::string();
+}
+
+bool GameHarness::RunUntilLevelStarted(double maxSeconds) {
+    return RunUntil(
+        [this] {
+            auto* find = InScene<FindManager>();
+            return find && find->isCanControll;
+        },
+        maxSeconds);
+}
+
+void GameHarness::Press(glm::vec2 screen) {
+    engine::Input::FeedPointer(screen);
+    engine::Input::FeedButton(true);
+    Step();
+}
+
+void GameHarness::Release(glm::vec2 screen) {
+    engine::Input::FeedPointer(screen);
+    engine::Input::FeedButton(false);
+    Step();
+}
+
+void GameHarness::MoveTo(glm::vec2 screen) {
+    engine::Input::FeedPointer(screen);
+    Step();
+}
+
+void GameHarness::Tap(glm::vec2 screen) {
+    Press(screen);
+    Release(screen);
+}
+
+void GameHarness::Touch(std::vector<glm::vec2> fingers) {
+    std::vector<engine::Touch> touches;
+    for (std::size_t i = 0; i < fingers.size(); ++i) touches.push_back({static_cast<int>(i), fingers[i]});
+    engine::Input::SetTouchSupported(true);
+    engine::Input::FeedTouches(std::move(touches));
+    Step();
+}
+
+void GameHarness::Scroll(float dy) {
+    engine::Input::FeedScroll({0, dy});
+    Step();
+}
+
+glm::vec2 GameHarness::ScreenPointOf(glm::vec3 world) {
+    auto* camera = InScene<GameplayLevelCameraController>();
+    if (!camera || !camera->MainCamera()) return {0, 0};
+    glm::vec3 s = camera->MainCamera()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+glm::vec2 GameHarness::ScreenPointOf(const FindPoint& point) {
+    return ScreenPointOf(point.transform().position());
 }
 
 }  // namespace catnook::testing

@@ -13,12 +13,23 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
+#include "game/Scenes/LevelLayout.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
+namespace catnook {
+class FindPoint;
+}
 
 namespace catnook::testing {
 
 class GameHarness {
 public:
     struct Options {
+        // Replaces the campaign's first level (which a fresh install plays first).
+        std::optional<LevelLayout> firstLevel = std::nullopt;
         bool startSdk = true;
         // Stored before the game starts, as a previous session would have left them.
         std::vector<std::pair<std::string, std::string>> prefs;
@@ -37,6 +48,22 @@ public:
     bool RunUntilScene(const std::string& name, double maxSeconds = 30);
 
     std::string ActiveSceneName() const;
+    // Steps until the level scene is active and its find manager takes taps.
+    bool RunUntilLevelStarted(double maxSeconds = 10);
+
+    // Pointer input, one frame each: the button goes down or up at a screen position (pixels,
+    // origin bottom left), or the pointer moves while held.
+    void Press(glm::vec2 screen);
+    void Release(glm::vec2 screen);
+    void MoveTo(glm::vec2 screen);
+    // Press and release at the same place on two frames.
+    void Tap(glm::vec2 screen);
+    // Touches present for the next frame (empty: all fingers up).
+    void Touch(std::vector<glm::vec2> fingers);
+    void Scroll(float dy);
+    // Where a world position appears on screen through the level camera.
+    glm::vec2 ScreenPointOf(glm::vec3 world);
+    glm::vec2 ScreenPointOf(const FindPoint& point);
     engine::Engine& engine() { return *engine_; }
     engine::MemoryPrefs& prefs() { return prefs_; }
 

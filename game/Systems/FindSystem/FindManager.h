@@ -1,29 +1,107 @@
 #pragma once
-// The level's find points and tap processing.
-// (Its behaviour arrives with the level and menu issues; the scope wires it in place now.)
+// The level's find points and tap processing: a press and release within clickMaxDelta pixels is
+// a tap; a tap inside unfound points finds them, a tap on empty scene is a miss. Found points are
+// remembered under "FindedSaves" until the level is won or restarted.
 
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/json/Field.h"
 #include "engine/object/Component.h"
 
 namespace catnook {
 
 class AdsManager;
+class FindPoint;
+class FindedAnimation;
 class ICameraController;
 class ILevelSceneController;
 class SLS;
 
 class FindManager : public engine::Component {
 public:
+    static constexpr const char* saveKey = "FindedSaves";
+
+    struct SaveData {
+        std::vector<std::int32_t> completedPoints;
+        CATNOOK_FIELDS(SaveData, completedPoints)
+    };
+
+    float clickMaxDelta = 10;
+    std::string findedAnimationPrefab = "FindedAnimation";
+    SaveData saveData;
+    std::vector<FindPoint*> allFindPoints;
+    bool isCanSave = true;
+    bool isCanControll = false;
+    bool isCanMissClick = true;
+    bool isMissClickOnCollected = false;
+    glm::vec3 pastClickPosition{0.0f};
+
+    engine::Event<> OnFinded;
+    engine::Event<> OnAllFinded;
+    engine::Event<> OnMissClick;
+
     void Construct(ILevelSceneController* levelController, ICameraController* cameraController, SLS* sls,
                    AdsManager* adsManager);
-    void Initialize();
     // Set once the scope's installer initialised it.
     bool initialized = false;
+    void Initialize();
+
+    void CanSave(bool isCan) { isCanSave = isCan; }
+    void CanControll(bool isCan) { isCanControll = isCan; }
+    void CanMissClick(bool isCan) { isCanMissClick = isCan; }
+    void CanMissclickOnCollected(bool isCan) { isMissClickOnCollected = isCan; }
+
+    void EnableFindPoint(FindPoint* findPoint);
+    void DisableFindPoint(FindPoint* findPoint);
+    void EnableAllFindPoints();
+    void DisableAllFindPoints();
+    void EnableOutlinedFindPoint();
+
+    void CompletePoint(FindPoint* point, int index);
+    // For the magic wand: finds the point whether or not it is found already.
+    void CompletePoint(FindPoint* point);
+    void CompletePointImmediately(FindPoint* point);
+    bool TryInvokeOnAllFinded();
+    void Complete();
+
+    FindPoint* GetClossestNotFindedPoint(glm::vec3 point) const;
+    FindPoint* GetClossestNotFindedAndNotHintedPoint(glm::vec3 point) const;
+
+    void ProcessStartLevel();
+    void ProcessWinLevel();
+    void ProcessFailLevel();
+
+    const std::vector<std::int32_t>& completedPoints() const { return saveData.completedPoints; }
+    int FindedCount() const { return static_cast<int>(saveData.completedPoints.size()); }
+    int GoalCount() const { return static_cast<int>(allFindPoints.size()); }
+    int NotFoundedCount() const { return GoalCount() - FindedCount(); }
+    bool IsCompleted(int index) const;
+
+    // One frame of tap processing on the current input; Update runs it while isCanControll.
+    void ProcessTap();
+
+protected:
+    void Update() override;
 
 private:
+    glm::vec3 TapScreenPosition() const;
+    // The pooled found effect at the point, bound to it (null if the effect prefab is missing).
+    FindedAnimation* SpawnFoundEffect(FindPoint& point);
+    void Save();
+    FindPoint* Closest(glm::vec3 point, bool skipHinted) const;
+    void RestoreFoundPoints();
+
     ILevelSceneController* levelController = nullptr;
     ICameraController* cameraController = nullptr;
     SLS* sls = nullptr;
     AdsManager* adsManager = nullptr;
+    std::vector<engine::Subscription> levelSubscriptions;
+    // Raised by the win inside a tap's walk: the rest of that walk must not record finds.
+    bool levelEnded = false;
 };
 
 }  // namespace catnook

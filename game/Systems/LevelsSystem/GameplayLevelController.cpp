@@ -1,5 +1,9 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "game/Systems/CameraSystem/ICameraController.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/LifeSystem/LevelLifeManager.h"
+
 namespace catnook {
 
 void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingContext,
@@ -26,6 +30,22 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
 
 void GameplayLevelController::Initialize() {
     initialized = true;
+    allFindedSubscription = findManager->OnAllFinded.Subscribe([this] { ProcessAllFinded(); });
+    allLifeLostSubscription = levelLifeManager->OnAllLifeLost.Subscribe([this] { ProcessAllLifeLost(); });
+}
+
+void GameplayLevelController::StartLevel() {
+    OnStartLevel.Invoke();
+}
+
+void GameplayLevelController::ProcessAllFinded() {
+    OnWinLevel.Invoke();
+}
+
+// Play stops under the fail screen; a revive or a retry gives it back.
+void GameplayLevelController::ProcessAllLifeLost() {
+    findManager->CanControll(false);
+    cameraController->CanControll(false);
 }
 
 }  // namespace catnook

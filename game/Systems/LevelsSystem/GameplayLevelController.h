@@ -31,9 +31,19 @@ public:
     void Initialize() override;
     // Set once the scope's installer initialised it.
     bool initialized = false;
-    void StartLevel() override {}
+    // Starts play: taps and camera come on. (The intro that leads here arrives with the level
+    // lifecycle; until then the level starts on its first frame.)
+    void StartLevel() override;
+
+protected:
+    void Start() override { StartLevel(); }
 
 private:
+    void ProcessAllFinded();
+    void ProcessAllLifeLost();
+
+    engine::Subscription allFindedSubscription;
+    engine::Subscription allLifeLostSubscription;
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     ProggressionManager* proggressionManager = nullptr;
     LocalSceneManager* localSceneManager = nullptr;

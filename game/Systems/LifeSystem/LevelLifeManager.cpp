@@ -1,5 +1,9 @@
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/LevelsSystem/ILevelSceneController.h"
+#include "game/Systems/SaveLoadSystem/SLS.h"
+
 namespace catnook {
 
 void LevelLifeManager::Construct(ILevelSceneController* levelController, FindManager* findManager, SLS* sls) {
@@ -10,6 +14,37 @@ void LevelLifeManager::Construct(ILevelSceneController* levelController, FindMan
 
 void LevelLifeManager::Initialize() {
     initialized = true;
+    if (isCanSave) sls->LoadOver(kSaveKey, saveData);
+    // A count of 0 or less means the app was left on the fail screen: the level starts afresh.
+    if (sls->Load(kSaveKey).empty() || !isCanSave || saveData.currentLevelLifeCount <= 0) {
+        saveData.currentLevelLifeCount = levelLifeCount;
+        Save();
+    }
+    missSubscription = findManager->OnMissClick.Subscribe([this] { ProcessMissClick(); });
+    winSubscription = levelController->OnWinLevel.Subscribe([this] { ProcessWinLevel(); });
+}
+
+void LevelLifeManager::ProcessMissClick() {
+    --saveData.currentLevelLifeCount;
+    OnLifeLost.Invoke();
+    OnLifeChanged.Invoke();
+    if (saveData.currentLevelLifeCount <= 0) OnAllLifeLost.Invoke();
+    Save();
+}
+
+void LevelLifeManager::FullHeal() {
+    saveData.currentLevelLifeCount = levelLifeCount;
+    Save();
+    OnLifeChanged.Invoke();
+}
+
+void LevelLifeManager::ProcessWinLevel() {
+    saveData.currentLevelLifeCount = levelLifeCount;
+    Save();
+}
+
+void LevelLifeManager::Save() {
+    if (isCanSave) sls->Save(kSaveKey, saveData);
 }
 
 }  // namespace catnook

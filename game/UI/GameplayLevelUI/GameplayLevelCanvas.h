@@ -13,10 +13,12 @@ public:
     void Initialize() override;
     // Set once the scope's installer initialised it.
     bool initialized = false;
+    LevelCanvasVariableHolder* Variables() override;
     void SetInteractable(bool isInteractable) override { interactable = isInteractable; }
     bool interactable = true;
 
 private:
+    LevelCanvasVariableHolder* levelCanvasVariableHolder = nullptr;
 };
 
 }  // namespace catnook

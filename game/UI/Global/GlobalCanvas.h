@@ -1,11 +1,13 @@
 #pragma once
 // The screen layer above every scene for the whole run: transition cover, floating messages,
-// tutorial pointers, dimming mask. (Messages and mask arrive with the overlay.)
+// tutorial pointers, dimming mask.
 
 #include "engine/object/Component.h"
 
 namespace catnook {
 
+class FloatingUI;
+class MaskUI;
 class TransitionUI;
 class TutorialUI;
 
@@ -17,10 +19,14 @@ public:
 
     catnook::TransitionUI* TransitionUI() const { return transitionUI; }
     catnook::TutorialUI* TutorialUI() const { return tutorialUI; }
+    catnook::FloatingUI* FloatingUI() const { return floatingUI; }
+    catnook::MaskUI* MaskUI() const { return maskUI; }
 
 private:
     catnook::TransitionUI* transitionUI = nullptr;
     catnook::TutorialUI* tutorialUI = nullptr;
+    catnook::FloatingUI* floatingUI = nullptr;
+    catnook::MaskUI* maskUI = nullptr;
 };
 
 }  // namespace catnook

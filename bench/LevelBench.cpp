@@ -1,0 +1,74 @@
+// Level play costs: one tap walked over many find points, and a whole level frame while the
+// player pans (camera rig, find points, combo, lives and a crowd of running tweens).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using catnook::FindManager;
+using catnook::testing::GameHarness;
+
+// A grid of cats filling the level, none under the screen point the benchmarks tap.
+GameHarness::Options GridLevel(int points) {
+    GameHarness::Options options;
+    catnook::LevelLayout layout;
+    for (int i = 0; i < points; ++i)
+        layout.points.push_back(
+            {{-16.0f + static_cast<float>(i % 20) * 1.7f, -20.0f + static_cast<float>(i / 20) * 4.0f}, 0.6f});
+    options.firstLevel = layout;
+    options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
+    return options;
+}
+
+void BM_TapOverFindPoints(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    GameHarness game(GridLevel(static_cast<int>(state.range(0))));
+    game.RunUntilLevelStarted();
+    auto& find = *game.InScene<FindManager>();
+    find.CanMissClick(false);  // every tap walks all points and finds nothing
+    glm::vec2 empty{541, 1000};
+    engine::Input::FeedPointer(empty);
+    for (auto _ : state) {
+        engine::Input::FeedButton(true);
+        engine::Input::BeginFrame();
+        find.ProcessTap();
+        engine::Input::FeedButton(false);
+        engine::Input::BeginFrame();
+        find.ProcessTap();
+    }
+    benchmark::DoNotOptimize(find.FindedCount());
+    state.SetLabel("per tap (press + release)");
+}
+BENCHMARK(BM_TapOverFindPoints)->Arg(0)->Arg(200)->Arg(400);
+
+void BM_LevelFrameWhilePanning(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    GameHarness game(GridLevel(40));
+    game.RunUntilLevelStarted();
+    auto values = std::make_shared<std::vector<float>>(200, 0.0f);
+    for (std::size_t i = 0; i < values->size(); ++i)
+        engine::Tweens::To([values, i] { return (*values)[i]; }, [values, i](float v) { (*values)[i] = v; },
+                           1.0f, 0.5f + 0.01f * static_cast<float>(i))
+            ->SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Input::FeedPointer({540, 960});
+    engine::Input::FeedButton(true);
+    game.Step();
+    float x = 540;
+    for (auto _ : state) {
+        x = x > 700 ? 400 : x + 3;
+        engine::Input::FeedPointer({x, 960});
+        game.Step();
+    }
+}
+BENCHMARK(BM_LevelFrameWhilePanning)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Short-lived elements above every scene, taken from pools and placed at screen points under
+// the overlay's content. (The warning and the reward flights arrive with the overlay screens.)
+
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "engine/object/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace catnook {
+
+class InfoFloatingView;
+class TextFloatingView;
+
+class FloatingUI : public engine::Component {
+public:
+    engine::GameObject* content = nullptr;
+    std::string infoFloatingViewPrefab = "InfoFloatingView";
+    std::string textFloatingViewPrefab = "TextFloatingView";
+
+    InfoFloatingView* ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue);
+    TextFloatingView* ShowTextFloatingView(glm::vec3 screenPoint, const std::string& textValue,
+                                           float custonFontSize);
+
+private:
+    engine::GameObject* SpawnAt(const std::string& prefab, glm::vec3 screenPoint);
+};
+
+}  // namespace catnook

@@ -1,0 +1,29 @@
+#include "game/UI/Global/Floating/TextFloatingView.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Label.h"
+
+namespace catnook {
+
+void TextFloatingView::Show(const std::string& textValue, float custonFontSize) {
+    if (text) {
+        text->text = textValue;
+        text->autoSize = custonFontSize == -1;
+        if (!text->autoSize) text->fontSize = custonFontSize;
+    }
+    ShowContent();
+}
+
+void TextFloatingView::BuildPrefab(engine::GameObject& root) {
+    auto& view = root.AddComponent<TextFloatingView>();
+    root.rectTransform()->sizeDelta = {700, 120};
+    auto& content = engine::GameObject::CreateUI("Content", &root);
+    content.rectTransform()->Stretch();
+    auto& label = content.AddComponent<engine::Label>();
+    label.fontSize = 48;
+    label.raycastTarget = false;
+    view.content = &content;
+    view.text = &label;
+}
+
+}  // namespace catnook
