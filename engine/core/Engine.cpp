@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/HookCaller.h"
 #include "engine/time/Time.h"
@@ -43,6 +44,7 @@ Engine& Engine::Current() {
 
 void Engine::Step(float dt) {
     Time::BeginFrame(dt);
+    MainThreadQueue::Drain();
     scenes_->ProcessLoads();
     onInput_.Invoke();
     RunStarts();
