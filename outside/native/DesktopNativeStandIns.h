@@ -1,0 +1,21 @@
+#pragma once
+// Everything the game reaches through the native bridge, for a desktop run: the publisher's
+// plug-in and the analytics wrapper, sharing one event log in the data folder.
+
+#include <filesystem>
+#include <memory>
+
+#include "outside/native/DesktopEventLog.h"
+
+namespace catnook::outside {
+
+class DesktopNativeStandIns {
+public:
+    // Registers on the native bridge; the returned log is the one the calls write to.
+    static std::shared_ptr<DesktopEventLog> Register(const std::filesystem::path& dataFolder);
+
+    // When this program was loaded, in Unix seconds: the desktop's application start.
+    static std::int64_t ProcessStartUnixSeconds();
+};
+
+}  // namespace catnook::outside
