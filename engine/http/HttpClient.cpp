@@ -98,7 +98,8 @@ HttpResponse Http::GetBlocking(HttpRequest request) {
         std::optional<HttpResponse> response;
     };
     auto waiter = std::make_shared<Waiter>();
-    const auto limit = std::chrono::duration<double>(std::max(request.timeoutSeconds, 0.0) + 1.0);
+    // A little past the request's own limit, so the backend's more telling error usually wins.
+    const auto limit = std::chrono::duration<double>(std::max(request.timeoutSeconds, 0.0) + 0.5);
     backend->Start(std::move(request), [waiter](HttpResponse response) {
         std::lock_guard lock(waiter->mutex);
         waiter->response = std::move(response);

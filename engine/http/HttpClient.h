@@ -12,7 +12,7 @@ namespace engine {
 
 struct HttpRequest {
     std::string url;
-    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<std::pair<std::string, std::string>> headers = {};
     double connectTimeoutSeconds = 5;
     double timeoutSeconds = 15;
 };

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -69,6 +71,14 @@ PublisherServer::PublisherServer(Options options)
     : options_(std::move(options)),
       server_(std::make_unique<httplib::Server>()),
       shared_(std::make_shared<Shared>()) {
+    // The library's default also sets SO_REUSEPORT, which lets a second server share a busy port
+    // unnoticed; a quick restart after the first one ended is all that is wanted.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    // One request per connection: no idle connection holds Stop up.
+    server_->set_keep_alive_max_count(1);
     InstallRoutes();
 }
 
@@ -87,7 +97,18 @@ bool PublisherServer::Start(std::string& error) {
         return false;
     }
     port_ = bound;
-    thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([server = server_.get(), ended] {
+        server->listen_after_bind();
+        *ended = true;
+    });
+    // The server ignores a stop that comes before it runs, so Start returns only once it does.
+    while (!server_->is_running() && !*ended) std::this_thread::yield();
+    if (*ended) {
+        thread_.join();
+        error = "the server could not listen";
+        return false;
+    }
     return true;
 }
 
