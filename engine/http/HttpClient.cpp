@@ -18,6 +18,8 @@ namespace {
 struct HttpStatics {
     std::mutex mutex;
     std::shared_ptr<HttpBackend> backend;
+    std::size_t inFlight = 0;
+    std::condition_variable idle;
 };
 HttpStatics& Statics() {
     static HttpStatics statics;
@@ -80,9 +82,17 @@ std::shared_ptr<HttpOperation> Http::Get(HttpRequest request) {
         op->Complete(Failure(std::move(*why)));
         return op;
     }
+    {
+        std::lock_guard lock(Statics().mutex);
+        ++Statics().inFlight;
+    }
     backend->Start(std::move(request), [op](HttpResponse response) {
         MainThreadQueue::Post(
             [op, response = std::move(response)]() mutable { op->Complete(std::move(response)); });
+        auto& s = Statics();
+        std::lock_guard lock(s.mutex);
+        --s.inFlight;
+        s.idle.notify_all();
     });
     return op;
 }
@@ -109,6 +119,12 @@ HttpResponse Http::GetBlocking(HttpRequest request) {
     if (!waiter->arrived.wait_for(lock, limit, [&] { return waiter->response.has_value(); }))
         return Failure("timed out");
     return std::move(*waiter->response);
+}
+
+void Http::WaitForTransfers() {
+    auto& s = Statics();
+    std::unique_lock lock(s.mutex);
+    s.idle.wait(lock, [&] { return s.inFlight == 0; });
 }
 
 void Http::Reset() {

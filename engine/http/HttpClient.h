@@ -53,6 +53,10 @@ public:
     static std::shared_ptr<HttpOperation> Get(HttpRequest request);
     // Blocks the calling (main) thread until the response or the request's time-out.
     static HttpResponse GetBlocking(HttpRequest request);
+    // Blocks until every transfer started by Get has its answer queued for the main thread. The
+    // headless runner calls it before each frame, so an answer always arrives on the frame after
+    // it was asked for and a run stays the same every time. Needs a backend that always answers.
+    static void WaitForTransfers();
     static void Reset();
 };
 

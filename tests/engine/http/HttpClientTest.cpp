@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/http/FakeHttpBackend.h"
@@ -80,6 +82,31 @@ TEST_F(HttpTest, AnAnswerFromAnotherThreadIsStillDeliveredByTheFrame) {
     Step();
     ASSERT_TRUE(op->isDone());
     EXPECT_EQ(op->response().body, "from a thread");
+}
+
+TEST_F(HttpTest, WaitingForTransfersMakesALateAnswerArriveInTheNextFrame) {
+    // Answers from its own thread some time after being asked, as a real transfer does.
+    class LateBackend : public HttpBackend {
+    public:
+        ~LateBackend() override {
+            for (auto& t : threads) t.join();
+        }
+        void Start(HttpRequest, std::function<void(HttpResponse)> onDone) override {
+            threads.emplace_back([onDone] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                onDone(HttpResponse{true, 200, "late", {}});
+            });
+        }
+        std::vector<std::thread> threads;
+    };
+    Http::SetBackend(std::make_shared<LateBackend>());
+    auto first = Http::Get({"http://host/1"});
+    auto second = Http::Get({"http://host/2"});
+    Http::WaitForTransfers();
+    Step();
+    EXPECT_TRUE(first->isDone());
+    EXPECT_TRUE(second->isDone());
+    Http::WaitForTransfers();  // nothing in flight: returns at once
 }
 
 class Fetcher : public Component {
