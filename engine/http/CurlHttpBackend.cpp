@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <mutex>
@@ -181,11 +182,11 @@ void CurlHttpBackend::Start(HttpRequest request, std::function<void(HttpResponse
     t->onDone = std::move(onDone);
     {
         std::lock_guard lock(worker_->mutex);
-        if (worker_->stopping) {
-            t->onDone(HttpResponse{false, 0, {}, "cancelled"});
-            return;
-        }
-        worker_->incoming.push_back(std::move(t));
+        if (!worker_->stopping) worker_->incoming.push_back(std::move(t));
+    }
+    if (t) {
+        t->onDone(HttpResponse{false, 0, {}, "cancelled"});
+        return;
     }
     curl_multi_wakeup(worker_->multi);
 }
