@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "outside/native/DesktopFirebaseWrapper.h"
+#include "outside/native/DesktopLocale.h"
+#include "outside/native/DesktopRatePopupWrapper.h"
 #include "outside/native/DesktopVantorellPlugin.h"
 
 namespace catnook::outside {
@@ -18,6 +20,8 @@ std::shared_ptr<DesktopEventLog> DesktopNativeStandIns::Register(const std::file
     auto log = std::make_shared<DesktopEventLog>(dataFolder / DesktopEventLog::kFileName);
     DesktopVantorellPlugin::Register(log, dataFolder, processStart);
     DesktopFirebaseWrapper::Register(log);
+    DesktopRatePopupWrapper::Register(log);
+    DesktopLocale::Register();
     return log;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game reaches through the native bridge, for a desktop run: the publisher's
-// plug-in and the analytics wrapper, sharing one event log in the data folder.
+// plug-in, the analytics and rate-popup wrappers (sharing one event log in the data folder) and
+// the device locale.
 
 #include <filesystem>
 #include <memory>

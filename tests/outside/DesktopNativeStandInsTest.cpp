@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/MainThreadQueue.h"
 #include "outside/native/DesktopAdvertisingId.h"
+#include "outside/native/DesktopLocale.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/engine/prefs/TempDir.h"
@@ -155,6 +157,39 @@ TEST_F(DesktopStandInsTest, TheDesktopAnswersForStoreAndStartTime) {
     for (const char* call : {"initializeFB", "showRatePopup", "firebaseNotifications"})
         EXPECT_EQ(NativeBridge::CallStatic(call[0] == 'f' ? kWrapper : kPlugin, call), NativeValue{});
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(DesktopStandInsTest, TheRatePopupRequestIsLoggedAsTheWrappersOwn) {
+    NativeBridge::CallStatic("com.ratepopup.wrapper.RatePopupJavaWrapper", "showRatePopup");
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["source"], "ratepopup");
+    EXPECT_EQ(lines[0]["call"], "showRatePopup");
+}
+
+TEST(DesktopLocale, TheLanguageComesFromTheFirstLocaleVariableThatNamesOne) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        const char* language;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
+        {{{"LC_MESSAGES", "hi_IN"}, {"LANG", "en_US.UTF-8"}}, "hi"},
+        {{{"LC_ALL", ""}, {"LANG", "PT_br"}}, "pt"},
+        {{{"LANG", "C.UTF-8"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+        {{{"LANG", "x"}}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto environment = [&](const char* name) -> std::optional<std::string> {
+            auto it = c.environment.find(name);
+            if (it == c.environment.end()) return std::nullopt;
+            return it->second;
+        };
+        EXPECT_EQ(DesktopLocale::Language(environment), c.language);
+    }
 }
 
 TEST_F(DesktopStandInsTest, ALogThatCannotBeOpenedIsReportedAndCallsStillAnswer) {
