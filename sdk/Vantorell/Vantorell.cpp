@@ -8,6 +8,7 @@
 #include "sdk/Vantorell/Events/VantorellEventNames.h"
 #include "sdk/Vantorell/Events/VantorellPayloads.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
+#include "sdk/Vantorell/Server/VantorellServerManager.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/Vantorell/VantorellPlatformManager.h"
 
@@ -146,6 +147,10 @@ void Vantorell::RewardedButtonActive(const std::string& placement) {
 
 void Vantorell::ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback) {
     VantorellAds::ShowRewarded(placement, std::move(onRewardedCallback));
+}
+
+int Vantorell::GetServerTime() {
+    return VantorellServerManager::GetServerTime();
 }
 
 void Vantorell::ShowRatePopup() {

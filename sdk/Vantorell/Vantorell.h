@@ -48,6 +48,8 @@ public:
     // Calls back exactly once with whether the reward was earned.
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback);
 
+    // The publisher server's Unix time, or -1; blocks for at most about 3 seconds.
+    static int GetServerTime();
     static void ShowRatePopup();
     // Reports how long the game took to reach its menu; only the first call in a process.
     static void LogGameLoadTime();
