@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -60,6 +61,19 @@ TEST_F(ExceptionReport, HookExceptionIsReportedWithTheSceneName) {
     EXPECT_EQ(context["scene"], "Forest");
     EXPECT_NE(context["exception"].get<std::string>().find("cat not found"), std::string::npos);
     EXPECT_EQ(context.begin().key(), "scene");
+}
+
+// A worker thread's exception is reported from the main thread, on the next frame.
+TEST_F(ExceptionReport, WorkerThreadExceptionIsReportedOnTheMainThread) {
+    StartSdk();
+    RunSeconds(6);
+    std::thread worker([] { engine::Log::Exception("decode failed"); });
+    worker.join();
+    EXPECT_TRUE(native.Events("unity_exception").empty());
+    Step();
+    const auto events = native.Events("unity_exception");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].envelope["context"].get<std::string>().find("decode failed"), std::string::npos);
 }
 
 }  // namespace
