@@ -114,9 +114,9 @@ std::vector<std::string> RecordingNative::CallNames() const {
     std::vector<std::string> names;
     for (const auto& call : calls) {
         if (call.member == "SendEvent")
-            names.push_back("SendEvent:" + Text(call.args.at(0)));
+            names.push_back(fmt::format("SendEvent:{}", Text(call.args.at(0))));
         else if (call.member == "crashlyticsCustomKey")
-            names.push_back("crashlyticsCustomKey:" + Text(call.args.at(0)));
+            names.push_back(fmt::format("crashlyticsCustomKey:{}", Text(call.args.at(0))));
         else
             names.push_back(call.member);
     }

@@ -9,6 +9,7 @@
 // resets it), std::vector (one unreadable element leaves the whole list as it was),
 // KeyedList (an object's members in text order) and records with CATNOOK_FIELDS.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -110,7 +111,7 @@ bool LenientJson::Decode(const nlohmann::ordered_json& json, M& out, const std::
         M items;
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename M::value_type item{};
-            if (!Decode(json[i], item, path + "[" + std::to_string(i) + "]")) return false;
+            if (!Decode(json[i], item, fmt::format("{}[{}]", path, i))) return false;
             items.push_back(std::move(item));
         }
         out = std::move(items);
