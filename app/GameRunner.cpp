@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "game/Scenes/GameBoot.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook::app {
 
@@ -112,6 +113,10 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
+
+    // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
+    vantorell::VantorellConfig::LoadPublisherSettings(std::filesystem::path(CATNOOK_CONTENT_DIR) /
+                                                      "publisher" / "publisher.json");
 
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game);
