@@ -246,6 +246,25 @@ void VantorellManager::SendAdEvent(std::string_view eventName, std::string_view 
                                         networkName, networkPlacementID, revenue, batchMode);
 }
 
+engine::Routine VantorellManager::SendAttribution(
+    std::string arttributtionSource, std::string attributionCampaign, std::string attributionCreative,
+    std::string attributionTrackerToken, std::string attributionExternalDeviceId, std::string addGroup) {
+    co_await engine::WaitUntil([] { return statics.initialized; });
+    auto& s = statics;
+    auto& saved = s.vantorellSavedSettings;
+    s.source = saved.source = std::move(arttributtionSource);
+    s.campaign = saved.campaign = std::move(attributionCampaign);
+    s.creative = saved.creative = std::move(attributionCreative);
+    s.tracker = saved.tracker = std::move(attributionTrackerToken);
+    s.externalDeviceId = saved.externalDeviceId = std::move(attributionExternalDeviceId);
+    s.sourceAppId = saved.sourceAppId = std::move(addGroup);
+    SaveSettings();
+}
+
+bool VantorellManager::CheckSource() {
+    return statics.source.empty();
+}
+
 void VantorellManager::LoadSettings() {
     const std::string& path = statics.vantorellSavePath;
     if (path.empty()) return;

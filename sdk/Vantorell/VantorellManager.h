@@ -81,6 +81,15 @@ public:
                             std::string_view networkName, std::string_view networkPlacementID, double revenue,
                             std::string_view context, bool batchMode);
 
+    // Stores install attribution in memory and in the settings file once start-up has finished;
+    // every later envelope carries it. Start it on `instance`.
+    static engine::Routine SendAttribution(std::string arttributtionSource, std::string attributionCampaign,
+                                           std::string attributionCreative,
+                                           std::string attributionTrackerToken,
+                                           std::string attributionExternalDeviceId, std::string addGroup);
+    // True while no attribution source is stored.
+    static bool CheckSource();
+
     static void SaveSettings();
     static void LoadSettings();
     // Unix seconds, rounded to the nearest whole second.

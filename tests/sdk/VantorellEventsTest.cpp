@@ -205,6 +205,29 @@ TEST_F(VantorellEvents, ComingBackAfterTwoMinutesIsANewPublisherSession) {
     }
 }
 
+TEST_F(VantorellEvents, AttributionIsStoredOnceStartedAndCarriedByLaterEvents) {
+    VantorellManager::Init();
+    auto* manager = VantorellManager::statics.instance;
+    manager->StartRoutine(
+        VantorellManager::SendAttribution("network", "Summer", "ad-3", "trk", "ext-1", "group-2"));
+    EXPECT_TRUE(VantorellManager::CheckSource());
+    ASSERT_TRUE(RunUntilInitialized());
+    Step();
+    EXPECT_FALSE(VantorellManager::CheckSource());
+    EXPECT_NE(ReadFile(SettingsFile())
+                  .find(R"("source":"network","campaign":"Summer","creative":"ad-3","tracker":"trk",)"
+                        R"("externalDeviceId":"ext-1","sourceAppId":"group-2")"),
+              std::string::npos);
+    Vantorell::SendEvent("after", "");
+    const auto envelope = native.Events("after").at(0).envelope;
+    EXPECT_EQ(envelope["source"], "network");
+    EXPECT_EQ(envelope["campaign"], "Summer");
+    EXPECT_EQ(envelope["creative"], "ad-3");
+    EXPECT_EQ(envelope["tracker"], "trk");
+    EXPECT_EQ(envelope["external_device_id"], "ext-1");
+    EXPECT_EQ(envelope["source_app_id"], "group-2");
+}
+
 TEST_F(VantorellEvents, FocusWithoutAnEarlierPauseSendsNothing) {
     StartSdk();
     native.calls.clear();
