@@ -68,7 +68,7 @@ void VantorellManager::Init() {
     s.externalDeviceId = saved.externalDeviceId;
     s.sourceAppId = saved.sourceAppId;
 
-    const VantorellDevice device = s.platformDevice.value_or(VantorellDevice::Detect());
+    const VantorellDevice device = s.platformDevice ? *s.platformDevice : VantorellDevice::Detect();
     s.appVersion = engine::Application::version();
     s.device = device.model;
     if (s.vantorellSavedSettings.deviceId.empty()) {
