@@ -82,10 +82,15 @@ TEST_F(DesktopStandInsTest, EachSentEventIsOneFlushedLineWithItsEnvelopeAsData) 
     EXPECT_EQ(lines[1]["envelope"], "not json");
     EXPECT_EQ(lines[1]["fps"], "[60,59]");
 
+    // Text that is not UTF-8 still makes its line rather than losing the event.
+    NativeBridge::CallStatic(kPlugin, "SendEvent",
+                             {std::string("bad\xff"), std::string("{}"), std::string("")});
+    EXPECT_EQ(Lines().size(), 3u);
+
     Restart();  // a later run appends
     NativeBridge::CallStatic(kPlugin, "SendEvent",
                              {std::string("app_start"), std::string("{}"), std::string("")});
-    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(Lines().size(), 4u);
 }
 
 TEST_F(DesktopStandInsTest, TheWrappersCallsAreLoggedAsItsOwnAndInitKeepsTheTokenOut) {
