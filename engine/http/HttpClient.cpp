@@ -53,7 +53,8 @@ std::optional<std::string> Rejection(const HttpRequest& request,
                                      const std::shared_ptr<HttpBackend>& backend) {
     if (!IsWebUrl(request.url)) {
         // The URL itself is not logged: a query may carry a token.
-        auto scheme = request.url.substr(0, std::min(request.url.find(':'), std::size_t{16}));
+        const auto colon = request.url.find(':');
+        const std::string scheme = colon < 16 ? request.url.substr(0, colon) : std::string("none");
         Log::Format(LogLevel::Warning,
                     "HTTP: refused a request with scheme '{}': only http and https are allowed", scheme);
         return "unsupported URL scheme (only http and https)";

@@ -170,6 +170,11 @@ TEST_F(HttpTest, RequestsThatMayNotLeaveFailAtOnceWithoutReachingTheBackend) {
         EXPECT_FALSE(Http::GetBlocking({url}).transportOk);
     }
     EXPECT_TRUE(fake->seen().empty());
+    // A refused URL is named by its scheme only: its query may carry a token.
+    Http::Get({"h/?token=secret"});
+    Http::Get({"ftp://host/?token=secret"});
+    for (const auto& line : log.lines)
+        EXPECT_EQ(line.message.find("secret"), std::string::npos) << line.message;
     EXPECT_TRUE(Http::GetBlocking({"HTTPS://host/"}).transportOk);  // schemes ignore case
 }
 
