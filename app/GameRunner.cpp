@@ -8,8 +8,12 @@
 #include "app/DataFolder.h"
 #include "app/RunReport.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/http/CurlHttpBackend.h"
+#include "engine/http/HttpClient.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -17,6 +21,8 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "game/Scenes/GameBoot.h"
+#include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook::app {
 
@@ -77,15 +83,40 @@ private:
     std::unique_ptr<engine::MemoryPrefs> memory_;
 };
 
+// The network and the native side of a desktop run: the curl backend and the desktop stand-ins
+// behind the native bridge, writing to the data folder. Taken away again after the game.
+class InstalledOutside {
+public:
+    explicit InstalledOutside(const std::filesystem::path& dataFolder) {
+        engine::Http::SetBackend(std::make_shared<engine::CurlHttpBackend>());
+        eventLog_ = outside::DesktopNativeStandIns::Register(dataFolder);
+    }
+    ~InstalledOutside() {
+        engine::Http::Reset();
+        engine::NativeBridge::Reset();
+        engine::MainThreadQueue::Reset();
+    }
+    InstalledOutside(const InstalledOutside&) = delete;
+    InstalledOutside& operator=(const InstalledOutside&) = delete;
+
+private:
+    std::shared_ptr<outside::DesktopEventLog> eventLog_;
+};
+
 }  // namespace
 
 int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
 
-    // Declared before the engine so it outlives it: game objects may touch prefs while they are torn
-    // down.
+    // Declared before the engine so they outlive it: game objects may touch prefs, the network or
+    // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
+    InstalledOutside outside(settings.dataFolder);
+
+    // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
+    vantorell::VantorellConfig::LoadPublisherSettings(std::filesystem::path(CATNOOK_CONTENT_DIR) /
+                                                      "publisher" / "publisher.json");
 
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game);
@@ -94,8 +125,12 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     long frames = 0;
     {
         InterruptAsQuit interrupt;
-        frames =
-            engine::HeadlessBackend().Run(*game, settings.seconds, [&] { interrupt.ForwardToApplication(); });
+        frames = engine::HeadlessBackend().Run(*game, settings.seconds, [&] {
+            interrupt.ForwardToApplication();
+            // Game time stands still while the network answers, so a headless run does not
+            // depend on how fast it does.
+            engine::Http::WaitForTransfers();
+        });
     }
 
     int exitCode = 0;

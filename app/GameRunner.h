@@ -1,6 +1,6 @@
 #pragma once
-// A game run: installs the preferences store, boots the game in an engine, steps it headless and
-// writes the report.
+// A game run: installs the preferences store, the HTTP backend and the desktop stand-ins, boots
+// the game in an engine, steps it headless and writes the report.
 
 #include <filesystem>
 #include <iosfwd>

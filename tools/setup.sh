@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache time
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/HookCaller.h"
@@ -45,6 +46,7 @@ Engine& Engine::Current() {
 
 void Engine::Step(float dt) {
     Time::BeginFrame(dt);
+    MainThreadQueue::Drain();
     scenes_->ProcessLoads();
     onInput_.Invoke();
     Input::BeginFrame();

@@ -1,29 +1,64 @@
 #pragma once
-// The SDK's static facade: the only SDK entry the game calls. Until advertisements are built,
-// nothing is ever available and every show calls back at once, as the SDK does when nothing is
-// loaded.
+// The SDK's static facade: the only SDK entry the game calls. Events sent before the SDK has
+// finished starting are dropped.
 
 #include <functional>
 #include <string>
+
+#include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
 
 namespace vantorell {
 
 class Vantorell {
 public:
+    static void Init();
+
+    // With the saved level and stage.
+    static void SendEvent(const std::string& eventName, const std::string& context);
+    static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context);
+    static void SendEventPromoShow(const std::string& promoTargetAppName, const std::string& placement);
+    static void SendEventPromoClick(const std::string& promoTargetAppName, const std::string& placement);
+
+    // Remembers the level (saved) and marks a level as running.
+    static void LevelStart(int level, const std::string& context);
+    static void LevelComplete(int level, const std::string& context);
+    static void LevelFail(int level, const std::string& context);
+    // Remembers the stage (saved).
+    static void StageStart(int level, int stage, const std::string& context);
+    static void StageComplete(int level, int stage, const std::string& context);
+    static void StageFail(int level, int stage, const std::string& context);
+
+    static void SoftIncome(int amount, int total, const std::string& place);
+    static void SoftOutcome(int amount, int total, const std::string& place);
+    static void HardIncome(int amount, int total, const std::string& place);
+    static void HardOutcome(int amount, int total, const std::string& place);
+
     static void ShowBanner();
     static void HideBanner();
+    static void StopBannerAutoRefresh();
+    static void StartBannerAutoRefresh();
+    static bool ShowInterstitial(const std::string& placement);
+    // Calls onInterstitialCallback exactly once: when the interstitial closes, or at once if
+    // none is shown.
+    static bool ShowInterstitial(const std::string& placement, std::function<void()> onInterstitialCallback);
     static bool InterstitialAvailable(const std::string& placement);
-    // Calls onEnd exactly once: when the interstitial closes, or at once if none is shown.
-    static void ShowInterstitial(const std::string& placement, std::function<void()> onEnd);
     static bool RewardedAvailable(const std::string& placement);
+    // rew_pre when a rewarded ad is available for the placement, else rew_nofill.
+    static void RewardedButtonActive(const std::string& placement);
     // Calls back exactly once with whether the reward was earned.
-    static void ShowRewarded(const std::string& placement, std::function<void(bool)> onResult);
+    static void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback);
 
-    static void LevelStart(int level, const std::string& extra);
-    static void LevelComplete(int level, const std::string& extra);
-    static void LevelFail(int level, const std::string& extra);
-    // Reports how long the game took to reach its menu.
+    // The publisher server's Unix time, or -1; blocks for at most about 3 seconds.
+    static int GetServerTime();
+    static void ShowRatePopup();
+    // Reports how long the game took to reach its menu; only the first call in a process.
     static void LogGameLoadTime();
+    static void CrashlyticsCustomKey(const std::string& key, const std::string& value);
+
+    static bool initialized();
+    static const std::string& appVersion();
+    static const RemoteGameConfig& remoteConfig();
+    static bool debug();
 };
 
 }  // namespace vantorell

@@ -1,7 +1,18 @@
 #pragma once
-// The SDK's build constants: the advertisement placements the game passes to the ads calls.
+// The SDK's constants: the advertisement placements the game passes to the ads calls, and the
+// publisher settings (game id, app token, mediation key, server host) loaded from content.
+
+#include <filesystem>
+#include <string>
+
+#include "sdk/VantorellApp/VantorellPublisherSettings.h"
 
 namespace vantorell {
+
+struct VantorellConfigStatics {
+    VantorellPublisherSettings publisher;
+    bool publisherLoaded = false;
+};
 
 struct VantorellConfig {
     static constexpr const char* INT_LEVEL_END = "int_level_end";
@@ -16,6 +27,22 @@ struct VantorellConfig {
     static constexpr const char* REW_X2_HINT = "rew_x2_hint";
     static constexpr const char* REW_REVIVE = "rew_revive";
     static constexpr const char* REW_DAILYADDTIME = "rew_daily_add_time";
+
+    // Reads the publisher settings file. A missing or malformed file, or a value of the wrong
+    // form, is logged as an error and that value stays built in (the built-in game id, no
+    // token or key, the local server).
+    static void LoadPublisherSettings(const std::filesystem::path& file);
+    // The settings in force: the loaded ones, else the built-in ones.
+    static const VantorellPublisherSettings& publisher();
+    static void SetPublisherSettings(VantorellPublisherSettings settings);
+
+    static const std::string& gameId() { return publisher().gameId; }
+
+    static bool IsGuid(const std::string& text);
+    static VantorellPublisherSettings BuiltInPublisherSettings();
+
+    static inline VantorellConfigStatics statics{};
+    static void ResetStatics() { statics = VantorellConfigStatics{}; }
 };
 
 }  // namespace vantorell

@@ -1,8 +1,11 @@
 #include "support/GameHarness.h"
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/bridge/NativeBridge.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Application.h"
@@ -16,7 +19,10 @@
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
+#include "sdk/Vantorell/VantorellDebug.h"
 #include "sdk/Vantorell/VantorellManager.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook::testing {
 
@@ -24,10 +30,41 @@ namespace {
 void ResetProcessState() {
     ProjectServicesInstaller::ResetStatics();
     vantorell::VantorellManager::ResetStatics();
+    vantorell::VantorellRemoteConfig::ResetStatics();
+    vantorell::VantorellDebug::ResetStatics();
+    vantorell::VantorellConfig::ResetStatics();
+    engine::NativeBridge::Reset();
+    engine::Http::Reset();
+    engine::MainThreadQueue::Reset();
     engine::Application::Reset();
     engine::WallClock::Reset();
     engine::Screen::Reset();
     engine::Haptics::ResetStatics();
+}
+// The native side as far as the SDK's start-up needs it: consent answered at once and an
+// advertising id ready. With no HTTP backend the remote configuration falls back at once, so
+// the SDK starts offline within a few frames.
+void RegisterNativeStandIns() {
+    using engine::NativeBridge;
+    using engine::NativeValue;
+    constexpr const char* plugin = "com.Vantorell.VantorellJava";
+    NativeBridge::RegisterStatic(plugin, "ShowGoogleCMPPopup", [](const std::vector<NativeValue>&) {
+        NativeBridge::SendMessageToObject("[Vantorell]", "GooleCMPCallback", "Done");
+        return NativeValue{};
+    });
+    NativeBridge::RegisterStaticField(plugin, "CheckIdfa", [] { return NativeValue{false}; });
+    auto quiet = [](const std::vector<NativeValue>&) { return NativeValue{}; };
+    for (const char* method :
+         {"Init", "SendEvent", "determineAdvertisingInfo", "getInstallStore", "showRatePopup"})
+        NativeBridge::RegisterStatic(plugin, method, quiet);
+    for (const char* method :
+         {"firebaseNotifications", "crashlyticsCustomKey", "getFcmTokeForVantorellAnalytic"})
+        NativeBridge::RegisterStatic("com.firebase.wrapper.FirebaseJavaWrapper", method, quiet);
+    NativeBridge::RegisterStatic(
+        "com.Vantorell.VantorellActivity", "getApplicationStartTimestamp",
+        [](const std::vector<NativeValue>&) { return NativeValue{engine::WallClock::UnixSeconds()}; });
+    NativeBridge::RegisterStaticField(plugin, "IDFA",
+                                      [] { return NativeValue{std::string("harness-idfa")}; });
 }
 }  // namespace
 
@@ -36,6 +73,7 @@ GameHarness::GameHarness(Options options) {
     extensions::Random::Seed(1234);
     for (auto& [key, value] : options.prefs) prefs_.SetString(key, value);
     engine::PlayerPrefs::SetBackend(&prefs_);
+    RegisterNativeStandIns();
     engine_ = std::make_unique<engine::Engine>();
     engine_->scenes().SetThreadedPreparation(false);
     RegisterGame(*engine_);

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
-#include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace catnook {
@@ -188,8 +190,8 @@ TEST(FindPoints, StoredIndicesOutsideTheLevelAreDroppedWithAWarning) {
     ASSERT_TRUE(game.RunUntilLevelStarted());
     auto& find = *game.InScene<FindManager>();
     EXPECT_EQ(find.completedPoints(), (std::vector<std::int32_t>{0}));
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_NE(warnings.front().find("FindedSaves"), std::string::npos);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("FindedSaves") != std::string::npos; }));
     game.Tap(game.ScreenPointOf(*find.allFindPoints[1]));
     EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[0,1]})");
 }

@@ -1,0 +1,135 @@
+#include "engine/http/HttpClient.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+
+namespace {
+
+struct HttpStatics {
+    std::mutex mutex;
+    std::shared_ptr<HttpBackend> backend;
+    std::size_t inFlight = 0;
+    std::condition_variable idle;
+};
+HttpStatics& Statics() {
+    static HttpStatics statics;
+    return statics;
+}
+
+std::shared_ptr<HttpBackend> CurrentBackend() {
+    auto& s = Statics();
+    std::lock_guard lock(s.mutex);
+    return s.backend;
+}
+
+HttpResponse Failure(std::string error) {
+    HttpResponse r;
+    r.error = std::move(error);
+    return r;
+}
+
+// Only web URLs leave the process: a file:, ftp: or other scheme fails before any backend sees it.
+bool IsWebUrl(std::string_view url) {
+    auto colon = url.find("://");
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return (scheme == "http" || scheme == "https") && url.size() > colon + 3;
+}
+
+// Why a request never started, or nothing when it may go to the backend.
+std::optional<std::string> Rejection(const HttpRequest& request,
+                                     const std::shared_ptr<HttpBackend>& backend) {
+    if (!IsWebUrl(request.url)) {
+        // The URL itself is not logged: a query may carry a token.
+        const auto colon = request.url.find(':');
+        const std::string scheme = colon < 16 ? request.url.substr(0, colon) : std::string("none");
+        Log::Format(LogLevel::Warning,
+                    "HTTP: refused a request with scheme '{}': only http and https are allowed", scheme);
+        return "unsupported URL scheme (only http and https)";
+    }
+    if (!backend) return "no HTTP backend";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void HttpOperation::Complete(HttpResponse response) {
+    response_ = std::move(response);
+    done_ = true;
+}
+
+void Http::SetBackend(std::shared_ptr<HttpBackend> backend) {
+    auto& s = Statics();
+    std::lock_guard lock(s.mutex);
+    s.backend = std::move(backend);
+}
+
+std::shared_ptr<HttpOperation> Http::Get(HttpRequest request) {
+    auto op = std::make_shared<HttpOperation>();
+    auto backend = CurrentBackend();
+    if (auto why = Rejection(request, backend)) {
+        op->Complete(Failure(std::move(*why)));
+        return op;
+    }
+    {
+        std::lock_guard lock(Statics().mutex);
+        ++Statics().inFlight;
+    }
+    backend->Start(std::move(request), [op](HttpResponse response) {
+        MainThreadQueue::Post(
+            [op, response = std::move(response)]() mutable { op->Complete(std::move(response)); });
+        auto& s = Statics();
+        std::lock_guard lock(s.mutex);
+        --s.inFlight;
+        s.idle.notify_all();
+    });
+    return op;
+}
+
+HttpResponse Http::GetBlocking(HttpRequest request) {
+    auto backend = CurrentBackend();
+    if (auto why = Rejection(request, backend)) return Failure(std::move(*why));
+
+    // Shared with the callback, which may still arrive after this call gave up waiting.
+    struct Waiter {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::optional<HttpResponse> response;
+    };
+    auto waiter = std::make_shared<Waiter>();
+    // A little past the request's own limit, so the backend's more telling error usually wins.
+    const auto limit = std::chrono::duration<double>(std::max(request.timeoutSeconds, 0.0) + 0.5);
+    backend->Start(std::move(request), [waiter](HttpResponse response) {
+        std::lock_guard lock(waiter->mutex);
+        waiter->response = std::move(response);
+        waiter->arrived.notify_all();
+    });
+    std::unique_lock lock(waiter->mutex);
+    if (!waiter->arrived.wait_for(lock, limit, [&] { return waiter->response.has_value(); }))
+        return Failure("timed out");
+    return std::move(*waiter->response);
+}
+
+void Http::WaitForTransfers() {
+    auto& s = Statics();
+    std::unique_lock lock(s.mutex);
+    s.idle.wait(lock, [&] { return s.inFlight == 0; });
+}
+
+void Http::Reset() {
+    SetBackend(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "outside/native/DesktopAdvertisingId.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace catnook::outside {
+
+namespace {
+
+bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
+    // Written beside and renamed over, so a crash mid-write never leaves half an id.
+    auto partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    return !ec;
+}
+
+}  // namespace
+
+bool DesktopAdvertisingId::IsWellFormed(std::string_view id) {
+    if (id.size() != 36) return false;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const char c = id[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+std::string DesktopAdvertisingId::MakeRandom() {
+    std::random_device device;
+    std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    const std::uint64_t high = random(), low = random();
+    // Version 4 (random) with the RFC 4122 variant bits.
+    const std::uint64_t h = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    const std::uint64_t l = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", h >> 32, (h >> 16) & 0xFFFF, h & 0xFFFF,
+                       l >> 48, l & 0xFFFFFFFFFFFFull);
+}
+
+std::string DesktopAdvertisingId::LoadOrCreate(const std::filesystem::path& folder) {
+    const auto file = folder / kFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string id = text.str();
+        while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' ')) id.pop_back();
+        if (in && IsWellFormed(id)) return id;
+        auto aside = file;
+        aside += ".unreadable";
+        std::filesystem::rename(file, aside, ec);
+        if (ec) {
+            engine::Log::Format(
+                engine::LogLevel::Error,
+                "Desktop advertising id: {} does not hold an id and cannot be moved aside ({}); "
+                "using a new id for this run only",
+                file.string(), ec.message());
+            return MakeRandom();
+        }
+        engine::Log::Format(
+            engine::LogLevel::Warning,
+            "Desktop advertising id: {} does not hold an id; moved it to {} and made a new one",
+            file.string(), aside.string());
+    }
+    std::string id = MakeRandom();
+    if (!WriteWhole(file, id + "\n"))
+        engine::Log::Format(engine::LogLevel::Error,
+                            "Desktop advertising id: cannot write {}; the id lasts for this run only",
+                            file.string());
+    return id;
+}
+
+}  // namespace catnook::outside

@@ -1,0 +1,17 @@
+#pragma once
+// Install attribution. Until the attribution SDK is wired in, starting it and tracking events
+// complete at once without effect.
+
+#include <string>
+
+namespace vantorell {
+
+class VantorellAdjust {
+public:
+    static void Init();
+    // An attribution event with one partner parameter.
+    static void TrackEvent(const std::string& eventToken, const std::string& parameterKey,
+                           const std::string& parameterValue);
+};
+
+}  // namespace vantorell
