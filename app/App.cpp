@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/GameRunner.h"
 #include "app/PrefsCommand.h"
+#include "frontend/sdl/SdlWindowBackend.h"
 
 namespace catnook::app {
 
@@ -23,18 +25,24 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         const AppOptions& options = *parsed.options;
 
         // Everything that can be refused is refused before the data folder is touched.
-        if (!options.prefs && !options.headless) {
-            err << "catnook: the window backend is not built yet; run with --headless\n";
-            return kUsageError;
-        }
-        if (options.report) {
-            const std::filesystem::path parent = options.report->has_parent_path()
-                                                     ? options.report->parent_path()
-                                                     : std::filesystem::path(".");
+        auto folderMissing = [&](const std::optional<std::filesystem::path>& file, const char* option) {
+            if (!file) return false;
+            const std::filesystem::path parent = file->has_parent_path() ? file->parent_path() : ".";
             std::error_code ec;
-            if (!std::filesystem::is_directory(parent, ec)) {
-                err << "catnook: --report: the folder " << parent.string() << " does not exist\n";
-                return kUsageError;
+            if (std::filesystem::is_directory(parent, ec)) return false;
+            err << "catnook: " << option << ": the folder " << parent.string() << " does not exist\n";
+            return true;
+        };
+        if (folderMissing(options.report, "--report") || folderMissing(options.screenshot, "--screenshot"))
+            return kUsageError;
+
+        std::unique_ptr<frontend::SdlWindowBackend> window;
+        if (!options.prefs && !options.headless) {
+            std::string error;
+            window = frontend::SdlWindowBackend::Open(GameRunner::WindowHooks(), error);
+            if (!window) {
+                err << "catnook: cannot open a window (" << error << "); run with --headless\n";
+                return kFailure;
             }
         }
 
@@ -46,7 +54,9 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         }
 
         if (options.prefs) return PrefsCommand::Run(*options.prefs, *dataFolder, out, err);
-        return GameRunner::RunHeadless({*dataFolder, options.seconds, options.report}, err);
+        const GameRunner::Settings settings{*dataFolder, options.seconds, options.report, options.screenshot};
+        return window ? GameRunner::RunWindow(settings, *window, err)
+                      : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {
         err << "catnook: " << e.what() << "\n";
         return kFailure;

@@ -15,6 +15,8 @@ struct AppOptions {
     // Game seconds to run; unset: until the game quits.
     std::optional<double> seconds;
     std::optional<std::filesystem::path> report;
+    // At the end of the run, the last frame as a PNG.
+    std::optional<std::filesystem::path> screenshot;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
 };

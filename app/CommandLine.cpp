@@ -29,12 +29,15 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     bool headless = false;
     double seconds = 0;
     std::string report;
+    std::string screenshot;
     auto* dataDirOption =
         app.add_option("--data-dir", dataDir,
                        "Folder for saves (default: $XDG_DATA_HOME/catnook, else ~/.local/share/catnook)");
     app.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after this many seconds of game time");
     auto* reportOption = app.add_option("--report", report, "At exit, write a JSON summary of the run here");
+    auto* screenshotOption = app.add_option(
+        "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
@@ -80,8 +83,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     }
 
     if (prefs->parsed()) {
-        if (headless || *secondsOption || *reportOption)
-            return usageError("--headless, --seconds and --report are for running the game, not for prefs");
+        if (headless || *secondsOption || *reportOption || *screenshotOption)
+            return usageError(
+                "--headless, --seconds, --report and --screenshot are for running the game, not for prefs");
         PrefsRequest request;
         request.key = key;
         if (list->parsed()) {
@@ -117,6 +121,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     if (*reportOption) {
         if (report.empty()) return usageError("--report: the file name is empty");
         options.report = report;
+    }
+    if (*screenshotOption) {
+        if (screenshot.empty()) return usageError("--screenshot: the file name is empty");
+        options.screenshot = screenshot;
     }
     result.options = std::move(options);
     return result;

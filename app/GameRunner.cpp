@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,8 +21,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
+#include "frontend/sdl/LevelArtHooks.h"
+#include "frontend/sdl/Screenshot.h"
+#include "frontend/sdl/SdlAudioDevice.h"
+#include "frontend/sdl/SoundSynthesizer.h"
 #include "game/Scenes/GameBoot.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook::app {
@@ -103,9 +110,27 @@ private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
 
-}  // namespace
+// Painted level art for runs that show or save frames; levels load without it again afterwards.
+class InstalledArt {
+public:
+    explicit InstalledArt(bool wanted) : installed_(wanted) {
+        if (installed_) frontend::LevelArtHooks::Install();
+    }
+    ~InstalledArt() {
+        if (installed_) frontend::LevelArtHooks::Remove();
+    }
+    InstalledArt(const InstalledArt&) = delete;
+    InstalledArt& operator=(const InstalledArt&) = delete;
 
-int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
+private:
+    bool installed_;
+};
+
+using Play = std::function<long(engine::Engine&, const std::function<void()>& beforeFrame)>;
+using Shoot = std::function<frontend::Picture(engine::Engine&)>;
+
+int Run(const GameRunner::Settings& settings, bool window, const Play& play, const Shoot& shoot,
+        std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
 
@@ -113,6 +138,7 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
+    InstalledArt art(window || settings.screenshot.has_value());
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
     vantorell::VantorellConfig::LoadPublisherSettings(std::filesystem::path(CATNOOK_CONTENT_DIR) /
@@ -120,17 +146,17 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
 
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game);
+    if (window) {
+        frontend::SoundSynthesizer::Install(*game);
+        if (auto device = frontend::SdlAudioDevice::Open(game->mixer()))
+            game->SetAudioDevice(std::move(device));
+    }
     catnook::StartGame(*game);
 
     long frames = 0;
     {
         InterruptAsQuit interrupt;
-        frames = engine::HeadlessBackend().Run(*game, settings.seconds, [&] {
-            interrupt.ForwardToApplication();
-            // Game time stands still while the network answers, so a headless run does not
-            // depend on how fast it does.
-            engine::Http::WaitForTransfers();
-        });
+        frames = play(*game, [&] { interrupt.ForwardToApplication(); });
     }
 
     int exitCode = 0;
@@ -144,9 +170,54 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
             exitCode = 1;
         }
     }
+    if (settings.screenshot) {
+        std::string error;
+        if (!frontend::Screenshot::WritePng(shoot(*game), *settings.screenshot, error)) {
+            err << "catnook: --screenshot: " << error << "\n";
+            exitCode = 1;
+        }
+    }
 
     game.reset();
     return exitCode;
+}
+
+}  // namespace
+
+int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
+    engine::Screen::Reset();
+    const Play play = [&](engine::Engine& game, const std::function<void()>& beforeFrame) {
+        // Scenes prepare on the main thread here: a load then takes the same game time however
+        // long painting its art takes, so a run is the same every time.
+        game.scenes().SetThreadedPreparation(false);
+        return engine::HeadlessBackend().Run(game, settings.seconds, [&] {
+            beforeFrame();
+            // Game time stands still while the network answers, so a headless run does not
+            // depend on how fast it does.
+            engine::Http::WaitForTransfers();
+        });
+    };
+    const Shoot shoot = [](engine::Engine& game) { return frontend::Screenshot::Render(game.scenes()); };
+    return Run(settings, false, play, shoot, err);
+}
+
+int GameRunner::RunWindow(const Settings& settings, frontend::SdlWindowBackend& window, std::ostream& err) {
+    const Play play = [&](engine::Engine& game, const std::function<void()>& beforeFrame) {
+        return window.Run(game, settings.seconds, beforeFrame);
+    };
+    const Shoot shoot = [&](engine::Engine& game) { return window.ReadFrame(game.scenes()); };
+    return Run(settings, true, play, shoot, err);
+}
+
+frontend::SdlWindowBackend::Hooks GameRunner::WindowHooks() {
+    frontend::SdlWindowBackend::Hooks hooks;
+    hooks.onFocus = [](bool hasFocus) {
+        if (auto* sdk = vantorell::VantorellManager::statics.instance) sdk->OnApplicationFocus(hasFocus);
+    };
+    hooks.onPause = [](bool paused) {
+        if (auto* sdk = vantorell::VantorellManager::statics.instance) sdk->OnApplicationPause(paused);
+    };
+    return hooks;
 }
 
 }  // namespace catnook::app
