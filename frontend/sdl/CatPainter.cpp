@@ -290,7 +290,7 @@ void Peeking(cairo_t* cr, const Coat& coat) {
 }
 
 void Stretching(cairo_t* cr, const Coat& coat) {
-    Limb(cr, Extremity(coat), 0.07, 0.84, 0.58, 0.95, 0.5, 0.9, 0.3, 0.96, 0.16);
+    Limb(cr, Extremity(coat), 0.07, 0.84, 0.58, 0.93, 0.5, 0.88, 0.32, 0.9, 0.18);
     Limb(cr, coat.base, 0.08, 0.72, 0.66, 0.74, 0.76, 0.76, 0.82, 0.78, 0.9);
     Limb(cr, coat.base, 0.08, 0.34, 0.68, 0.26, 0.76, 0.16, 0.84, 0.07, 0.88);
     Body(cr, coat, 0.53, 0.6, 0.32, 0.14, true);
