@@ -1,6 +1,7 @@
 #include "frontend/sdl/SdlWindowBackend.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,15 @@ constexpr double kMinFrameSeconds = 1.0 / 120.0;
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing nowhere; a player would see nothing, so that
+    // counts as no window unless it was asked for by name (tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window =
@@ -175,17 +185,16 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
         if (engine::Application::quitRequested()) break;
-        // A touch screen counts while one is plugged in.
-        if (fingers_.empty()) engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
-        if (beforeFrame) beforeFrame();
-
         const Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - previous) / frequency;
+        const double dt = static_cast<double>(now - previous) / frequency;
         if (dt < kMinFrameSeconds) {
             SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - dt) * 1000));
             continue;
         }
         previous = now;
+        // A touch screen counts while one is plugged in.
+        if (fingers_.empty()) engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+        if (beforeFrame) beforeFrame();
         engine.Step(static_cast<float>(std::min(dt, kMaxFrameSeconds)));
         ++frames;
         renderer_->Draw(engine.scenes());

@@ -112,7 +112,7 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"--headless", "--report", missingFolderReport}, "does not exist"},
         {{"--headless", "--report", ""}, "--report"},
         {{"--data-dir", "", "--headless"}, "--data-dir"},
-        {{"--seconds", "3"}, "run with --headless"},
+        {{"--headless", "--screenshot", ""}, "--screenshot"},
         {{"prefs"}, "subcommand"},
         {{"prefs", "get"}, "KEY"},
         {{"prefs", "set", "OnlyKey"}, "VALUE"},
@@ -120,6 +120,7 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"prefs", "set", "Coins", "12.5", "--int"}, "'12.5' is not a whole number"},
         {{"--headless", "prefs", "list"}, "not for prefs"},
         {{"prefs", "list", "--report", "r.json"}, "not for prefs"},
+        {{"prefs", "list", "--screenshot", "s.png"}, "not for prefs"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

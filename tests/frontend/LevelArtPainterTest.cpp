@@ -26,7 +26,8 @@ TEST(LevelArtPainter, ClosestZoomOnAPhoneScreenGetsATexelPerPixel) {
         level.minMaxLensOncoSize = range;
         const float closest = std::min(range.x, range.y);
         // The view is 2 * size world units over the screen's height.
-        EXPECT_GE(LevelArtPainter::TexelsPerUnit(level) * 2 * closest, LevelArtPainter::kReferenceScreenHeight);
+        EXPECT_GE(LevelArtPainter::TexelsPerUnit(level) * 2 * closest,
+                  LevelArtPainter::kReferenceScreenHeight);
     }
 }
 
@@ -60,7 +61,8 @@ TEST(LevelArtPainter, LayoutWithoutPropsGetsAGardenThatHidesSomeCats) {
     LevelLayout level = Small();
     const auto scenery = LevelArtPainter::SceneryFor(level);
     EXPECT_GT(scenery.size(), 10u);
-    EXPECT_TRUE(std::any_of(scenery.begin(), scenery.end(), [](const PropLayout& p) { return p.layer == "front"; }));
+    EXPECT_TRUE(
+        std::any_of(scenery.begin(), scenery.end(), [](const PropLayout& p) { return p.layer == "front"; }));
     // Same layout, same garden.
     EXPECT_EQ(LevelArtPainter::SceneryFor(level).size(), scenery.size());
 }

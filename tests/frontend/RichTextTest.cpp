@@ -16,7 +16,8 @@ TEST(RichText, SplitsRunsByColourAndWeight) {
     } cases[] = {
         {"plain", {{{"plain", std::nullopt, false}}}},
         {"", {{}}},
-        {"a <b>bold</b> c", {{{"a ", std::nullopt, false}, {"bold", std::nullopt, true}, {" c", std::nullopt, false}}}},
+        {"a <b>bold</b> c",
+         {{{"a ", std::nullopt, false}, {"bold", std::nullopt, true}, {" c", std::nullopt, false}}}},
         {"<color=#FF0000>3</color>/5", {{{"3", red, false}, {"/5", std::nullopt, false}}}},
         {"<color=#ff0000>x<color=#0000FF><b>y</b></color>z</color>",
          {{{"x", red, false}, {"y", blue, true}, {"z", red, false}}}},

@@ -27,11 +27,13 @@ struct Rgb {
 Rgb ColourAt(const Picture& p, glm::vec2 screen) {
     // Screen positions count from the bottom; picture rows from the top.
     const std::uint32_t v = p.At(static_cast<int>(screen.x), p.height - 1 - static_cast<int>(screen.y));
-    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+            static_cast<int>(v & 0xff)};
 }
 
 bool Near(Rgb a, Rgb b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 constexpr Rgb kWall{40, 60, 160};
@@ -41,8 +43,14 @@ constexpr Rgb kHedge{200, 30, 30};
 LevelLayout TwoCatsOnAWall() {
     LevelLayout level;
     level.points = {{{-4, 4}, 1.5f, "cat-sitting", "white", 3}, {{5, -3}, 1.5f, "cat-peeking", "black", 3}};
-    level.props = {{"back", "rect", {0, 0}, {40, 50}, {kWall.r / 255.0f, kWall.g / 255.0f, kWall.b / 255.0f, 1}, 0},
-                   {"front", "rect", {5, -4.5f}, {4, 3}, {kHedge.r / 255.0f, kHedge.g / 255.0f, kHedge.b / 255.0f, 1}, 0}};
+    level.props = {
+        {"back", "rect", {0, 0}, {40, 50}, {kWall.r / 255.0f, kWall.g / 255.0f, kWall.b / 255.0f, 1}, 0},
+        {"front",
+         "rect",
+         {5, -4.5f},
+         {4, 3},
+         {kHedge.r / 255.0f, kHedge.g / 255.0f, kHedge.b / 255.0f, 1},
+         0}};
     return level;
 }
 

@@ -15,7 +15,8 @@ namespace catnook::frontend::test {
 namespace {
 
 TEST(SoundSynthesizer, EverySoundIsAudibleAndBelowFullScale) {
-    for (const char* name : {"Music", "Music2", "Music3", "Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
+    for (const char* name :
+         {"Music", "Music2", "Music3", "Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
         SCOPED_TRACE(name);
         auto clip = SoundSynthesizer::Make(name);
         ASSERT_NE(clip, nullptr);
