@@ -180,7 +180,7 @@ std::vector<ArtTile> PaintLayer(const engine::Rect& b, float tpu, const std::vec
                                 const std::vector<Bounds>& boxes, bool opaque) {
     const int width = static_cast<int>(std::ceil(b.width * tpu));
     const int height = static_cast<int>(std::ceil(b.height * tpu));
-    const int tile = LevelArtPainter::kTileTexels;
+    const int tile = opaque ? LevelArtPainter::kTileTexels : LevelArtPainter::kFrontTileTexels;
     std::vector<ArtTile> tiles;
     for (int ty = 0; ty < height; ty += tile) {
         for (int tx = 0; tx < width; tx += tile) {

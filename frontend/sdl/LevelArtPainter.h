@@ -14,6 +14,9 @@ namespace catnook::frontend {
 class LevelArtPainter {
 public:
     static constexpr int kTileTexels = 512;
+    // Front scenery is sparse: small tiles leave more of its empty space out, and every texel
+    // kept is blended on every frame.
+    static constexpr int kFrontTileTexels = 128;
     // The screen height the art must stay crisp on.
     static constexpr int kReferenceScreenHeight = 1920;
 

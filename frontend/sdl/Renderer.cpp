@@ -75,8 +75,10 @@ bool StartsOwnSorting(const engine::GameObject& object) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool releasePixels)
-    : renderer_(renderer), releasePixels_(releasePixels), text_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), prescale_(false), text_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     UseArt(nullptr);
@@ -88,6 +90,8 @@ void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
     if (art == art_) return;
     for (auto& [image, texture] : artTextures_) SDL_DestroyTexture(texture);
     artTextures_.clear();
+    for (auto& [image, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
+    scaled_.clear();
     art_ = art;
 }
 
@@ -101,10 +105,50 @@ SDL_Texture* Renderer::TextureOf(ArtImage& image) {
             SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
-        if (releasePixels_) std::vector<std::uint32_t>().swap(image.pixels);
+        if (!prescale_) std::vector<std::uint32_t>().swap(image.pixels);
     }
     artTextures_[&image] = texture;
     return texture;
+}
+
+SDL_Texture* Renderer::ScaledOf(ArtImage& image, int width, int height) {
+    auto it = scaled_.find(&image);
+    if (it != scaled_.end() && it->second.width == width && it->second.height == height)
+        return it->second.texture;
+    if (it != scaled_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        scaled_.erase(it);
+    }
+    if (image.empty() || width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
+                                                             32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
+        texture = SDL_CreateTextureFromSurface(renderer_, target);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+    scaled_[&image] = Scaled{texture, width, height};
+    return texture;
+}
+
+void Renderer::DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Rect steady) {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect dst = Snapped(at);
+    if (zoomSteady_) {
+        texture = ScaledOf(image, steady.w, steady.h);
+        dst = steady;
+    }
+    if (!texture) {
+        texture = TextureOf(image);
+        dst = Snapped(at);
+    }
+    if (!texture) return;
+    // Opaque scenery is copied: blending it would cost the software renderer per pixel.
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
 }
 
 SDL_Texture* Renderer::RoundedRect(int width, int height, int radius) {
@@ -165,36 +209,57 @@ SDL_Texture* Renderer::Ring() {
 }
 
 void Renderer::Draw(const engine::SceneManager& scenes) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Theme::background.r, Theme::background.g, Theme::background.b, 255);
-    SDL_RenderClear(renderer_);
-
-    std::shared_ptr<PaintedLevelArt> shown;
+    const engine::Scene* world = nullptr;
+    const engine::Camera* camera = nullptr;
     for (const engine::Scene* scene : scenes.loadedScenes()) {
-        const engine::Camera* camera = FindCamera(*scene);
-        if (!camera || !camera->isActiveAndEnabled()) continue;
-        if (auto art = PaintedLevelArt::For(scene->name())) shown = art;
-        UseArt(shown);
-        DrawWorld(*scene, *camera);
-        break;
+        camera = FindCamera(*scene);
+        if (camera && camera->isActiveAndEnabled()) {
+            world = scene;
+            break;
+        }
     }
-    if (!shown) UseArt(nullptr);
+    UseArt(world ? PaintedLevelArt::For(world->name()) : nullptr);
+    // The level's scenery covers the view (the camera is kept inside its bounds), so clearing
+    // first would only paint every pixel twice.
+    if (!art_ || !CoversScreen(*camera)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Theme::background.r, Theme::background.g, Theme::background.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (world) DrawWorld(*world, *camera);
     DrawCanvases();
     text_.EndFrame();
 }
 
+bool Renderer::CoversScreen(const engine::Camera& camera) const {
+    const engine::Rect& b = art_->bounds;
+    const SDL_FRect at = ToScreen(camera, b.center(), {b.width, b.height});
+    return at.x <= 0 && at.y <= 0 && at.x + at.w >= static_cast<float>(engine::Screen::width()) &&
+           at.y + at.h >= static_cast<float>(engine::Screen::height());
+}
+
 void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camera) {
+    // Pixels per world unit; pre-scaled art is remade only once the zoom holds for a frame.
+    const float zoom = static_cast<float>(engine::Screen::height()) / (2 * camera.orthographicSize);
+    zoomSteady_ = prescale_ && zoom == previousZoom_;
+    previousZoom_ = zoom;
+    if (zoomSteady_ && zoom != scaledZoom_) {
+        for (auto& [image, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
+        scaled_.clear();
+        scaledZoom_ = zoom;
+    }
+    // Pre-scaled pieces get one size per zoom, a pixel larger than their share so that
+    // neighbouring tiles overlap instead of leaving seams as the view pans.
+    auto steadyRect = [&](const SDL_FRect& at, glm::vec2 worldSize) {
+        return SDL_Rect{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
+                        static_cast<int>(std::ceil(worldSize.x * zoom)) + 1,
+                        static_cast<int>(std::ceil(worldSize.y * zoom)) + 1};
+    };
     auto drawTiles = [&](std::vector<ArtTile>& tiles, bool opaque) {
         for (auto& tile : tiles) {
-            const SDL_FRect at = ToScreen(camera, tile.world.center(), {tile.world.width, tile.world.height});
-            if (!OnScreen(at)) continue;
-            SDL_Texture* texture = TextureOf(tile.image);
-            if (!texture) continue;
-            // The scenery behind is opaque: copying it skips the blending the software renderer
-            // would otherwise do per pixel.
-            SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            const SDL_Rect dst = Snapped(at);
-            SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+            const glm::vec2 size{tile.world.width, tile.world.height};
+            const SDL_FRect at = ToScreen(camera, tile.world.center(), size);
+            if (OnScreen(at)) DrawArt(tile.image, at, opaque, steadyRect(at, size));
         }
     };
     if (art_) drawTiles(art_->back, true);
@@ -221,11 +286,15 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         if (tint.a <= 0) continue;
         const SDL_FRect at = ToScreen(camera, cat->position, {cat->size, cat->size});
         if (!OnScreen(at)) continue;
-        SDL_Texture* texture = TextureOf(cat->image);
+        SDL_Texture* texture = zoomSteady_ ? ScaledOf(cat->image, steadyRect(at, {cat->size, cat->size}).w,
+                                                      steadyRect(at, {cat->size, cat->size}).h)
+                                           : nullptr;
+        const SDL_Rect dst = texture ? steadyRect(at, {cat->size, cat->size}) : Snapped(at);
+        if (!texture) texture = TextureOf(cat->image);
         if (!texture) continue;
         SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
         SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-        SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
 
     if (art_) drawTiles(art_->front, false);

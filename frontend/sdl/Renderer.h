@@ -26,8 +26,10 @@ class PaintedLevelArt;
 
 class Renderer {
 public:
-    // releasePixels frees painted pixels once they are textures (a window keeps only one copy).
-    Renderer(SDL_Renderer* renderer, bool releasePixels);
+    // On a software renderer the art is kept and drawn pre-scaled to the current zoom (scaling
+    // every frame on the CPU costs more than the rest of the frame); on an accelerated one the
+    // painted pixels are freed once they are textures, so only one copy is held.
+    explicit Renderer(SDL_Renderer* renderer);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -36,16 +38,30 @@ public:
     void Draw(const engine::SceneManager& scenes);
 
 private:
+    bool CoversScreen(const engine::Camera& camera) const;
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
     void DrawCanvases();
     void DrawUIObject(const engine::GameObject& object);
     SDL_Texture* TextureOf(ArtImage& image);
+    // The image scaled to width x height, made once per zoom; null when its pixels are gone.
+    SDL_Texture* ScaledOf(ArtImage& image, int width, int height);
+    // Draws an art image over a screen rectangle, pre-scaled while the zoom holds still.
+    void DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Rect steady);
     SDL_Texture* RoundedRect(int width, int height, int radius);
     SDL_Texture* Ring();
     void UseArt(const std::shared_ptr<PaintedLevelArt>& art);
 
     SDL_Renderer* renderer_;
-    bool releasePixels_;
+    bool prescale_;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<const ArtImage*, Scaled> scaled_;
+    float scaledZoom_ = 0;
+    float previousZoom_ = 0;
+    bool zoomSteady_ = false;
     TextRenderer text_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::unordered_map<const ArtImage*, SDL_Texture*> artTextures_;

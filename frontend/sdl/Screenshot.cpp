@@ -29,7 +29,9 @@ Picture Screenshot::Render(const engine::SceneManager& scenes) {
         return {};
     }
     {
-        Renderer renderer(software, false);
+        Renderer renderer(software);
+        // The second frame is the steady one a player sees, with the art pre-scaled to the zoom.
+        renderer.Draw(scenes);
         renderer.Draw(scenes);
         SDL_RenderPresent(software);
     }

@@ -59,7 +59,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::strin
 SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, Hooks hooks)
     : window_(window),
       sdlRenderer_(renderer),
-      renderer_(std::make_unique<Renderer>(renderer, true)),
+      renderer_(std::make_unique<Renderer>(renderer)),
       hooks_(std::move(hooks)) {
     UpdateScreenSize();
     engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
@@ -167,7 +167,7 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             // Textures are gone with the device; the renderer makes them again (level art whose
             // pixels were released comes back with the next level).
-            renderer_ = std::make_unique<Renderer>(sdlRenderer_, true);
+            renderer_ = std::make_unique<Renderer>(sdlRenderer_);
             break;
         default:
             break;

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <set>
 
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/LevelArtHooks.h"
+#include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/TextRenderer.h"
 #include "frontend/sdl/Theme.h"
@@ -116,6 +119,40 @@ TEST_F(ScreenshotTest, HintOutlineRingsItsCatOverTheFrontScenery) {
     find_->allFindPoints[1]->outline->SetActive(true);
     EXPECT_TRUE(Near(ColourAt(Screenshot::Render(game_.engine().scenes()), onRing),
                      {Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b}, 30));
+}
+
+// A software renderer draws the art pre-scaled once the zoom holds still: the picture must match
+// the one scaled on the fly, give or take the filtering.
+TEST_F(ScreenshotTest, PrescaledArtMatchesArtScaledOnTheFly) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(software, nullptr);
+    Picture first, steady;
+    first.width = steady.width = 1080;
+    first.height = steady.height = 1920;
+    auto copy = [&](Picture& into) {
+        SDL_RenderPresent(software);
+        const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
+        into.pixels.assign(px, px + 1080 * 1920);
+    };
+    {
+        Renderer renderer(software);
+        renderer.Draw(game_.engine().scenes());
+        copy(first);
+        renderer.Draw(game_.engine().scenes());
+        renderer.Draw(game_.engine().scenes());
+        copy(steady);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
+
+    int differing = 0, samples = 0;
+    for (int y = 0; y < 1920; y += 7)
+        for (int x = 0; x < 1080; x += 7) {
+            ++samples;
+            if (!Near(ColourAt(first, {x, y}), ColourAt(steady, {x, y}), 24)) ++differing;
+        }
+    EXPECT_LT(differing, samples / 50) << differing << " of " << samples << " samples differ";
 }
 
 TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
