@@ -75,7 +75,8 @@ bool StartsOwnSorting(const engine::GameObject& object) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), prescale_(false), text_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, bool releaseArtPixels)
+    : renderer_(renderer), prescale_(false), releaseArtPixels_(releaseArtPixels), text_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -99,13 +100,15 @@ SDL_Texture* Renderer::TextureOf(ArtImage& image) {
     if (auto it = artTextures_.find(&image); it != artTextures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
     if (!image.empty()) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+        // Streaming on a software renderer: locking it hands out its pixels for pre-scaling.
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    prescale_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                     image.width, image.height);
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            if (releaseArtPixels_) std::vector<std::uint32_t>().swap(image.pixels);
         }
-        if (!prescale_) std::vector<std::uint32_t>().swap(image.pixels);
     }
     artTextures_[&image] = texture;
     return texture;
@@ -119,9 +122,16 @@ SDL_Texture* Renderer::ScaledOf(ArtImage& image, int width, int height) {
         SDL_DestroyTexture(it->second.texture);
         scaled_.erase(it);
     }
-    if (image.empty() || width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
-                                                             32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (width <= 0 || height <= 0) return nullptr;
+    // Scaled from the unscaled texture: the one copy of the pixels a window keeps.
+    SDL_Texture* unscaled = TextureOf(image);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!unscaled || SDL_LockTexture(unscaled, nullptr, &pixels, &pitch) != 0) return nullptr;
+    int w = 0, h = 0;
+    SDL_QueryTexture(unscaled, nullptr, nullptr, &w, &h);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
@@ -130,6 +140,7 @@ SDL_Texture* Renderer::ScaledOf(ArtImage& image, int width, int height) {
     }
     SDL_FreeSurface(source);
     SDL_FreeSurface(target);
+    SDL_UnlockTexture(unscaled);
     scaled_[&image] = Scaled{texture, width, height};
     return texture;
 }

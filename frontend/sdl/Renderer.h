@@ -26,10 +26,11 @@ class PaintedLevelArt;
 
 class Renderer {
 public:
-    // On a software renderer the art is kept and drawn pre-scaled to the current zoom (scaling
-    // every frame on the CPU costs more than the rest of the frame); on an accelerated one the
-    // painted pixels are freed once they are textures, so only one copy is held.
-    explicit Renderer(SDL_Renderer* renderer);
+    // On a software renderer the art is drawn pre-scaled to the current zoom (scaling every
+    // frame on the CPU costs more than the rest of the frame). releaseArtPixels frees painted
+    // pixels once they are textures, so a window holds one copy of its level's art; renderers
+    // that come and go over the same art (screenshots) keep them.
+    Renderer(SDL_Renderer* renderer, bool releaseArtPixels);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -53,6 +54,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool prescale_;
+    bool releaseArtPixels_;
     struct Scaled {
         SDL_Texture* texture = nullptr;
         int width = 0;

@@ -29,7 +29,7 @@ Picture Screenshot::Render(const engine::SceneManager& scenes) {
         return {};
     }
     {
-        Renderer renderer(software);
+        Renderer renderer(software, false);
         // The second frame is the steady one a player sees, with the art pre-scaled to the zoom.
         renderer.Draw(scenes);
         renderer.Draw(scenes);

@@ -16,7 +16,8 @@ namespace catnook::frontend {
 
 namespace {
 constexpr double kMaxFrameSeconds = 0.1;
-constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// The game's frame rate; the software renderer cannot wait for the display's refresh.
+constexpr double kMinFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::string& error) {
@@ -41,8 +42,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::strin
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // SDL's software renderer unless SDL_RENDER_DRIVER names another: the art is drawn
+    // pre-scaled, so a frame costs about a millisecond, and a GL stack (with its shader compiler
+    // when there is no GPU) would take more memory than the whole game.
+    SDL_Renderer* renderer = nullptr;
+    if (std::getenv("SDL_RENDER_DRIVER"))
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    else
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = SDL_GetError();
@@ -59,7 +66,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::strin
 SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, Hooks hooks)
     : window_(window),
       sdlRenderer_(renderer),
-      renderer_(std::make_unique<Renderer>(renderer)),
+      renderer_(std::make_unique<Renderer>(renderer, true)),
       hooks_(std::move(hooks)) {
     UpdateScreenSize();
     engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
@@ -167,7 +174,7 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             // Textures are gone with the device; the renderer makes them again (level art whose
             // pixels were released comes back with the next level).
-            renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+            renderer_ = std::make_unique<Renderer>(sdlRenderer_, true);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Renderer.h"
@@ -121,40 +122,6 @@ TEST_F(ScreenshotTest, HintOutlineRingsItsCatOverTheFrontScenery) {
                      {Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b}, 30));
 }
 
-// A software renderer draws the art pre-scaled once the zoom holds still: the picture must match
-// the one scaled on the fly, give or take the filtering.
-TEST_F(ScreenshotTest, PrescaledArtMatchesArtScaledOnTheFly) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(software, nullptr);
-    Picture first, steady;
-    first.width = steady.width = 1080;
-    first.height = steady.height = 1920;
-    auto copy = [&](Picture& into) {
-        SDL_RenderPresent(software);
-        const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
-        into.pixels.assign(px, px + 1080 * 1920);
-    };
-    {
-        Renderer renderer(software);
-        renderer.Draw(game_.engine().scenes());
-        copy(first);
-        renderer.Draw(game_.engine().scenes());
-        renderer.Draw(game_.engine().scenes());
-        copy(steady);
-    }
-    SDL_DestroyRenderer(software);
-    SDL_FreeSurface(surface);
-
-    int differing = 0, samples = 0;
-    for (int y = 0; y < 1920; y += 7)
-        for (int x = 0; x < 1080; x += 7) {
-            ++samples;
-            if (!Near(ColourAt(first, {x, y}), ColourAt(steady, {x, y}), 24)) ++differing;
-        }
-    EXPECT_LT(differing, samples / 50) << differing << " of " << samples << " samples differ";
-}
-
 TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
     if (!TextRenderer::FindFont(false)) GTEST_SKIP() << "no font installed";
     engine::GameObject* text = nullptr;
@@ -169,6 +136,52 @@ TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
             if (Near(ColourAt(shot, {x, y}), {255, 255, 255}, 20)) ++light;
     // The label is white; the backdrop behind it is blue.
     EXPECT_GT(light, 20);
+}
+
+// A software renderer draws the art pre-scaled once the zoom holds still: on the garden (props
+// across tile edges) the picture must match the one scaled on the fly, give or take filtering.
+TEST(PrescaledArt, MatchesArtScaledOnTheFlyOnPhoneAndWindowScreens) {
+    LevelArtHooks::Install();
+    for (glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}}) {
+        SCOPED_TRACE(size.x);
+        GameHarness game;
+        game.engine().scenes().SetThreadedPreparation(false);
+        ASSERT_TRUE(game.RunUntilLevelStarted());
+        game.RunSeconds(3);
+        engine::Screen::SetSize(size.x, size.y);
+
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(software, nullptr);
+        Picture first, steady;
+        first.width = steady.width = size.x;
+        first.height = steady.height = size.y;
+        auto copy = [&](Picture& into) {
+            SDL_RenderPresent(software);
+            const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
+            into.pixels.assign(px, px + size.x * size.y);
+        };
+        {
+            Renderer renderer(software, true);
+            renderer.Draw(game.engine().scenes());
+            copy(first);
+            renderer.Draw(game.engine().scenes());
+            copy(steady);
+        }
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(surface);
+
+        int differing = 0, samples = 0;
+        for (int y = 0; y < size.y; y += 3)
+            for (int x = 0; x < size.x; x += 3) {
+                ++samples;
+                if (!Near(ColourAt(first, glm::vec2(x, y)), ColourAt(steady, glm::vec2(x, y)), 40))
+                    ++differing;
+            }
+        EXPECT_LT(differing, samples / 100) << differing << " of " << samples << " samples differ";
+    }
+    LevelArtHooks::Remove();
 }
 
 }  // namespace
