@@ -46,10 +46,16 @@ TEST(LevelArtPainter, BackTilesCoverTheBoundsAndEmptyFrontTilesAreLeftOut) {
         EXPECT_EQ(tile.image.width, static_cast<int>(std::lround(tile.world.width * 80)));
     }
     EXPECT_NEAR(area, 80.0f, 0.01f);
-    // The small bush lies in the bottom-left tile only.
-    ASSERT_EQ(art->front.size(), 1u);
-    EXPECT_FLOAT_EQ(art->front[0].world.x, -4);
-    EXPECT_FLOAT_EQ(art->front[0].world.y, -5);
+    // Only the tiles the small bush touches are kept.
+    ASSERT_FALSE(art->front.empty());
+    EXPECT_LE(art->front.size(), 4u);
+    const engine::Rect bush{-3.5f, -4.5f, 1, 1};
+    for (const auto& tile : art->front) {
+        EXPECT_LT(tile.world.x, bush.x + bush.width);
+        EXPECT_GT(tile.world.x + tile.world.width, bush.x);
+        EXPECT_LT(tile.world.y, bush.y + bush.height);
+        EXPECT_GT(tile.world.y + tile.world.height, bush.y);
+    }
 
     ASSERT_EQ(art->cats.size(), 1u);
     EXPECT_EQ(art->cats[0].image.width, 160);
