@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/CatPainter.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/LevelArtPainter.h"
 #include "frontend/sdl/Renderer.h"
+#include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -35,7 +37,9 @@ void BM_PaintThirtyCatLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintThirtyCatLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch).
 void BM_SoftwareFrame1080x1920(benchmark::State& state) {
+    const bool zooming = state.range(0) != 0;
     catnook::frontend::LevelArtHooks::Install();
     {
         catnook::testing::GameHarness::Options options;
@@ -52,7 +56,11 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
             catnook::frontend::Renderer renderer(software, true);
             // The first frame uploads the art; the steady state is what a player sees.
             renderer.Draw(game.engine().scenes());
+            engine::Camera* camera = game.InScene<catnook::GameplayLevelCameraController>()->MainCamera();
+            const float size = camera->orthographicSize;
+            int frame = 0;
             for (auto _ : state) {
+                if (zooming) camera->orthographicSize = size + static_cast<float>(++frame % 2) * 0.01f;
                 renderer.Draw(game.engine().scenes());
                 SDL_RenderPresent(software);
             }
@@ -63,6 +71,8 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
     catnook::frontend::LevelArtHooks::Remove();
 }
 BENCHMARK(BM_SoftwareFrame1080x1920)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
