@@ -15,11 +15,10 @@ struct Rgba {
 struct Theme {
     // Behind everything: what shows outside a level's art and in scenes without art.
     static constexpr Rgba background{247, 239, 226, 255};
-    // UI elements without a colour of their own keep their game colour; these are for what the
-    // renderer adds (pressed and disabled looks, outlines, text fallbacks).
+    // UI elements keep their game colours; these are for what the renderer adds (pressed and
+    // disabled looks, outlines).
     static constexpr float pressedShade = 0.78f;
     static constexpr float disabledAlpha = 0.5f;
-    static constexpr Rgba text{58, 46, 40, 255};
     static constexpr Rgba hintOutline{255, 214, 64, 255};
     static constexpr Rgba catLine{52, 38, 34, 255};
 
