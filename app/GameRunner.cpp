@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -7,6 +8,7 @@
 
 #include "app/DataFolder.h"
 #include "app/RunReport.h"
+#include "app/ScriptRunner.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -20,7 +22,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
@@ -103,11 +109,40 @@ private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
 
+template <class T>
+T* InScene(const engine::Scene& scene) {
+    for (auto* root : scene.GetRootGameObjects())
+        if (auto* t = root->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+}
+
+// The level being played, if the active scene is one.
+std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
+    const FindManager* find = scene ? InScene<FindManager>(*scene) : nullptr;
+    if (!find) return std::nullopt;
+    RunReport::Level level;
+    level.id = scene->name();
+    level.found = find->FindedCount();
+    level.goal = find->GoalCount();
+    if (const auto* lives = InScene<LevelLifeManager>(*scene)) level.lives = lives->CurrentLife();
+    const auto& completed = find->completedPoints();
+    for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
+        const FindPoint* point = find->allFindPoints[i];
+        if (!point) continue;
+        const glm::vec3 at = point->transform().position();
+        const bool found =
+            std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
+        level.points.push_back({{at.x, at.y}, point->Radius(), found});
+    }
+    return level;
+}
+
 }  // namespace
 
 int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
+    engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
 
     // Declared before the engine so they outlive it: game objects may touch prefs, the network or
     // the native side while they are torn down.
@@ -115,18 +150,20 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     InstalledOutside outside(settings.dataFolder);
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
-    vantorell::VantorellConfig::LoadPublisherSettings(std::filesystem::path(CATNOOK_CONTENT_DIR) /
-                                                      "publisher" / "publisher.json");
+    vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
+                                                      "publisher.json");
 
     auto game = std::make_unique<engine::Engine>();
-    catnook::RegisterGame(*game);
+    catnook::RegisterGame(*game, settings.content);
     catnook::StartGame(*game);
+    ScriptRunner script(settings.script);
 
     long frames = 0;
     {
         InterruptAsQuit interrupt;
         frames = engine::HeadlessBackend().Run(*game, settings.seconds, [&] {
             interrupt.ForwardToApplication();
+            script.BeforeFrame(*game);
             // Game time stands still while the network answers, so a headless run does not
             // depend on how fast it does.
             engine::Http::WaitForTransfers();
@@ -134,10 +171,15 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
     }
 
     int exitCode = 0;
+    if (script.error()) {
+        err << "catnook: script " << *script.error() << "\n";
+        exitCode = 1;
+    }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        const nlohmann::ordered_json report = RunReport::Build(
-            active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries());
+        const nlohmann::ordered_json report =
+            RunReport::Build(active ? active->name() : std::string(), frames, engine::Time::time(),
+                             prefs.store().Entries(), LevelState(active));
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

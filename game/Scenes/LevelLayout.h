@@ -3,6 +3,7 @@
 // tuning of play. The campaign's levels and test fixtures are both described this way.
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,25 @@ namespace catnook {
 struct FindPointLayout {
     glm::vec2 position{0.0f};
     float radius = 1;
-    // Which cat drawing the point shows.
+    // Which cat drawing the point shows ("cat-" and the pose), in which coat, and how wide it is
+    // drawn in world units: the radius covers at least half of that.
     std::string art = "cat";
+    std::string coat = "ginger";
+    float size = 2;
+};
+
+// One shape of the level's illustration. Layers paint back to front; the cats sit between
+// "middle" and "front", so front props can hide part of a cat.
+struct PropLayout {
+    std::string layer = "middle";
+    // "rect", "roundRect", "ellipse" or "triangle" (pointing up).
+    std::string kind = "rect";
+    // Centre and full size in world units.
+    glm::vec2 position{0.0f};
+    glm::vec2 size{1.0f};
+    glm::vec4 color{1.0f};
+    // Degrees, counter-clockwise.
+    float rotation = 0;
 };
 
 struct LevelLayout {
@@ -29,9 +47,18 @@ struct LevelLayout {
     float clickMaxDelta = 10;
     int levelLifeCount = 5;
     float comboLifetime = 5;
+    // The opening: after introDelay seconds the view zooms from the start size to the end size.
+    float introDelay = 0.5f;
+    float introCameraZoomStartScale = 19;
+    float introCameraZoomEndScale = 16;
+    // Names of the game's AudioData resources: one music track is picked per play.
+    std::vector<std::string> music{"Music"};
+    // AudioData resources: one of these plays on each find.
+    std::vector<std::string> collectSounds{"Collect1", "Collect2", "Collect3"};
     std::vector<FindPointLayout> points;
+    std::vector<PropLayout> props;
 
-    // The campaign's first level until levels come from files.
+    // The level of the built-in content (runs and tests without a content folder).
     static LevelLayout FirstLevel();
 };
 
