@@ -1,8 +1,10 @@
 #include "app/App.h"
 
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -10,9 +12,24 @@
 #include "app/DataFolder.h"
 #include "app/GameRunner.h"
 #include "app/PrefsCommand.h"
+#include "app/Script.h"
+#include "app/ValidateContentCommand.h"
 #include "frontend/sdl/SdlWindowBackend.h"
+#include "game/Scenes/ContentFolder.h"
 
 namespace catnook::app {
+
+namespace {
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) return std::nullopt;
+    return text.str();
+}
+}  // namespace
 
 int App::Main(int argc, char** argv) {
     return Main(argc, argv, std::cout, std::cerr);
@@ -24,17 +41,39 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         if (!parsed.options) return parsed.exitCode;
         const AppOptions& options = *parsed.options;
 
+        const std::filesystem::path contentFolder =
+            options.contentDir ? *options.contentDir : std::filesystem::path(CATNOOK_CONTENT_DIR);
+        std::error_code ec;
+        if (!options.prefs && !std::filesystem::is_directory(contentFolder, ec)) {
+            err << "catnook: --content-dir: the folder " << contentFolder.string() << " does not exist\n";
+            return kUsageError;
+        }
+        if (options.validateContent) return ValidateContentCommand::Run(contentFolder, out);
+
         // Everything that can be refused is refused before the data folder is touched.
         auto folderMissing = [&](const std::optional<std::filesystem::path>& file, const char* option) {
             if (!file) return false;
             const std::filesystem::path parent = file->has_parent_path() ? file->parent_path() : ".";
-            std::error_code ec;
             if (std::filesystem::is_directory(parent, ec)) return false;
             err << "catnook: " << option << ": the folder " << parent.string() << " does not exist\n";
             return true;
         };
         if (folderMissing(options.report, "--report") || folderMissing(options.screenshot, "--screenshot"))
             return kUsageError;
+
+        std::vector<Script::Command> script;
+        if (options.script) {
+            const auto text = ReadText(*options.script);
+            if (!text) {
+                err << "catnook: --script: cannot read " << options.script->string() << "\n";
+                return kUsageError;
+            }
+            auto parsed = Script::Parse(*text);
+            for (const auto& line : parsed.errors)
+                err << "catnook: " << options.script->string() << ": " << line << "\n";
+            if (!parsed.commands) return kUsageError;
+            script = std::move(*parsed.commands);
+        }
 
         std::unique_ptr<frontend::SdlWindowBackend> window;
         if (!options.prefs && !options.headless) {
@@ -54,7 +93,18 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         }
 
         if (options.prefs) return PrefsCommand::Run(*options.prefs, *dataFolder, out, err);
-        const GameRunner::Settings settings{*dataFolder, options.seconds, options.report, options.screenshot};
+        // Content problems are reported and played around: what is broken falls back to safe defaults.
+        auto content = ContentFolder::Load(contentFolder);
+        for (const auto& problem : content.problems) err << "catnook: content: " << problem << "\n";
+        GameRunner::Settings settings{*dataFolder,
+                                      options.seconds,
+                                      options.report,
+                                      contentFolder,
+                                      std::move(content.content),
+                                      std::move(script),
+                                      options.screenWidth,
+                                      options.screenHeight,
+                                      options.screenshot};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

@@ -15,6 +15,15 @@ struct AppOptions {
     // Game seconds to run; unset: until the game quits.
     std::optional<double> seconds;
     std::optional<std::filesystem::path> report;
+    // Unset: the content folder the game was built with.
+    std::optional<std::filesystem::path> contentDir;
+    // Check the content folder and exit instead of running the game.
+    bool validateContent = false;
+    // A play script to drive the headless game with.
+    std::optional<std::filesystem::path> script;
+    // The headless screen in pixels.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
     // At the end of the run, the last frame as a PNG.
     std::optional<std::filesystem::path> screenshot;
     // Set when the preferences tool was asked for instead of a game run.

@@ -20,10 +20,28 @@ std::optional<int> CommandLine::ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view text) {
+    constexpr int kLargest = 16384;
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto side = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.front() == '+' || digits.front() == '-') return std::nullopt;
+        auto value = ParseInt(digits);
+        if (!value || *value < 1 || *value > kLargest) return std::nullopt;
+        return value;
+    };
+    auto width = side(text.substr(0, x));
+    auto height = side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err) {
     CLI::App app{"Catnook: find the hidden cats.", "catnook"};
-    app.footer("Exit codes: 0 done, 1 failed (or no such key), 2 bad command line.");
+    app.footer(
+        "Exit codes: 0 done, 1 failed (no such key, content problems, a script command that could not run), "
+        "2 bad command line.");
 
     std::string dataDir;
     bool headless = false;
@@ -36,6 +54,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     app.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after this many seconds of game time");
     auto* reportOption = app.add_option("--report", report, "At exit, write a JSON summary of the run here");
+    std::string contentDir;
+    bool validateContent = false;
+    std::string script;
+    std::string screen;
+    auto* contentDirOption =
+        app.add_option("--content-dir", contentDir, "Folder of the campaign, collection, hints and levels");
+    app.add_flag("--validate-content", validateContent,
+                 "Check every content file, list the problems and exit");
+    auto* scriptOption = app.add_option(
+        "--script", script, "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
+    auto* screenOption =
+        app.add_option("--screen", screen, "Headless screen size WxH in pixels (default 1080x1920)");
     auto* screenshotOption = app.add_option(
         "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
@@ -82,10 +112,26 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         options.dataDir = dataDir;
     }
 
+    if (*contentDirOption) {
+        if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
+        options.contentDir = contentDir;
+    }
+    const bool runOptions =
+        headless || *secondsOption || *reportOption || *scriptOption || *screenOption || *screenshotOption;
+
+    if (validateContent) {
+        if (prefs->parsed() || runOptions)
+            return usageError("--validate-content checks the content and runs nothing else");
+        options.validateContent = true;
+        result.options = std::move(options);
+        return result;
+    }
+
     if (prefs->parsed()) {
-        if (headless || *secondsOption || *reportOption || *screenshotOption)
+        if (runOptions || *contentDirOption)
             return usageError(
-                "--headless, --seconds, --report and --screenshot are for running the game, not for prefs");
+                "--headless, --seconds, --report, --script, --screen, --screenshot and --content-dir are for "
+                "running the game, not for prefs");
         PrefsRequest request;
         request.key = key;
         if (list->parsed()) {
@@ -121,6 +167,16 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     if (*reportOption) {
         if (report.empty()) return usageError("--report: the file name is empty");
         options.report = report;
+    }
+    if (*scriptOption) {
+        if (script.empty()) return usageError("--script: the file name is empty");
+        options.script = script;
+    }
+    if (*screenOption) {
+        auto size = ParseScreen(screen);
+        if (!size) return usageError("--screen: expected WIDTHxHEIGHT in pixels, such as 1080x1920");
+        options.screenWidth = size->first;
+        options.screenHeight = size->second;
     }
     if (*screenshotOption) {
         if (screenshot.empty()) return usageError("--screenshot: the file name is empty");

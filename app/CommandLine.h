@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/AppOptions.h"
 
@@ -24,6 +25,8 @@ public:
 
     // A whole number in int range ("-12", "+7", "0042"), or nothing.
     static std::optional<int> ParseInt(std::string_view text);
+    // "WxH" with both sides from 1 to 16384 pixels, or nothing.
+    static std::optional<std::pair<int, int>> ParseScreen(std::string_view text);
 };
 
 }  // namespace catnook::app

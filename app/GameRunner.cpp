@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "app/DataFolder.h"
 #include "app/RunReport.h"
+#include "app/ScriptRunner.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -27,6 +29,9 @@
 #include "frontend/sdl/SdlAudioDevice.h"
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -110,6 +115,34 @@ private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
 
+template <class T>
+T* InScene(const engine::Scene& scene) {
+    for (auto* root : scene.GetRootGameObjects())
+        if (auto* t = root->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+}
+
+// The level being played, if the active scene is one.
+std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
+    const FindManager* find = scene ? InScene<FindManager>(*scene) : nullptr;
+    if (!find) return std::nullopt;
+    RunReport::Level level;
+    level.id = scene->name();
+    level.found = find->FindedCount();
+    level.goal = find->GoalCount();
+    if (const auto* lives = InScene<LevelLifeManager>(*scene)) level.lives = lives->CurrentLife();
+    const auto& completed = find->completedPoints();
+    for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
+        const FindPoint* point = find->allFindPoints[i];
+        if (!point) continue;
+        const glm::vec3 at = point->transform().position();
+        const bool found =
+            std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
+        level.points.push_back({{at.x, at.y}, point->Radius(), found});
+    }
+    return level;
+}
+
 // Painted level art for runs that show or save frames; levels load without it again afterwards.
 class InstalledArt {
 public:
@@ -141,29 +174,38 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledArt art(window || settings.screenshot.has_value());
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
-    vantorell::VantorellConfig::LoadPublisherSettings(std::filesystem::path(CATNOOK_CONTENT_DIR) /
-                                                      "publisher" / "publisher.json");
+    vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
+                                                      "publisher.json");
 
     auto game = std::make_unique<engine::Engine>();
-    catnook::RegisterGame(*game);
+    catnook::RegisterGame(*game, settings.content);
     if (window) {
         frontend::SoundSynthesizer::Install(*game);
         if (auto device = frontend::SdlAudioDevice::Open(game->mixer()))
             game->SetAudioDevice(std::move(device));
     }
     catnook::StartGame(*game);
+    ScriptRunner script(settings.script);
 
     long frames = 0;
     {
         InterruptAsQuit interrupt;
-        frames = play(*game, [&] { interrupt.ForwardToApplication(); });
+        frames = play(*game, [&] {
+            interrupt.ForwardToApplication();
+            script.BeforeFrame(*game);
+        });
     }
 
     int exitCode = 0;
+    if (script.error()) {
+        err << "catnook: script " << *script.error() << "\n";
+        exitCode = 1;
+    }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        const nlohmann::ordered_json report = RunReport::Build(
-            active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries());
+        const nlohmann::ordered_json report =
+            RunReport::Build(active ? active->name() : std::string(), frames, engine::Time::time(),
+                             prefs.store().Entries(), LevelState(active));
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";
@@ -185,7 +227,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
 }  // namespace
 
 int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
-    engine::Screen::Reset();
+    engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
     const Play play = [&](engine::Engine& game, const std::function<void()>& beforeFrame) {
         // Scenes prepare on the main thread here: a load then takes the same game time however
         // long painting its art takes, so a run is the same every time.

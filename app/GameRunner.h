@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
+#include "app/Script.h"
 #include "frontend/sdl/SdlWindowBackend.h"
+#include "game/Scenes/GameContent.h"
 
 namespace catnook::app {
 
@@ -17,10 +20,19 @@ public:
         std::filesystem::path dataFolder;
         std::optional<double> seconds;
         std::optional<std::filesystem::path> report;
+        // Holds the publisher settings; the game content comes in `content`.
+        std::filesystem::path contentFolder;
+        GameContent content;
+        // Played into the input before each frame.
+        std::vector<Script::Command> script;
+        int screenWidth = 1080;
+        int screenHeight = 1920;
+        // At the end of the run, the last frame as a PNG.
         std::optional<std::filesystem::path> screenshot;
     };
 
-    // Return the exit code.
+    // Return the exit code: 1 when the report or the screenshot cannot be written or a script
+    // command could not run.
     static int RunHeadless(const Settings& settings, std::ostream& err);
     static int RunWindow(const Settings& settings, frontend::SdlWindowBackend& window, std::ostream& err);
     // Focus and minimize reach the SDK as they do on a phone.

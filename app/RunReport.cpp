@@ -23,7 +23,8 @@ nlohmann::ordered_json FloatNumber(float value) {
 }  // namespace
 
 nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, float gameTime,
-                                        const std::vector<engine::PrefEntry>& prefs) {
+                                        const std::vector<engine::PrefEntry>& prefs,
+                                        const std::optional<Level>& level) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const engine::PrefEntry& entry : prefs) {
         values[entry.key] = std::visit(
@@ -41,6 +42,21 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
     report["scene"] = std::string(scene);
     report["frames"] = frames;
     report["gameTime"] = FloatNumber(gameTime);
+    if (level) {
+        report["level"] = level->id;
+        report["found"] = level->found;
+        report["goal"] = level->goal;
+        report["lives"] = level->lives;
+        nlohmann::ordered_json points = nlohmann::ordered_json::array();
+        for (const auto& point : level->points) {
+            nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+            entry["position"] = {FloatNumber(point.position.x), FloatNumber(point.position.y)};
+            entry["radius"] = FloatNumber(point.radius);
+            entry["found"] = point.found;
+            points.push_back(std::move(entry));
+        }
+        report["points"] = std::move(points);
+    }
     report["prefs"] = std::move(values);
     return report;
 }

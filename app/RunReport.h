@@ -2,11 +2,14 @@
 // The JSON summary of a game run that --report writes: where the game ended up and what it saved.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include <glm/vec2.hpp>
 
 #include "engine/prefs/Prefs.h"
 
@@ -14,8 +17,24 @@ namespace catnook::app {
 
 class RunReport {
 public:
+    // The level being played when the run ended.
+    struct Level {
+        struct Point {
+            // World position.
+            glm::vec2 position{0.0f};
+            float radius = 0;
+            bool found = false;
+        };
+        std::string id;
+        int found = 0;
+        int goal = 0;
+        int lives = 0;
+        std::vector<Point> points;
+    };
+
     static nlohmann::ordered_json Build(std::string_view scene, long frames, float gameTime,
-                                        const std::vector<engine::PrefEntry>& prefs);
+                                        const std::vector<engine::PrefEntry>& prefs,
+                                        const std::optional<Level>& level = std::nullopt);
 
     // Writes `file`.tmp and renames it over `file`, so a reader sees the old report or the new one,
     // never half of one. On failure returns false with the reason; `file` is left as it was.

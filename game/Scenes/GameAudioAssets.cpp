@@ -16,6 +16,14 @@ struct Placeholder {
     float seconds;
     float volume;
 };
+
+// A rising triad for the collect sounds, so consecutive finds sound different.
+constexpr Placeholder kSoundEffects[] = {
+    {"Collect1", 523.25f, 0.15f, 0.8f},    {"Collect2", 659.25f, 0.15f, 0.8f},
+    {"Collect3", 783.99f, 0.15f, 0.8f},    {"Miss", 196.0f, 0.2f, 0.7f},
+    {"ButtonClick", 1046.5f, 0.05f, 0.6f}, {"Win", 880.0f, 0.6f, 0.9f},
+};
+constexpr Placeholder kMusic{"Music", 261.63f, 4.0f, 0.4f};
 }  // namespace
 
 void RegisterGameAudio(engine::Engine& engine) {
@@ -25,12 +33,6 @@ void RegisterGameAudio(engine::Engine& engine) {
     mixer.ExposeVolume("MusicVolume", music);
     mixer.ExposeVolume("SoundsVolume", sounds);
 
-    // A rising triad for the collect sounds, so consecutive finds sound different.
-    const Placeholder soundEffects[] = {
-        {"Collect1", 523.25f, 0.15f, 0.8f},    {"Collect2", 659.25f, 0.15f, 0.8f},
-        {"Collect3", 783.99f, 0.15f, 0.8f},    {"Miss", 196.0f, 0.2f, 0.7f},
-        {"ButtonClick", 1046.5f, 0.05f, 0.6f}, {"Win", 880.0f, 0.6f, 0.9f},
-    };
     auto add = [&](const Placeholder& p, engine::AudioMixerGroup& group) {
         auto data = std::make_shared<AudioData>();
         data->clip = engine::AudioClip::Tone(p.name, p.frequencyHz, p.seconds);
@@ -38,8 +40,15 @@ void RegisterGameAudio(engine::Engine& engine) {
         data->volume = p.volume;
         engine.resources().Add<AudioData>(p.name, std::move(data));
     };
-    for (const auto& p : soundEffects) add(p, sounds);
-    add({"Music", 261.63f, 4.0f, 0.4f}, music);
+    for (const auto& p : kSoundEffects) add(p, sounds);
+    add(kMusic, music);
+}
+
+std::vector<std::string> GameAudioNames() {
+    std::vector<std::string> names;
+    for (const auto& p : kSoundEffects) names.emplace_back(p.name);
+    names.emplace_back(kMusic.name);
+    return names;
 }
 
 }  // namespace catnook

@@ -1,6 +1,9 @@
 #pragma once
 // The game's mixer groups and its sounds, registered as AudioData assets by name.
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -11,5 +14,8 @@ namespace catnook {
 // and "SoundsVolume", and the sound assets "Collect1".."Collect3", "Miss", "ButtonClick", "Win"
 // (sounds) and "Music" (music). The clips are placeholder tones for now.
 void RegisterGameAudio(engine::Engine& engine);
+
+// The names of those assets, for checking content that refers to them.
+std::vector<std::string> GameAudioNames();
 
 }  // namespace catnook

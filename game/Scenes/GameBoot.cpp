@@ -1,12 +1,18 @@
 #include "game/Scenes/GameBoot.h"
 
+#include <set>
+
 #include "engine/core/Engine.h"
 #include "engine/di/Context.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/SceneRegistry.h"
 #include "game/Scenes/BootScene.h"
 #include "game/Scenes/GameAudioAssets.h"
+#include "game/Scenes/GameContent.h"
 #include "game/Scenes/LevelScene.h"
 #include "game/Scenes/MenuScene.h"
 #include "game/Scenes/ProjectPrefab.h"
+#include "game/Scenes/UnavailableLevelScene.h"
 #include "game/Systems/FindSystem/FindedAnimation.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
@@ -14,18 +20,43 @@
 
 namespace catnook {
 
-void RegisterGame(engine::Engine& engine) {
+namespace {
+// A campaign level whose layout is missing or broken still gets a scene, so playing it cannot
+// strand the player on a covered screen.
+void RegisterUnavailable(engine::SceneRegistry& registry, const GameContent& content,
+                         const std::set<std::string>& laidOut) {
+    if (!content.campaign) return;
+    for (const auto& setting : content.campaign->allSetting) {
+        if (!setting) continue;
+        for (const auto& level : setting->levels)
+            if (level && !laidOut.count(level->levelScene.sceneName))
+                UnavailableLevelScene::Register(registry, level->levelScene.sceneName);
+    }
+}
+}  // namespace
+
+void RegisterGame(engine::Engine& engine, const GameContent& content) {
     RegisterGameAudio(engine);
-    engine.resources().RegisterPrefab(engine::ProjectContext::kPrefabName, ProjectPrefab::Build);
+    engine.resources().RegisterPrefab(
+        engine::ProjectContext::kPrefabName,
+        [content](engine::GameObject& root) { ProjectPrefab::Build(root, content); });
     engine.registry().Register(SceneNames::Boot, BootScene::Build);
     engine.registry().Register(SceneNames::Menu, MenuScene::Build);
     engine.resources().RegisterPrefab(FindedAnimation::kPrefabName, FindedAnimation::BuildPrefab);
     engine.resources().RegisterPrefab(InfoFloatingView::kPrefabName, InfoFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kPrefabName, TextFloatingView::BuildPrefab);
-    auto firstLevel = LevelLayout::FirstLevel();
-    firstLevel.id = SceneNames::FirstLevel;
-    LevelScene::RegisterDaily(engine.registry(), SceneNames::DailyLevel, firstLevel);
-    LevelScene::RegisterGameplay(engine.registry(), std::move(firstLevel));
+    std::set<std::string> laidOut;
+    for (const auto& level : content.levels) {
+        laidOut.insert(level.id);
+        LevelScene::RegisterGameplay(engine.registry(), level);
+    }
+    RegisterUnavailable(engine.registry(), content, laidOut);
+    LevelScene::RegisterDaily(engine.registry(), SceneNames::DailyLevel,
+                              content.levels.empty() ? LevelLayout::FirstLevel() : content.levels.front());
+}
+
+void RegisterGame(engine::Engine& engine) {
+    RegisterGame(engine, GameContent::BuiltIn());
 }
 
 void StartGame(engine::Engine& engine, bool startSdk) {

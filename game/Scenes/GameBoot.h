@@ -7,6 +7,8 @@ class Engine;
 
 namespace catnook {
 
+struct GameContent;
+
 // Scene names as the registry knows them.
 struct SceneNames {
     static constexpr const char* Boot = "Boot";
@@ -15,7 +17,11 @@ struct SceneNames {
     static constexpr const char* DailyLevel = "Daily01";
 };
 
-// Registers every scene builder and the "ProjectContext" prefab with the engine.
+// Registers every scene builder and the "ProjectContext" prefab with the engine: one gameplay
+// scene per campaign level; a campaign level without a layout gets a scene that explains and
+// returns to the menu. The daily scene shows the first level.
+void RegisterGame(engine::Engine& engine, const GameContent& content);
+// The same with the built-in one-level content.
 void RegisterGame(engine::Engine& engine);
 
 // The cold start: the SDK's app-load hook, then the boot scene (loaded on the next frame).

@@ -58,7 +58,7 @@ struct LevelLayout {
     std::vector<FindPointLayout> points;
     std::vector<PropLayout> props;
 
-    // The campaign's first level until levels come from files.
+    // The level of the built-in content (runs and tests without a content folder).
     static LevelLayout FirstLevel();
 };
 

@@ -10,9 +10,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Scenes/GameBoot.h"
 #include "game/Services/DailyLevelServices.h"
 #include "game/Services/GameplayLevelServices.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -24,12 +27,16 @@
 #include "game/Systems/HintSystem/LevelHintManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
+#include "game/Systems/LevelsSystem/GameplayLevelIntro.h"
 #include "game/Systems/LifeSystem/LevelHealthLostAnimation.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
+#include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
 
@@ -71,7 +78,7 @@ void CameraRig(GameObject& root, GameplayLevelCameraController& controller, cons
 void FindPoints(FindManager& manager, const LevelLayout& layout) {
     std::vector<std::shared_ptr<AudioData>> collectSounds;
     auto& resources = engine::Engine::Current().resources();
-    for (const char* name : {"Collect1", "Collect2", "Collect3"})
+    for (const auto& name : layout.collectSounds)
         if (auto sound = resources.Load<AudioData>(name)) collectSounds.push_back(sound);
 
     int index = 0;
@@ -104,12 +111,53 @@ void Services(GameObject& root, const LevelLayout& layout) {
     Service<MagicWandManager>(root, "MagicWandManager");
 }
 
+GameObject& Panel(GameObject& parent, const char* name, glm::vec4 color) {
+    auto& panel = GameObject::CreateUI(name, &parent);
+    panel.rectTransform()->Stretch();
+    panel.AddComponent<engine::Image>().color = color;
+    ShowHidePanel::Make(panel);
+    return panel;
+}
+
+engine::Button& LabelledButton(GameObject& parent, const char* name, const char* text, glm::vec2 at) {
+    auto& object = GameObject::CreateUI(name, &parent);
+    auto* rect = object.rectTransform();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchoredPosition = at;
+    rect->sizeDelta = {520, 140};
+    object.AddComponent<engine::Image>().color = {0.96f, 0.62f, 0.28f, 1};
+    auto& button = object.AddComponent<engine::Button>();
+    auto& label = GameObject::CreateUI("Label", &object);
+    label.rectTransform()->Stretch();
+    auto& caption = label.AddComponent<engine::Label>();
+    caption.text = text;
+    caption.raycastTarget = false;
+    return button;
+}
+
+// The win and fail screens, switched off until the controller shows them.
+void EndScreens(GameObject& canvas) {
+    auto& winObject = GameObject::CreateUI("WinUI", &canvas);
+    winObject.rectTransform()->Stretch();
+    auto& win = winObject.AddComponent<WinUI>();
+    win.content = &Panel(winObject, "Content", {1.0f, 0.95f, 0.82f, 0.92f});
+    win.showAudio = engine::Engine::Current().resources().Load<AudioData>("Win");
+
+    auto& failObject = GameObject::CreateUI("FailUI", &canvas);
+    failObject.rectTransform()->Stretch();
+    auto& fail = failObject.AddComponent<FailUI>();
+    fail.content = &Panel(failObject, "Content", {0.2f, 0.16f, 0.26f, 0.9f});
+    fail.watchRVButton = &LabelledButton(*fail.content, "WatchRVButton", "Revive", {0, 120});
+    fail.tryAgainButton = &LabelledButton(*fail.content, "TryAgainButton", "Try Again", {0, -120});
+}
+
 // The level canvas with the lives display the life-lost explanation points at.
 template <class Canvas>
 void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) {
     auto& canvasObject = GameObject::CreateUI(name, &root);
     canvasObject.AddComponent<engine::Canvas>();
-    canvasObject.AddComponent<Canvas>();
+    canvasObject.AddComponent<engine::CanvasGroup>();
+    auto& canvas = canvasObject.AddComponent<Canvas>();
     auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();
 
     auto& lifeUI = GameObject::CreateUI("LifeUI", &canvasObject);
@@ -122,7 +170,10 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     lifeText.AddComponent<engine::Label>().text = fmt::format("{}", layout.levelLifeCount);
     variables.lifeTextPos = &lifeText;
     variables.lifeUIContent = &lifeUI;
+    ShowHidePanel::Make(lifeUI);
+    canvas.hudElements.push_back(&lifeUI);
 
+    EndScreens(canvasObject);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
 }
 
@@ -147,9 +198,17 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("GameplayLevelServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<GameplayLevelServices>();
-    Service<GameplayLevelController>(root, "LevelController");
+    auto& controller = Service<GameplayLevelController>(root, "LevelController");
+    controller.mainSceneData = SceneData{SceneNames::Menu};
+    auto& resources = engine::Engine::Current().resources();
+    for (auto& track : layout.music)
+        if (auto music = resources.Load<AudioData>(track)) controller.randomOSTAudio.push_back(music);
     Services(root, layout);
     LevelCanvas<GameplayLevelCanvas>(root, "GameplayLevelCanvas", layout);
+    auto& intro = Service<GameplayLevelIntro>(root, "LevelIntro");
+    intro.introDelay = layout.introDelay;
+    intro.introCameraZoomStartScale = layout.introCameraZoomStartScale;
+    intro.introCameraZoomEndScale = layout.introCameraZoomEndScale;
 }
 
 void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {

@@ -7,8 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/Scenes/DefaultCampaign.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Scenes/GameContent.h"
 #include "game/Services/ProjectServicesInstaller.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -73,19 +73,20 @@ void BuildGlobalCanvas(engine::GameObject& root) {
 }
 }  // namespace
 
-void ProjectPrefab::Build(engine::GameObject& root) {
+void ProjectPrefab::Build(engine::GameObject& root, const GameContent& content) {
     root.AddComponent<engine::ProjectContext>();
     auto& installer = root.AddComponent<ProjectServicesInstaller>();
-    auto campaign = DefaultCampaign::Make();
-    installer.allSettingData = campaign.settings;
-    installer.allCollectablesData = campaign.collectables;
+    installer.allSettingData = content.campaign;
+    installer.allCollectablesData = content.collection;
 
     Child<engine::EventSystem>(root, "EventSystem");
     Child<LocalSceneManager>(root, "LocalSceneManager").menuScene = SceneData{SceneNames::Menu};
     Child<ProggressionManager>(root, "ProggressionManager");
     Child<SLS>(root, "SLS");
     Child<MainMenuLoadingContext>(root, "MainMenuLoadingContext");
-    Child<HintGlobalData>(root, "HintGlobalData");
+    auto& hints = Child<HintGlobalData>(root, "HintGlobalData");
+    hints.startHintCount = content.startHintCount;
+    hints.hintRewardData = content.hints;
     Child<CollectablesManager>(root, "CollectablesManager");
     auto& tutorials = engine::GameObject::Create("TutorialManager", &root);
     tutorials.AddComponent<TutorialManager>();

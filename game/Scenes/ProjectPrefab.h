@@ -7,8 +7,11 @@ class GameObject;
 
 namespace catnook {
 
+struct GameContent;
+
 struct ProjectPrefab {
-    static void Build(engine::GameObject& root);
+    // The services read the campaign, the collection and the hint schedule from `content`.
+    static void Build(engine::GameObject& root, const GameContent& content);
 };
 
 }  // namespace catnook

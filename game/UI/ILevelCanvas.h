@@ -11,8 +11,6 @@ class ILevelCanvas : public ICanvas {
 public:
     // The canvas's places that other services read.
     virtual LevelCanvasVariableHolder* Variables() = 0;
-    // Switches taps on the level's UI on or off.
-    virtual void SetInteractable(bool interactable) = 0;
 };
 
 }  // namespace catnook

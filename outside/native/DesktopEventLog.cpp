@@ -45,6 +45,26 @@ void DesktopEventLog::Append(nlohmann::ordered_json line) {
     // Invalid UTF-8 from the caller is replaced rather than losing the whole line.
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     text.push_back('\n');
+    Write(text);
+}
+
+void DesktopEventLog::AppendMembers(std::string members) {
+    std::string text;
+    text.reserve(members.size() + 48);
+    text.push_back('{');
+    text += members;
+    text += ",\"wall_time\":\"";
+    text += UtcText(engine::WallClock::Now());
+    text += "\"}\n";
+    Write(text);
+}
+
+std::string DesktopEventLog::Quote(std::string_view text) {
+    return nlohmann::ordered_json(text).dump(-1, ' ', false,
+                                             nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void DesktopEventLog::Write(const std::string& text) {
     std::lock_guard lock(mutex_);
     if (!file_) return;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -26,12 +27,20 @@ public:
 
     // Adds "wall_time" (UTC, from the engine's wall clock) and writes the line.
     void Append(nlohmann::ordered_json line);
+    // The same for a line the caller has written itself: `members` is the inside of a JSON
+    // object, without the braces, and must be valid JSON on one line.
+    void AppendMembers(std::string members);
+
+    // A text as a JSON string, invalid UTF-8 replaced.
+    static std::string Quote(std::string_view text);
 
     const std::filesystem::path& path() const { return path_; }
 
     static nlohmann::ordered_json ToJson(const engine::NativeValue& value);
 
 private:
+    void Write(const std::string& line);
+
     std::filesystem::path path_;
     std::mutex mutex_;
     std::FILE* file_ = nullptr;

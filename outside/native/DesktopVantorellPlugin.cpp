@@ -1,10 +1,13 @@
 #include "outside/native/DesktopVantorellPlugin.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <string>
 #include <utility>
 
 #include "engine/core/MainThreadQueue.h"
+#include "outside/native/CompactJson.h"
 #include "outside/native/DesktopAdvertisingId.h"
 #include "outside/native/NativeArguments.h"
 
@@ -40,13 +43,22 @@ void RegisterTraced(const std::shared_ptr<PluginState>& state, const char* call)
 void SendEvent(PluginState& state, const Args& args) {
     const std::string name = TextArgument(args, 0, "SendEvent");
     const std::string envelope = TextArgument(args, 1, "SendEvent");
+    const std::string fps = TextArgument(args, 2, "SendEvent");
+    // The SDK's envelopes pass the quick check and go in as they are: parsing and printing them
+    // again would cost more than everything else an event does.
+    if (CompactJson::IsCompactAsciiObject(envelope)) {
+        state.log->AppendMembers(fmt::format(R"("source":"plugin","name":{},"envelope":{},"fps":{})",
+                                             DesktopEventLog::Quote(name), envelope,
+                                             DesktopEventLog::Quote(fps)));
+        return;
+    }
     // Kept as an object when it parses, so the log reads as data; otherwise as the text it was.
     auto parsed = nlohmann::ordered_json::parse(envelope, nullptr, false);
     state.log->Append(
         {{"source", "plugin"},
          {"name", name},
          {"envelope", parsed.is_discarded() ? nlohmann::ordered_json(envelope) : std::move(parsed)},
-         {"fps", TextArgument(args, 2, "SendEvent")}});
+         {"fps", fps}});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "sdk/Vantorell/VantorellPlatformManager.h"
 
 #include "engine/bridge/NativeBridge.h"
-#include "engine/json/JsonObject.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/Vantorell/VantorellSendEventJson.h"
 
@@ -46,7 +45,7 @@ void VantorellPlatformManager::SendEvent(std::string_view eventName, int level, 
     envelope.install_store = m.installStore;
     envelope.batch_mode = batchMode;
     NativeBridge::CallStatic(VANTORELL_JAVA, "SendEvent",
-                             {std::string(eventName), engine::json::ToJson(envelope), std::string(fps)});
+                             {std::string(eventName), envelope.ToJson(), std::string(fps)});
 }
 
 void VantorellPlatformManager::Init(const std::string& appToken, const std::string& gameId) {

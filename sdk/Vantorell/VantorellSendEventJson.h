@@ -30,6 +30,10 @@ struct VantorellSendEventJson {
     std::string install_store;
     bool batch_mode = true;
 
+    // The JSON object serializer's text of this record, written directly: every event pays for
+    // it, and building a JSON tree first costs more than the rest of the pipeline.
+    std::string ToJson() const;
+
     CATNOOK_FIELDS(VantorellSendEventJson, level, stage, context, app_ver, device, device_id, device_idfa,
                    device_os, source, campaign, creative, tracker, external_device_id, source_app_id,
                    placement, ad_network, network_placement_id, revenue, install_store, batch_mode)

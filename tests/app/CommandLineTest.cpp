@@ -121,6 +121,12 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"--headless", "prefs", "list"}, "not for prefs"},
         {{"prefs", "list", "--report", "r.json"}, "not for prefs"},
         {{"prefs", "list", "--screenshot", "s.png"}, "not for prefs"},
+        {{"--headless", "--screen", "1080"}, "--screen"},
+        {{"--headless", "--script", ""}, "--script"},
+        {{"--headless", "--script", missingFolderReport}, "cannot read"},
+        {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
+        {{"--validate-content", "--headless"}, "runs nothing else"},
+        {{"--validate-content", "prefs", "list"}, "runs nothing else"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -134,6 +140,51 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         EXPECT_EQ(err.str().rfind("catnook: ", 0), 0u) << err.str();
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_FALSE(fs::exists(data));
+    }
+}
+
+TEST(AppCommandLineTest, ContentAndScriptOptions) {
+    const Parsed p =
+        Parse({"--headless", "--content-dir", "/tmp/c", "--script", "play.txt", "--screen", "720x1280"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    const AppOptions& o = *p.result.options;
+    EXPECT_EQ(o.contentDir, fs::path("/tmp/c"));
+    EXPECT_EQ(o.script, fs::path("play.txt"));
+    EXPECT_EQ(o.screenWidth, 720);
+    EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_FALSE(o.validateContent);
+
+    const Parsed bare = Parse({"--headless"});
+    ASSERT_TRUE(bare.result.options);
+    EXPECT_EQ(bare.result.options->screenWidth, 1080);
+    EXPECT_EQ(bare.result.options->screenHeight, 1920);
+
+    const Parsed validate = Parse({"--validate-content", "--content-dir", "/tmp/c"});
+    ASSERT_TRUE(validate.result.options) << validate.err;
+    EXPECT_TRUE(validate.result.options->validateContent);
+}
+
+TEST(AppCommandLineTest, ParseScreenTakesTwoPositiveSides) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<int, int>> size;
+    } cases[] = {
+        {"1080x1920", std::pair{1080, 1920}},
+        {"1x1", std::pair{1, 1}},
+        {"16384x16384", std::pair{16384, 16384}},
+        {"0x100", std::nullopt},
+        {"100x", std::nullopt},
+        {"x100", std::nullopt},
+        {"-5x100", std::nullopt},
+        {"+5x100", std::nullopt},
+        {"16385x10", std::nullopt},
+        {"10X10", std::nullopt},
+        {"10x10x10", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CommandLine::ParseScreen(c.text), c.size);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -172,12 +173,21 @@ TEST(PrescaledArt, MatchesArtScaledOnTheFlyOnPhoneAndWindowScreens) {
         SDL_DestroyRenderer(software);
         SDL_FreeSurface(surface);
 
+        // Filtering moves edges by a pixel: a sample matches when a neighbour of it does.
+        auto matches = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, size.x - 1), ny = std::clamp(y + dy, 0, size.y - 1);
+                    if (Near(ColourAt(first, glm::vec2(nx, ny)), ColourAt(steady, glm::vec2(x, y)), 40))
+                        return true;
+                }
+            return false;
+        };
         int differing = 0, samples = 0;
         for (int y = 0; y < size.y; y += 3)
             for (int x = 0; x < size.x; x += 3) {
                 ++samples;
-                if (!Near(ColourAt(first, glm::vec2(x, y)), ColourAt(steady, glm::vec2(x, y)), 40))
-                    ++differing;
+                if (!matches(x, y)) ++differing;
             }
         EXPECT_LT(differing, samples / 100) << differing << " of " << samples << " samples differ";
     }

@@ -18,14 +18,17 @@ namespace {
 
 using testing::GameHarness;
 
-TEST(SaveRecords, FreshInstallKeepsDefaultsAndWritesNothing) {
+// The hint stock's first-run rule is the one owner that writes at start-up.
+TEST(SaveRecords, FreshInstallKeepsDefaultsAndWritesOnlyTheFirstHints) {
     GameHarness game({.startSdk = false, .prefs = {}});
     game.Step(3);
     EXPECT_EQ(game.Project<ProggressionManager>()->saveData.currentSumLevelIndex, 0);
     EXPECT_EQ(game.Project<AnalyticsManager>()->StartedLevel(), -1);
     EXPECT_TRUE(game.Project<SettingsManager>()->saveData.hapticValue);
     EXPECT_TRUE(game.Project<CollectablesManager>()->OwnedCollectables().empty());
-    EXPECT_TRUE(game.prefs().Entries().empty());
+    auto entries = game.prefs().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "HintSaves");
 }
 
 TEST(SaveRecords, RecordFromAnOlderBuildKeepsDefaultsForMissingFields) {
@@ -34,7 +37,7 @@ TEST(SaveRecords, RecordFromAnOlderBuildKeepsDefaultsForMissingFields) {
     auto& record = game.Project<HintGlobalData>()->saveData;
     EXPECT_EQ(record.currentHintCount, 5);
     EXPECT_EQ(record.startCompletedLevelsToGetHint, 0);
-    EXPECT_EQ(record.targetCompletedLevelsToGetHint, 0);
+    EXPECT_EQ(record.targetCompletedLevelsToGetHint, 5);
 }
 
 TEST(SaveRecords, StoredTextsReadLikeTheOwnersWriteThem) {

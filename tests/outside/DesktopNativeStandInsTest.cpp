@@ -93,6 +93,18 @@ TEST_F(DesktopStandInsTest, EachSentEventIsOneFlushedLineWithItsEnvelopeAsData) 
     EXPECT_EQ(Lines().size(), 4u);
 }
 
+// Envelopes the quick check refuses take the parser's way and still arrive as data.
+TEST_F(DesktopStandInsTest, AnEnvelopeTheQuickCheckRefusesIsStillLoggedAsData) {
+    for (const char* envelope : {R"({ "level": 1, "context": "Kätzchen" })",
+                                 "{\"context\":\"K\xc3\xa4tzchen\"}", R"({"context":"\ud83d\udc31"})"}) {
+        SCOPED_TRACE(envelope);
+        NativeBridge::CallStatic(kPlugin, "SendEvent",
+                                 {std::string("level_start"), std::string(envelope), std::string("")});
+        const auto line = Lines().back();
+        EXPECT_EQ(line["envelope"], nlohmann::ordered_json::parse(envelope));
+    }
+}
+
 TEST_F(DesktopStandInsTest, TheWrappersCallsAreLoggedAsItsOwnAndInitKeepsTheTokenOut) {
     NativeBridge::CallStatic(kWrapper, "crashlyticsCustomKey",
                              {std::string("level_start"), std::string("4")});

@@ -130,11 +130,21 @@ int RecordingNative::Count(const std::string& member) const {
 }
 
 SdkTest::SdkTest() {
-    ResetSdk();
     std::random_device entropy;
     dataFolder = std::filesystem::temp_directory_path() /
                  fmt::format("vantorell-test-{:08x}{:08x}", entropy(), entropy());
     std::filesystem::create_directories(dataFolder);
+    Launch();
+}
+
+void SdkTest::Relaunch() {
+    engine.reset();
+    native.calls.clear();
+    Launch();
+}
+
+void SdkTest::Launch() {
+    ResetSdk();
     engine::Application::SetPersistentDataPath(dataFolder);
     engine::Application::SetVersion(std::string(VantorellEmbeddedResources::BuiltInAppVersion()));
     VantorellPublisherSettings publisher;

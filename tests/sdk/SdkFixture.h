@@ -65,6 +65,10 @@ protected:
     SdkTest();
     ~SdkTest() override;
 
+    // A new process on the same device: the SDK and the engine start over; the data folder,
+    // the preferences and the scripted answers stay.
+    void Relaunch();
+
     void Step(int frames = 1);
     // Seconds of frames at 60 per second.
     void RunSeconds(double seconds);
@@ -86,6 +90,9 @@ protected:
     std::shared_ptr<engine::FakeHttpBackend> http = std::make_shared<engine::FakeHttpBackend>();
     RecordingNative native;
     std::unique_ptr<engine::Engine> engine;
+
+private:
+    void Launch();
 };
 
 }  // namespace vantorell::testing

@@ -6,11 +6,14 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <limits>
 
+#include "engine/json/JsonObject.h"
 #include "engine/time/WallClock.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/Vantorell.h"
 #include "sdk/Vantorell/VantorellManager.h"
+#include "sdk/Vantorell/VantorellSendEventJson.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace vantorell {
@@ -36,6 +39,37 @@ TEST_F(VantorellEvents, EnvelopeHasEveryKeyInOrder) {
                           R"("network_placement_id":"np-1","revenue":0.25,"install_store":"test-store",)"
                           R"("batch_mode":false}})",
                           VantorellManager::statics.appVersion));
+}
+
+// The envelope is written without a JSON tree; its text must stay the object serializer's.
+TEST(EnvelopeText, IsTheObjectSerializersText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        double revenue;
+        int level;
+    } cases[] = {
+        {"plain", "ctx", 0, 0},
+        {"quotes and backslashes", R"({"a":"b\c"})", 0.5, 3},
+        {"control characters", std::string("a\b\f\n\r\t\x01\x1f\x7f\0", 10), 0.0125, -7},
+        {"non-ASCII text", "Kätzchen 🐱", 1e-7, std::numeric_limits<int>::min()},
+        {"invalid UTF-8", "bad \xff\xfe byte", 1e21, std::numeric_limits<int>::max()},
+        {"whole revenue", "", 100000, 1},
+        {"revenue not a number", "", std::numeric_limits<double>::quiet_NaN(), 1},
+        {"infinite revenue", "", std::numeric_limits<double>::infinity(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VantorellSendEventJson envelope;
+        envelope.level = c.level;
+        envelope.stage = -c.level / 2;
+        envelope.context = c.text;
+        envelope.campaign = c.text;
+        envelope.install_store = c.text;
+        envelope.revenue = c.revenue;
+        envelope.batch_mode = c.level % 2 == 0;
+        EXPECT_EQ(envelope.ToJson(), engine::json::ToJson(envelope));
+    }
 }
 
 TEST_F(VantorellEvents, EntryPointsFillLevelStagePlacementRevenueAndBatch) {

@@ -26,7 +26,6 @@
 
 namespace catnook::testing {
 
-namespace {
 void ResetProcessState() {
     ProjectServicesInstaller::ResetStatics();
     vantorell::VantorellManager::ResetStatics();
@@ -41,6 +40,8 @@ void ResetProcessState() {
     engine::Screen::Reset();
     engine::Haptics::ResetStatics();
 }
+
+namespace {
 // The native side as far as the SDK's start-up needs it: consent answered at once and an
 // advertising id ready. With no HTTP backend the remote configuration falls back at once, so
 // the SDK starts offline within a few frames.
@@ -76,7 +77,7 @@ GameHarness::GameHarness(Options options) {
     RegisterNativeStandIns();
     engine_ = std::make_unique<engine::Engine>();
     engine_->scenes().SetThreadedPreparation(false);
-    RegisterGame(*engine_);
+    RegisterGame(*engine_, options.content ? *options.content : GameContent::BuiltIn());
     if (options.firstLevel) {
         options.firstLevel->id = SceneNames::FirstLevel;
         LevelScene::RegisterGameplay(engine_->registry(), *options.firstLevel);

@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
+#include "game/Scenes/GameContent.h"
 #include "game/Scenes/LevelLayout.h"
 
 #include <glm/vec2.hpp>
@@ -25,9 +26,15 @@ class FindPoint;
 
 namespace catnook::testing {
 
+// Puts the process-wide state (service guards, the SDK, the native side, clocks, screen) back as
+// a new process has it.
+void ResetProcessState();
+
 class GameHarness {
 public:
     struct Options {
+        // The campaign, collection, hints and levels; unset: the built-in one-level content.
+        std::optional<GameContent> content = std::nullopt;
         // Replaces the campaign's first level (which a fresh install plays first).
         std::optional<LevelLayout> firstLevel = std::nullopt;
         bool startSdk = true;

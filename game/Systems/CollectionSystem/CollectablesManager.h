@@ -1,17 +1,17 @@
 #pragma once
-// The animals the player owns, by unique id, in the order they were granted.
-// (Granting at a setting's end arrives with the collection system; this holds the record.)
+// The animals the player owns, by unique id, in the order they were granted. A setting's animal is
+// granted when its last level is won; a repeat pass through the campaign grants nothing new.
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
+#include "game/Systems/CollectionSystem/Data/AllCollectablesData.h"
 
 namespace catnook {
 
-struct AllCollectablesData;
-class LocalSceneManager;
 class ProggressionManager;
 class SLS;
 
@@ -25,18 +25,26 @@ public:
     };
 
     void Construct(AllCollectablesData* allCollectablesData, SLS* sls,
-                   ProggressionManager* proggressionManager, LocalSceneManager* localSceneManager);
+                   ProggressionManager* proggressionManager);
+    // Loads the record and starts granting at each setting's end.
     void Initialize();
 
-    const std::vector<std::string>& OwnedCollectables() const { return saveData.ownedCollectables; }
+    const std::vector<std::shared_ptr<CollectableData>>& AllCollectables() const;
+    // The owned animals that the collection still has, in grant order. The record also keeps ids
+    // the content no longer configures, so an animal that comes back in a later version is owned.
+    std::vector<std::string> OwnedCollectables() const;
+    // Appends the animal's id and stores the record, unless it is owned already.
+    void AddOwnedCollectable(const CollectableData& collectableData);
 
     SaveData saveData;
 
 private:
+    void OnSettingEnd();
+
     AllCollectablesData* allCollectablesData = nullptr;
     SLS* sls = nullptr;
     ProggressionManager* proggressionManager = nullptr;
-    LocalSceneManager* localSceneManager = nullptr;
+    engine::Subscription settingEndSubscription;
 };
 
 }  // namespace catnook

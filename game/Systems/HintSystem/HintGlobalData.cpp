@@ -1,6 +1,9 @@
 #include "game/Systems/HintSystem/HintGlobalData.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
+#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 
 namespace catnook {
 
@@ -11,7 +14,55 @@ void HintGlobalData::Construct(MainMenuLoadingContext* context, SLS* sls_, Progg
 }
 
 void HintGlobalData::Initialize() {
+    const bool firstRun = !engine::PlayerPrefs::HasKey(kSaveKey);
     sls->LoadOver(kSaveKey, saveData);
+    levelEndSubscription = proggressionManager->OnLevelEnd.Subscribe([this] { ProcessOnLevelEnd(); });
+    if (!firstRun) return;
+    const int completed = CompletedLevels();
+    SetCurrentHintCount(startHintCount);
+    SetTargetCompletedLevelsToGetHint(completed + Schedule().GetTargetHint(completed));
+    SetStartCompletedLevelsToGetHint(completed);
+    Save();
+}
+
+void HintGlobalData::ProcessOnLevelEnd() {
+    const int completed = CompletedLevels();
+    if (completed != saveData.targetCompletedLevelsToGetHint) return;
+    mainMenuLoadingContext->hintRewardCount = Schedule().GetRewardAt(completed);
+    SetTargetCompletedLevelsToGetHint(completed + Schedule().GetTargetHint(completed));
+    SetStartCompletedLevelsToGetHint(completed);
+}
+
+void HintGlobalData::SetCurrentHintCount(int value) {
+    saveData.currentHintCount = value;
+    Save();
+}
+
+void HintGlobalData::SetStartCompletedLevelsToGetHint(int value) {
+    saveData.startCompletedLevelsToGetHint = value;
+    Save();
+}
+
+void HintGlobalData::SetTargetCompletedLevelsToGetHint(int value) {
+    saveData.targetCompletedLevelsToGetHint = value;
+    Save();
+}
+
+int HintGlobalData::HintRewardCount() const {
+    return Schedule().GetRewardAt(saveData.targetCompletedLevelsToGetHint);
+}
+
+const HintRewardData& HintGlobalData::Schedule() const {
+    static const HintRewardData defaults;
+    return hintRewardData ? *hintRewardData : defaults;
+}
+
+int HintGlobalData::CompletedLevels() const {
+    return proggressionManager->CurrentSumLevelIndex();
+}
+
+void HintGlobalData::Save() {
+    sls->Save(kSaveKey, saveData);
 }
 
 }  // namespace catnook

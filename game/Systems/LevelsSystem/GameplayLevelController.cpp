@@ -1,8 +1,24 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "engine/scene/SceneManager.h"
+#include "extensions/Random.h"
+#include "game/Systems/AdsSystem/AdsManager.h"
+#include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
+#include "game/Systems/AudioSystem/AudioData.h"
+#include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
+#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
+#include "game/Systems/SettingsSystem/SettingsManager.h"
+#include "game/UI/GameplayLevelUI/FailUI.h"
+#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/TransitionUI.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook {
 
@@ -30,22 +46,102 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
 
 void GameplayLevelController::Initialize() {
     initialized = true;
-    allFindedSubscription = findManager->OnAllFinded.Subscribe([this] { ProcessAllFinded(); });
-    allLifeLostSubscription = levelLifeManager->OnAllLifeLost.Subscribe([this] { ProcessAllLifeLost(); });
+    subscriptions.push_back(
+        levelLifeManager->OnAllLifeLost.Subscribe([this] { LevelLifeManager_OnAllLifeLost(); }));
+    subscriptions.push_back(findManager->OnAllFinded.Subscribe([this] { FindManager_OnAllFinded(); }));
+    if (auto* failUI = gameplayLevelCanvas->FailUI()) {
+        subscriptions.push_back(failUI->OnTryAgainClick.Subscribe([this] { FailUI_OnTryAgainClick(); }));
+        subscriptions.push_back(failUI->OnWatchRVClick.Subscribe([this] { FailUI_OnWatchRVClick(); }));
+    }
+    subscriptions.push_back(
+        settingsManager->OnHomeClick.Subscribe([this] { SettingsManager_OnHomeClick(); }));
+
+    if (!randomOSTAudio.empty()) {
+        auto& track = randomOSTAudio[static_cast<std::size_t>(
+            extensions::Random::Range(0, static_cast<int>(randomOSTAudio.size())))];
+        if (track) ostAudioSource = audioManager->PlayLoopedAudio(*track);
+    }
+}
+
+void GameplayLevelController::OnDestroy() {
+    subscriptions.clear();
+    if (ostAudioSource) audioManager->StopLoopedAudio(ostAudioSource, 0.3f);
+    ostAudioSource = nullptr;
 }
 
 void GameplayLevelController::StartLevel() {
+    analyticsManager->LevelStart();
     OnStartLevel.Invoke();
 }
 
-void GameplayLevelController::ProcessAllFinded() {
-    OnWinLevel.Invoke();
+void GameplayLevelController::GiveControl(bool isCan) {
+    cameraController->CanControll(isCan);
+    findManager->CanControll(isCan);
 }
 
-// Play stops under the fail screen; a revive or a retry gives it back.
-void GameplayLevelController::ProcessAllLifeLost() {
-    findManager->CanControll(false);
-    cameraController->CanControll(false);
+void GameplayLevelController::ProcessWin() {
+    analyticsManager->LevelWin();  // the level just won, before progression moves on
+    proggressionManager->AddProggress();
+    if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
+    GiveControl(false);
+    OnWinLevel.Invoke();
+    StartRoutine(WinRoutine());
+}
+
+// Real time, so the win screen keeps its 2 seconds whatever the game's time scale.
+engine::Routine GameplayLevelController::WinRoutine() {
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Hide();
+    ProcessWinUIHide();
+}
+
+void GameplayLevelController::ProcessWinUIHide() {
+    adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
+    mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinLevel;
+    localSceneManager->LoadScene(mainSceneData, engine::LoadSceneMode::Single);
+}
+
+void GameplayLevelController::ProcessFail() {
+    if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Show();
+    GiveControl(false);
+}
+
+void GameplayLevelController::ProcessFailUIWatchRvClick() {
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [this](bool rewarded) {
+        if (!rewarded) return;
+        levelLifeManager->FullHeal();
+        if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
+        GiveControl(true);
+    });
+}
+
+void GameplayLevelController::ProcessFailUITryAgainClick() {
+    analyticsManager->LevelFail();
+    levelLifeManager->FullHeal();
+    auto* transition = globalCanvas->TransitionUI();
+    if (transition) transition->ShowTransition();
+    localSceneManager->ReloadScene([transition] {
+        if (transition) transition->HideTransition();
+    });
+    if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
+    OnFailLevel.Invoke();
+}
+
+void GameplayLevelController::ProcessHomeClick() {
+    auto* transition = globalCanvas->TransitionUI();
+    auto* context = mainMenuLoadingContext;
+    auto* scenes = localSceneManager;
+    SceneData menu = mainSceneData;
+    auto load = [transition, context, scenes, menu] {
+        context->loadFrom = MenuLoadFromType::Boot;
+        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, [transition] {
+            if (transition) transition->HideTransition();
+        });
+    };
+    if (transition)
+        transition->ShowTransition(load);
+    else
+        load();
 }
 
 }  // namespace catnook

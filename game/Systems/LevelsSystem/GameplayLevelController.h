@@ -1,11 +1,23 @@
 #pragma once
-// The campaign level's controller: intro, start, win, fail, revive, home.
-// (Its behaviour arrives with the level and menu issues; the scope wires it in place now.)
+// The campaign level's controller: start (after the intro), win, fail, revive, try again and
+// home, with the level's music and what analytics and progression are told of each.
 
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/object/Component.h"
+#include "engine/routine/Routine.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
+#include "game/Systems/SceneManagementSystem/SceneData.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace catnook {
+
+class AudioData;
 
 class AdsManager;
 class AnalyticsManager;
@@ -22,6 +34,12 @@ class SettingsManager;
 
 class GameplayLevelController : public engine::Component, public ILevelSceneController {
 public:
+    // The menu scene a won level returns to.
+    SceneData mainSceneData;
+    // Music tracks: one is picked at random for each play of the level.
+    std::vector<std::shared_ptr<AudioData>> randomOSTAudio;
+    engine::AudioSource* ostAudioSource = nullptr;
+
     void Construct(MainMenuLoadingContext* mainMenuLoadingContext, ProggressionManager* proggressionManager,
                    LocalSceneManager* localSceneManager, LevelLifeManager* levelLifeManager,
                    GlobalCanvas* globalCanvas, ICameraController* cameraController, FindManager* findManager,
@@ -29,21 +47,33 @@ public:
                    AnalyticsManager* analyticsManager, AudioManager* audioManager,
                    SettingsManager* settingsManager);
     void Initialize() override;
-    // Set once the scope's installer initialised it.
-    bool initialized = false;
-    // Starts play: taps and camera come on. (The intro that leads here arrives with the level
-    // lifecycle; until then the level starts on its first frame.)
+    // Called by the intro once the opening has played: taps and camera come on.
     void StartLevel() override;
 
+    void ProcessHomeClick();
+    void ProcessWin();
+    void ProcessWinUIHide();
+    void ProcessFail();
+    void ProcessFailUIWatchRvClick();
+    void ProcessFailUITryAgainClick();
+
+    void FindManager_OnAllFinded() { ProcessWin(); }
+    void LevelLifeManager_OnAllLifeLost() { ProcessFail(); }
+    void FailUI_OnWatchRVClick() { ProcessFailUIWatchRvClick(); }
+    void FailUI_OnTryAgainClick() { ProcessFailUITryAgainClick(); }
+    void SettingsManager_OnHomeClick() { ProcessHomeClick(); }
+
+    // Set once the scope's installer initialised it.
+    bool initialized = false;
+
 protected:
-    void Start() override { StartLevel(); }
+    // The music fades out as the scene goes.
+    void OnDestroy() override;
 
 private:
-    void ProcessAllFinded();
-    void ProcessAllLifeLost();
+    engine::Routine WinRoutine();
+    void GiveControl(bool isCan);
 
-    engine::Subscription allFindedSubscription;
-    engine::Subscription allLifeLostSubscription;
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     ProggressionManager* proggressionManager = nullptr;
     LocalSceneManager* localSceneManager = nullptr;
@@ -56,6 +86,7 @@ private:
     AnalyticsManager* analyticsManager = nullptr;
     AudioManager* audioManager = nullptr;
     SettingsManager* settingsManager = nullptr;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace catnook

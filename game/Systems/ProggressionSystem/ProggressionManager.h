@@ -1,6 +1,7 @@
 #pragma once
-// The player's place in the campaign: setting, level within it, levels won in total.
-// (Winning and the setting change arrive with the level lifecycle; this holds the place.)
+// The player's place in the campaign: setting, level within it, levels won in total. Winning the
+// last level of a setting moves into the next one; after the last setting the campaign starts
+// again at the first. The only writer of "ProggressionSaves".
 
 #include <memory>
 
@@ -18,9 +19,9 @@ public:
     static constexpr const char* kSaveKey = "ProggressionSaves";
 
     struct SaveData {
-        int currentSettingIndex = 0;
-        int currentLevelIndex = 0;
-        int currentSumLevelIndex = 0;
+        int currentSettingIndex = 0;   // settings finished so far; never wrapped
+        int currentLevelIndex = 0;     // level to play within the current setting
+        int currentSumLevelIndex = 0;  // campaign levels won in total
         CATNOOK_FIELDS(SaveData, currentSettingIndex, currentLevelIndex, currentSumLevelIndex)
     };
 
@@ -30,15 +31,28 @@ public:
 
     int CurrentLevelIndex() const { return saveData.currentLevelIndex; }
     int CurrentSumLevelIndex() const { return saveData.currentSumLevelIndex; }
+    int SettingLevelsCount() const;
     const std::shared_ptr<SettingData>& CurrentSetting() const { return currentSetting; }
-    const std::shared_ptr<LevelData>& CurrentLevel() const { return currentLevel; }
+    // The setting finished last; the first setting before any was finished.
+    std::shared_ptr<SettingData> PreviosSetting() const;
+    // The level the menu's play button loads.
+    std::shared_ptr<LevelData> CurrentLevel() const;
+
+    // Records a won campaign level: moves the place on, raises OnSettingEnd (when the level was the
+    // last of its setting) and OnLevelEnd, then stores the record.
+    void AddProggress();
+    void ProcessWinLevel() { AddProggress(); }
+    void ProcessFailLevel() {}
 
     engine::Event<> OnLevelEnd;
+    // The argument is the setting just finished.
     engine::Event<const SettingData&> OnSettingEnd;
 
     SaveData saveData;
 
 private:
+    const std::shared_ptr<SettingData>& SettingAt(int index) const;
+
     AllSettingData* allSettingData = nullptr;
     SLS* sls = nullptr;
     std::shared_ptr<SettingData> currentSetting;

@@ -1,21 +1,15 @@
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 
-#include "engine/object/GameObject.h"
-#include "game/UI/LevelCanvasVariableHolder.h"
-
 namespace catnook {
-
-LevelCanvasVariableHolder* DailyLevelCanvas::Variables() {
-    if (!levelCanvasVariableHolder) levelCanvasVariableHolder = GetComponent<LevelCanvasVariableHolder>();
-    return levelCanvasVariableHolder;
-}
 
 void DailyLevelCanvas::Construct(GlobalCanvas* globalCanvas) {
     this->globalCanvas = globalCanvas;
+    FindWidgets();
 }
 
 void DailyLevelCanvas::Initialize() {
     initialized = true;
+    InitializeEndScreens();
 }
 
 }  // namespace catnook

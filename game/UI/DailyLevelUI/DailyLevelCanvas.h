@@ -1,26 +1,19 @@
 #pragma once
-// The daily level's HUD and end screens.
-// (Its behaviour arrives with the level and menu issues; the scope wires it in place now.)
+// The daily level's canvas: its heads-up elements and end screens. (The timer and the time-out
+// screen arrive with the daily puzzle.)
 
-#include "engine/object/Component.h"
-#include "game/UI/ILevelCanvas.h"
+#include "game/UI/LevelCanvasBase.h"
 
 namespace catnook {
 
 class GlobalCanvas;
 
-class DailyLevelCanvas : public engine::Component, public ILevelCanvas {
+class DailyLevelCanvas : public LevelCanvasBase {
 public:
     void Construct(GlobalCanvas* globalCanvas);
     void Initialize() override;
-    // Set once the scope's installer initialised it.
-    bool initialized = false;
-    LevelCanvasVariableHolder* Variables() override;
-    void SetInteractable(bool isInteractable) override { interactable = isInteractable; }
-    bool interactable = true;
 
 private:
-    LevelCanvasVariableHolder* levelCanvasVariableHolder = nullptr;
     GlobalCanvas* globalCanvas = nullptr;
 };
 

@@ -1,24 +1,14 @@
 #pragma once
-// The campaign level's HUD and end screens.
-// (Its behaviour arrives with the level and menu issues; the scope wires it in place now.)
+// The campaign level's canvas: its heads-up elements and end screens.
 
-#include "engine/object/Component.h"
-#include "game/UI/ILevelCanvas.h"
+#include "game/UI/LevelCanvasBase.h"
 
 namespace catnook {
 
-class GameplayLevelCanvas : public engine::Component, public ILevelCanvas {
+class GameplayLevelCanvas : public LevelCanvasBase {
 public:
-    void Construct();
+    void Construct() { FindWidgets(); }
     void Initialize() override;
-    // Set once the scope's installer initialised it.
-    bool initialized = false;
-    LevelCanvasVariableHolder* Variables() override;
-    void SetInteractable(bool isInteractable) override { interactable = isInteractable; }
-    bool interactable = true;
-
-private:
-    LevelCanvasVariableHolder* levelCanvasVariableHolder = nullptr;
 };
 
 }  // namespace catnook

@@ -13,8 +13,11 @@ public:
     void Initialize() override;
     // Set once the scope's installer initialised it.
     bool initialized = false;
-
-private:
+    // (The menu's screens and their show and hide arrive with the menu.)
+    void SetInteractable(bool) override {}
+    void ShowAllUI() override {}
+    void HideAllUI() override {}
+    void HideImmediatelyAllUI() override {}
 };
 
 }  // namespace catnook

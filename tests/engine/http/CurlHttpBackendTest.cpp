@@ -1,11 +1,9 @@
 // The libcurl backend against the publisher server stand-in on loopback: answers of every kind,
 // a stall cut off by the request's own time-out, a closed port, and schemes curl must not speak.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+
+#include "tests/support/ClosedPort.h"
 
 #include <fstream>
 #include <future>
@@ -98,30 +96,7 @@ TEST_F(CurlHttpTest, AStallEndsAtTheRequestsTimeOut) {
     EXPECT_NE(r.error.find("imed out"), std::string::npos) << r.error;
 }
 
-// A socket bound but not listening holds its port, so no other process can answer there.
-class ClosedPort {
-public:
-    ClosedPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            ADD_FAILURE() << "could not hold a loopback port";
-        port_ = ntohs(address.sin_port);
-    }
-    ~ClosedPort() {
-        if (fd_ >= 0) close(fd_);
-    }
-    ClosedPort(const ClosedPort&) = delete;
-    ClosedPort& operator=(const ClosedPort&) = delete;
-    int port() const { return port_; }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
+using catnook::testing::ClosedPort;
 
 TEST_F(CurlHttpTest, AClosedPortIsATransportFailure) {
     ClosedPort closed;

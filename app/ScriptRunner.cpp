@@ -1,0 +1,151 @@
+#include "app/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
+
+namespace catnook::app {
+
+namespace {
+// Frame times are sums of 1/60 s; a command due "at 1" must not slip a frame on rounding.
+constexpr double kTimeSlack = 1e-6;
+
+std::vector<engine::Scene*> EveryScene(engine::Engine& engine) {
+    auto scenes = engine.scenes().loadedScenes();
+    scenes.push_back(&engine.scenes().persistentScene());
+    return scenes;
+}
+
+engine::Button* InteractableButton(engine::Engine& engine, const std::string& name) {
+    for (auto* scene : EveryScene(engine))
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* button : root->GetComponentsInChildren<engine::Button>(true))
+                if (button->gameObject().name() == name && button->IsInteractable()) return button;
+    return nullptr;
+}
+
+engine::Camera* LevelCamera(engine::Engine& engine) {
+    auto* scene = engine.scenes().GetActiveScene();
+    if (!scene) return nullptr;
+    for (auto* root : scene->GetRootGameObjects())
+        if (auto* controller = root->GetComponentInChildren<GameplayLevelCameraController>(true))
+            return controller->MainCamera();
+    return nullptr;
+}
+
+void FeedFingers(glm::vec2 centre, float distance) {
+    const glm::vec2 half{distance / 2, 0};
+    engine::Input::FeedTouches({{0, centre - half}, {1, centre + half}});
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<Script::Command> commands) : commands_(std::move(commands)) {}
+
+void ScriptRunner::BeforeFrame(engine::Engine& engine) {
+    if (error_) return;
+    const double now = engine::Time::timeAsDouble();
+    // A gesture's last input (a release) gets its frame to itself: the next press waits a frame.
+    if (active_) {
+        if (!Advance(now)) active_.reset();
+        return;
+    }
+    while (!active_ && next_ < commands_.size() && commands_[next_].at <= now + kTimeSlack && !error_) {
+        Script::Command& command = commands_[next_++];
+        if (Begin(engine, command, now)) active_ = command;
+    }
+}
+
+bool ScriptRunner::Begin(engine::Engine& engine, Script::Command& command, double now) {
+    started_ = now;
+    fingersLifting_ = false;
+    fingersUp_ = false;
+    switch (command.kind) {
+        case Script::Kind::TapWorld: {
+            auto* camera = LevelCamera(engine);
+            if (!camera) {
+                Fail(command, "tapworld: no level camera in the active scene");
+                return false;
+            }
+            const glm::vec3 screen = camera->WorldToScreenPoint({command.from, 0});
+            command.from = {screen.x, screen.y};
+            command.kind = Script::Kind::Tap;
+            [[fallthrough]];
+        }
+        case Script::Kind::Tap:
+        case Script::Kind::Drag:
+            engine::Input::FeedPointer(command.from);
+            engine::Input::FeedButton(true);
+            return true;
+        case Script::Kind::Pinch:
+            engine::Input::SetTouchSupported(true);
+            FeedFingers(command.from, command.distanceFrom);
+            return true;
+        case Script::Kind::Scroll:
+            engine::Input::FeedScroll({0, command.scroll});
+            return false;
+        case Script::Kind::Press:
+            if (auto* button = InteractableButton(engine, command.name))
+                button->Click();
+            else
+                Fail(command, fmt::format("press: no active, interactable button on an object named \"{}\"",
+                                          command.name));
+            return false;
+        case Script::Kind::Quit:
+            engine::Application::Quit();
+            return false;
+    }
+    return false;
+}
+
+bool ScriptRunner::Advance(double now) {
+    const Script::Command& command = *active_;
+    const float progress = command.duration > 0
+                               ? static_cast<float>(std::clamp((now - started_) / command.duration, 0.0, 1.0))
+                               : 1.0f;
+    switch (command.kind) {
+        case Script::Kind::Tap:
+            engine::Input::FeedPointer(command.from);
+            engine::Input::FeedButton(false);
+            return false;
+        case Script::Kind::Drag:
+            engine::Input::FeedPointer(command.from + (command.to - command.from) * progress);
+            if (progress < 1) return true;
+            engine::Input::FeedButton(false);
+            return false;
+        case Script::Kind::Pinch:
+            // The fingers go up on a frame of their own before touch input is switched off, so
+            // the camera sees the gesture end.
+            if (!fingersLifting_) {
+                FeedFingers(command.from,
+                            command.distanceFrom + (command.distanceTo - command.distanceFrom) * progress);
+                fingersLifting_ = progress >= 1;
+                return true;
+            }
+            if (!fingersUp_) {
+                engine::Input::FeedTouches({});
+                fingersUp_ = true;
+                return true;
+            }
+            engine::Input::SetTouchSupported(false);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void ScriptRunner::Fail(const Script::Command& command, const std::string& what) {
+    error_ = fmt::format("line {}: {}", command.line, what);
+    engine::Application::Quit();
+}
+
+}  // namespace catnook::app

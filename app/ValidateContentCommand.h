@@ -1,0 +1,16 @@
+#pragma once
+// `catnook --validate-content`: reads every content file, prints each problem on its own line
+// and a one-line summary.
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace catnook::app {
+
+class ValidateContentCommand {
+public:
+    // 0 when the content is clean, 1 when there are problems.
+    static int Run(const std::filesystem::path& contentFolder, std::ostream& out);
+};
+
+}  // namespace catnook::app

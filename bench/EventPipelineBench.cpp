@@ -1,0 +1,170 @@
+// The SDK's event pipeline on the desktop, from the facade call to the line flushed to
+// events.jsonl; and the envelope serializer against a plain nlohmann dump of the same envelope.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include "support/GameHarness.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/bridge/NativeBridge.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/http/HttpClient.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
+#include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
+#include "sdk/Vantorell/Vantorell.h"
+#include "sdk/Vantorell/VantorellDebug.h"
+#include "sdk/Vantorell/VantorellManager.h"
+#include "sdk/Vantorell/VantorellSendEventJson.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A started SDK on the desktop stand-ins in a data folder of its own, offline (no HTTP backend:
+// the embedded configuration applies). Made afresh for each run, as test fixtures do.
+class DesktopSdk {
+public:
+    DesktopSdk() {
+        ResetProcessState();
+        // The offline start-up's errors are expected here.
+        engine::Log::SilenceStandardError(true);
+        folder_ = fs::temp_directory_path() / ("catnook-event-bench-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(std::random_device()()));
+        fs::create_directories(folder_);
+        engine::Application::SetPersistentDataPath(folder_);
+        engine::Application::SetVersion(
+            std::string(vantorell::VantorellEmbeddedResources::BuiltInAppVersion()));
+        vantorell::VantorellPublisherSettings publisher =
+            vantorell::VantorellConfig::BuiltInPublisherSettings();
+        publisher.appToken = "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0";
+        vantorell::VantorellConfig::SetPublisherSettings(publisher);
+        engine::PlayerPrefs::SetBackend(&prefs_);
+        log_ = catnook::outside::DesktopNativeStandIns::Register(folder_);
+        engine_ = std::make_unique<engine::Engine>();
+        vantorell::VantorellManager::Init();
+        for (int frame = 0; frame < 600 && !vantorell::VantorellManager::initialized(); ++frame)
+            engine_->Step(1.0f / 60.0f);
+    }
+    ~DesktopSdk() {
+        engine_.reset();
+        engine::PlayerPrefs::SetBackend(nullptr);
+        ResetProcessState();
+        engine::Log::SilenceStandardError(false);
+        log_.reset();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    DesktopSdk(const DesktopSdk&) = delete;
+    DesktopSdk& operator=(const DesktopSdk&) = delete;
+
+    bool started() const { return vantorell::VantorellManager::initialized(); }
+    std::uintmax_t LogSize() const { return fs::file_size(log_->path()); }
+
+private:
+    static void ResetProcessState() {
+        catnook::testing::ResetProcessState();
+        engine::Time::Reset();
+    }
+
+    fs::path folder_;
+    engine::MemoryPrefs prefs_;
+    std::shared_ptr<catnook::outside::DesktopEventLog> log_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// A context of the size a game event carries.
+constexpr const char* kContext = R"({"level":12,"time":83,"hints_used":1,"lives_left":3})";
+
+void BM_EventPipeline(benchmark::State& state) {
+    DesktopSdk sdk;
+    if (!sdk.started()) {
+        state.SkipWithError("the SDK did not start");
+        return;
+    }
+    const auto sizeBefore = sdk.LogSize();
+    for (auto _ : state) vantorell::Vantorell::SendEvent("level_complete", kContext);
+    if (sdk.LogSize() == sizeBefore) state.SkipWithError("nothing reached events.jsonl");
+    state.SetItemsProcessed(state.iterations());
+}
+// Fixed iterations keep each run's log file to about ten megabytes.
+BENCHMARK(BM_EventPipeline)->Iterations(20000)->Repetitions(10)->ReportAggregatesOnly(true);
+
+vantorell::VantorellSendEventJson SampleEnvelope() {
+    vantorell::VantorellSendEventJson e;
+    e.level = 12;
+    e.stage = 3;
+    e.context = kContext;
+    e.app_ver = "1.4.2";
+    e.device = "Desktop x86_64";
+    e.device_id = "3f2a9c1e-7b4d-4e8a-9c0f-1a2b3c4d5e6f";
+    e.device_idfa = "00000000-0000-0000-0000-000000000000";
+    e.device_os = "Linux 6.1.0-18-amd64";
+    e.source = "organic";
+    e.campaign = "summer_sale";
+    e.creative = "cats_video_b";
+    e.tracker = "abc123";
+    e.external_device_id = "ext-42";
+    e.source_app_id = "group-7";
+    e.placement = "int_level_end";
+    e.ad_network = "NetA";
+    e.network_placement_id = "np-991";
+    e.revenue = 0.0125;
+    e.install_store = "desktop";
+    e.batch_mode = false;
+    return e;
+}
+
+void BM_EnvelopeSerializer(benchmark::State& state) {
+    const auto envelope = SampleEnvelope();
+    for (auto _ : state) benchmark::DoNotOptimize(envelope.ToJson());
+}
+BENCHMARK(BM_EnvelopeSerializer)->Repetitions(10)->ReportAggregatesOnly(true);
+
+nlohmann::ordered_json DirectJson(const vantorell::VantorellSendEventJson& e) {
+    return {{"level", e.level},
+            {"stage", e.stage},
+            {"context", e.context},
+            {"app_ver", e.app_ver},
+            {"device", e.device},
+            {"device_id", e.device_id},
+            {"device_idfa", e.device_idfa},
+            {"device_os", e.device_os},
+            {"source", e.source},
+            {"campaign", e.campaign},
+            {"creative", e.creative},
+            {"tracker", e.tracker},
+            {"external_device_id", e.external_device_id},
+            {"source_app_id", e.source_app_id},
+            {"placement", e.placement},
+            {"ad_network", e.ad_network},
+            {"network_placement_id", e.network_placement_id},
+            {"revenue", e.revenue},
+            {"install_store", e.install_store},
+            {"batch_mode", e.batch_mode}};
+}
+
+void BM_EnvelopeDirectDump(benchmark::State& state) {
+    const auto envelope = SampleEnvelope();
+    if (DirectJson(envelope).dump() != envelope.ToJson()) {
+        state.SkipWithError("the direct dump does not give the serializer's text");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(DirectJson(envelope).dump());
+}
+BENCHMARK(BM_EnvelopeDirectDump)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Reads the game's content folder: campaign.json, collection.json, hints.json and one file per
+// level in levels/ (named after the level's scene, "Level01.json"). Every problem is one line
+// "file: field: what is wrong". What cannot be used falls back safely: a broken campaign or
+// collection gives the built-in campaign, a broken schedule the default one, and a broken level
+// file leaves its level without a layout (its scene returns to the menu).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/Scenes/GameContent.h"
+
+namespace catnook {
+
+class ContentFolder {
+public:
+    static constexpr const char* kCampaignFile = "campaign.json";
+    static constexpr const char* kCollectionFile = "collection.json";
+    static constexpr const char* kHintsFile = "hints.json";
+    static constexpr const char* kLevelsFolder = "levels";
+
+    struct Result {
+        GameContent content;
+        std::vector<std::string> problems;
+    };
+
+    static Result Load(const std::filesystem::path& folder);
+};
+
+}  // namespace catnook

@@ -1,0 +1,28 @@
+#pragma once
+// Everything the game is made of that designers author: the campaign, the collection, the hint
+// schedule and the level layouts. Loaded from the content folder by the app; tests build their own.
+
+#include <memory>
+#include <vector>
+
+#include "game/Scenes/LevelLayout.h"
+#include "game/Systems/CollectionSystem/Data/AllCollectablesData.h"
+#include "game/Systems/HintSystem/Data/HintRewardData.h"
+#include "game/Systems/LevelsSystem/Data/AllSettingData.h"
+
+namespace catnook {
+
+struct GameContent {
+    std::shared_ptr<AllSettingData> campaign;
+    std::shared_ptr<AllCollectablesData> collection;
+    std::shared_ptr<HintRewardData> hints;
+    // Hints in stock on the first run.
+    int startHintCount = 5;
+    // One per campaign level, registered as a scene under its id.
+    std::vector<LevelLayout> levels;
+
+    // A small campaign of its own, one setting with one level, for runs without a content folder.
+    static GameContent BuiltIn();
+};
+
+}  // namespace catnook

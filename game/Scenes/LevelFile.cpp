@@ -1,0 +1,224 @@
+#include "game/Scenes/LevelFile.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "game/Scenes/ContentReader.h"
+
+namespace catnook {
+
+namespace {
+using Json = ContentReader::Json;
+
+bool OneOf(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A misspelt member would otherwise be ignored silently and its default used.
+void RejectUnknown(ContentReader& reader, const Json& object, std::string_view parent,
+                   std::initializer_list<std::string_view> known) {
+    if (!object.is_object()) return;
+    for (const auto& [key, value] : object.items())
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            reader.Problem(ContentReader::Path(parent, key), "unknown field");
+}
+
+void Positive(ContentReader& reader, std::string_view field, float value) {
+    if (!(value > 0)) reader.Problem(field, fmt::format("must be more than 0, is {}", value));
+}
+
+void NotNegative(ContentReader& reader, std::string_view field, float value) {
+    if (value < 0) reader.Problem(field, fmt::format("must be 0 or more, is {}", value));
+}
+
+void ReadBounds(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* bounds = reader.Member(root, "", "bounds", true);
+    if (!bounds) return;
+    RejectUnknown(reader, *bounds, "bounds", {"x", "y", "width", "height"});
+    reader.Read(*bounds, "bounds", "x", level.bounds.x, true);
+    reader.Read(*bounds, "bounds", "y", level.bounds.y, true);
+    if (reader.Read(*bounds, "bounds", "width", level.bounds.width, true))
+        Positive(reader, "bounds.width", level.bounds.width);
+    if (reader.Read(*bounds, "bounds", "height", level.bounds.height, true))
+        Positive(reader, "bounds.height", level.bounds.height);
+}
+
+void ReadCamera(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* camera = reader.Member(root, "", "camera", false);
+    if (!camera) return;
+    RejectUnknown(reader, *camera, "camera",
+                  {"minSize", "maxSize", "startSize", "start", "moveSpeed", "zoomSpeed"});
+    reader.Read(*camera, "camera", "minSize", level.minMaxLensOncoSize.x, false);
+    reader.Read(*camera, "camera", "maxSize", level.minMaxLensOncoSize.y, false);
+    reader.Read(*camera, "camera", "startSize", level.startLensSize, false);
+    reader.Read(*camera, "camera", "start", level.cameraStart, false);
+    reader.Read(*camera, "camera", "moveSpeed", level.moveSpeed, false);
+    reader.Read(*camera, "camera", "zoomSpeed", level.zoomSpeed, false);
+}
+
+void CheckCamera(ContentReader& reader, const LevelLayout& level) {
+    const float minSize = level.minMaxLensOncoSize.x;
+    const float maxSize = level.minMaxLensOncoSize.y;
+    Positive(reader, "camera.minSize", minSize);
+    if (minSize > maxSize)
+        reader.Problem("camera.maxSize",
+                       fmt::format("must not be below minSize ({} < {})", maxSize, minSize));
+    if (level.startLensSize < minSize || level.startLensSize > maxSize)
+        reader.Problem("camera.startSize", fmt::format("must lie from minSize to maxSize ({} to {}), is {}",
+                                                       minSize, maxSize, level.startLensSize));
+    if (!level.bounds.Contains(level.cameraStart))
+        reader.Problem("camera.start", "must lie inside the bounds");
+}
+
+void ReadIntroAndPlay(ContentReader& reader, const Json& root, LevelLayout& level) {
+    if (const Json* intro = reader.Member(root, "", "intro", false)) {
+        RejectUnknown(reader, *intro, "intro", {"delay", "zoomStartScale", "zoomEndScale"});
+        if (reader.Read(*intro, "intro", "delay", level.introDelay, false))
+            NotNegative(reader, "intro.delay", level.introDelay);
+        if (reader.Read(*intro, "intro", "zoomStartScale", level.introCameraZoomStartScale, false))
+            Positive(reader, "intro.zoomStartScale", level.introCameraZoomStartScale);
+        if (reader.Read(*intro, "intro", "zoomEndScale", level.introCameraZoomEndScale, false))
+            Positive(reader, "intro.zoomEndScale", level.introCameraZoomEndScale);
+    }
+    if (const Json* play = reader.Member(root, "", "play", false)) {
+        RejectUnknown(reader, *play, "play", {"lives", "comboLifetime", "clickMaxDelta"});
+        if (reader.Read(*play, "play", "lives", level.levelLifeCount, false) && level.levelLifeCount < 1)
+            reader.Problem("play.lives", fmt::format("must be 1 or more, is {}", level.levelLifeCount));
+        if (reader.Read(*play, "play", "comboLifetime", level.comboLifetime, false))
+            Positive(reader, "play.comboLifetime", level.comboLifetime);
+        if (reader.Read(*play, "play", "clickMaxDelta", level.clickMaxDelta, false))
+            NotNegative(reader, "play.clickMaxDelta", level.clickMaxDelta);
+    }
+    if (reader.Read(root, "", "music", level.music, false) && level.music.empty())
+        reader.Problem("music", "needs at least one track");
+    reader.Read(root, "", "collectSounds", level.collectSounds, false);
+}
+
+void ReadCat(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
+    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size"});
+    FindPointLayout point;
+    std::string pose = "sitting";
+    const bool placed = reader.Read(item, path, "position", point.position, true);
+    const bool hasRadius = reader.Read(item, path, "radius", point.radius, true);
+    const bool hasSize = reader.Read(item, path, "size", point.size, true);
+    if (reader.Read(item, path, "pose", pose, false) && !OneOf(LevelFile::Poses(), pose))
+        reader.Problem(ContentReader::Path(path, "pose"), fmt::format("unknown pose \"{}\"", pose));
+    if (reader.Read(item, path, "coat", point.coat, false) && !OneOf(LevelFile::Coats(), point.coat))
+        reader.Problem(ContentReader::Path(path, "coat"), fmt::format("unknown coat \"{}\"", point.coat));
+    point.art = fmt::format("cat-{}", pose);
+
+    if (placed && !level.bounds.Contains(point.position))
+        reader.Problem(ContentReader::Path(path, "position"),
+                       fmt::format("({}, {}) lies outside the bounds", point.position.x, point.position.y));
+    if (hasRadius) Positive(reader, ContentReader::Path(path, "radius"), point.radius);
+    if (hasSize) Positive(reader, ContentReader::Path(path, "size"), point.size);
+    // A tap anywhere on the drawing must find the cat.
+    if (hasRadius && hasSize && point.radius < point.size / 2)
+        reader.Problem(ContentReader::Path(path, "radius"),
+                       fmt::format("{} does not cover the drawing (at least half its size, {})", point.radius,
+                                   point.size / 2));
+    level.points.push_back(point);
+}
+
+void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* cats = reader.Member(root, "", "cats", true);
+    if (!cats) return;
+    if (!cats->is_array() || cats->empty()) {
+        reader.Problem("cats", "expected a list of at least one cat");
+        return;
+    }
+    for (std::size_t i = 0; i < cats->size(); ++i)
+        ReadCat(reader, (*cats)[i], ContentReader::Path("cats", i), level);
+    // Overlapping circles make one tap ambiguous between two cats.
+    for (std::size_t i = 0; i < level.points.size(); ++i)
+        for (std::size_t j = i + 1; j < level.points.size(); ++j) {
+            const auto& a = level.points[i];
+            const auto& b = level.points[j];
+            const glm::vec2 d = a.position - b.position;
+            const float reach = a.radius + b.radius;
+            if (a.radius > 0 && b.radius > 0 && d.x * d.x + d.y * d.y < reach * reach)
+                reader.Problem(ContentReader::Path("cats", j), fmt::format("overlaps cats[{}]", i));
+        }
+}
+
+void ReadProps(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* props = reader.Member(root, "", "props", false);
+    if (!props) return;
+    if (!props->is_array()) {
+        reader.Problem("props", "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < props->size(); ++i) {
+        const std::string path = ContentReader::Path("props", i);
+        const Json& item = (*props)[i];
+        RejectUnknown(reader, item, path, {"layer", "kind", "position", "size", "color", "rotation"});
+        PropLayout prop;
+        if (reader.Read(item, path, "layer", prop.layer, true) && !OneOf(LevelFile::Layers(), prop.layer))
+            reader.Problem(ContentReader::Path(path, "layer"),
+                           fmt::format("unknown layer \"{}\"", prop.layer));
+        if (reader.Read(item, path, "kind", prop.kind, true) && !OneOf(LevelFile::Kinds(), prop.kind))
+            reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", prop.kind));
+        reader.Read(item, path, "position", prop.position, true);
+        if (reader.Read(item, path, "size", prop.size, true) && !(prop.size.x > 0 && prop.size.y > 0))
+            reader.Problem(ContentReader::Path(path, "size"), "both sides must be more than 0");
+        reader.ReadColor(item, path, "color", prop.color, true);
+        reader.Read(item, path, "rotation", prop.rotation, false);
+        level.props.push_back(prop);
+    }
+}
+
+LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
+    LevelFile::Result result;
+    if (root) {
+        LevelLayout level;
+        RejectUnknown(reader, *root, "",
+                      {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props"});
+        if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
+            reader.Problem("id", "is empty");
+        ReadBounds(reader, *root, level);
+        ReadCamera(reader, *root, level);
+        CheckCamera(reader, level);
+        ReadIntroAndPlay(reader, *root, level);
+        ReadCats(reader, *root, level);
+        ReadProps(reader, *root, level);
+        if (reader.problems().empty()) result.layout = std::move(level);
+    }
+    result.problems = reader.problems();
+    return result;
+}
+}  // namespace
+
+LevelFile::Result LevelFile::Parse(std::string_view text, const std::string& fileName) {
+    ContentReader reader(fileName);
+    return Read(reader, reader.Parse(text));
+}
+
+LevelFile::Result LevelFile::Load(const std::filesystem::path& file, const std::string& fileName) {
+    ContentReader reader(fileName);
+    return Read(reader, reader.ParseFile(file));
+}
+
+const std::vector<std::string>& LevelFile::Layers() {
+    static const std::vector<std::string> layers{"sky", "far", "ground", "back", "middle", "front"};
+    return layers;
+}
+
+const std::vector<std::string>& LevelFile::Kinds() {
+    static const std::vector<std::string> kinds{"rect", "roundRect", "ellipse", "triangle"};
+    return kinds;
+}
+
+const std::vector<std::string>& LevelFile::Poses() {
+    static const std::vector<std::string> poses{"sitting", "curled", "peeking", "stretching"};
+    return poses;
+}
+
+const std::vector<std::string>& LevelFile::Coats() {
+    static const std::vector<std::string> coats{"ginger", "black",  "white", "grey",
+                                                "tabby",  "calico", "cream"};
+    return coats;
+}
+
+}  // namespace catnook

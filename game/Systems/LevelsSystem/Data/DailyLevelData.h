@@ -1,0 +1,17 @@
+#pragma once
+// A daily puzzle level: a level that grants hints when won.
+
+#include "engine/json/Field.h"
+#include "game/Systems/LevelsSystem/Data/LevelData.h"
+
+namespace catnook {
+
+struct DailyLevelData : LevelData {
+    int hintReward = 2;
+
+    CATNOOK_FIELDS(DailyLevelData, levelScene, hintReward)
+
+    int HintReward() const { return hintReward; }
+};
+
+}  // namespace catnook

@@ -1,0 +1,51 @@
+#include "game/UI/LevelCanvasBase.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/UI/GameplayLevelUI/FailUI.h"
+#include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/LevelCanvasVariableHolder.h"
+#include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
+
+namespace catnook {
+
+using Features::SimpleAnimation::SimpleAnimationExtensions;
+
+void LevelCanvasBase::FindWidgets() {
+    myCanvasGroup = GetComponent<engine::CanvasGroup>();
+    winUI = GetComponentInChildren<catnook::WinUI>(true);
+    failUI = GetComponentInChildren<catnook::FailUI>(true);
+}
+
+void LevelCanvasBase::InitializeEndScreens() {
+    if (winUI) winUI->Initialize();
+    if (failUI) failUI->Initialize();
+}
+
+LevelCanvasVariableHolder* LevelCanvasBase::Variables() {
+    if (!levelCanvasVariableHolder) levelCanvasVariableHolder = GetComponent<LevelCanvasVariableHolder>();
+    return levelCanvasVariableHolder;
+}
+
+void LevelCanvasBase::SetInteractable(bool isInteractable) {
+    if (myCanvasGroup) myCanvasGroup->interactable = isInteractable;
+}
+
+bool LevelCanvasBase::interactable() const {
+    return !myCanvasGroup || myCanvasGroup->interactable;
+}
+
+void LevelCanvasBase::ShowAllUI() {
+    for (auto* element : hudElements) SimpleAnimationExtensions::SetActiveWithAnimation(element);
+}
+
+void LevelCanvasBase::HideAllUI() {
+    for (auto* element : hudElements) SimpleAnimationExtensions::SetInactiveWithAnimation(element);
+}
+
+void LevelCanvasBase::HideImmediatelyAllUI() {
+    for (auto* element : hudElements)
+        if (element) element->SetActive(false);
+}
+
+}  // namespace catnook

@@ -1,0 +1,51 @@
+#pragma once
+// What both level canvases share: their canvas group (whose interactable flag is the canvas's),
+// the places other services read, the heads-up elements shown and hidden together, and the win
+// and fail screens.
+
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "game/UI/ILevelCanvas.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
+
+namespace catnook {
+
+class FailUI;
+class WinUI;
+
+class LevelCanvasBase : public engine::Component, public ILevelCanvas {
+public:
+    // The heads-up elements (lives, goal, hint, settings button) in the order they show.
+    std::vector<engine::GameObject*> hudElements;
+
+    LevelCanvasVariableHolder* Variables() override;
+    void SetInteractable(bool interactable) override;
+    void ShowAllUI() override;
+    void HideAllUI() override;
+    void HideImmediatelyAllUI() override;
+
+    catnook::WinUI* WinUI() const { return winUI; }
+    catnook::FailUI* FailUI() const { return failUI; }
+    bool interactable() const;
+
+    // Set once the scope's installer initialised it.
+    bool initialized = false;
+
+protected:
+    // Finds the canvas group and the end screens among the canvas's children.
+    void FindWidgets();
+    void InitializeEndScreens();
+
+private:
+    engine::CanvasGroup* myCanvasGroup = nullptr;
+    LevelCanvasVariableHolder* levelCanvasVariableHolder = nullptr;
+    catnook::WinUI* winUI = nullptr;
+    catnook::FailUI* failUI = nullptr;
+};
+
+}  // namespace catnook

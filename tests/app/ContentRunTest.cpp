@@ -1,0 +1,121 @@
+// The shipped content through the catnook executable: --validate-content, and a scripted play of
+// the first level from a fresh install to the menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "game/Scenes/GameBoot.h"
+#include "tests/app/CatnookProcess.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppContentRunTest : public ::testing::Test {
+protected:
+    nlohmann::json ReadReport() const {
+        std::ifstream in(report_);
+        EXPECT_TRUE(in) << "no report at " << report_;
+        return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    }
+
+    TempFolder sandbox_;
+    fs::path data_ = sandbox_.Path() / "data";
+    fs::path report_ = sandbox_.Path() / "r.json";
+    CatnookProcess catnook_{sandbox_.Path()};
+};
+
+TEST_F(AppContentRunTest, ShippedContentIsValid) {
+    const ProcessResult r = catnook_.Run({"--validate-content"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("content OK: 3 settings, ", 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+TEST_F(AppContentRunTest, BrokenCopyListsItsProblems) {
+    const fs::path content = sandbox_.Path() / "content";
+    fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::remove(content / "levels" / "Level02.json");
+    std::ofstream(content / "collection.json") << R"({"data": [{"uniqueID": "", "name": "x"}]})";
+
+    const ProcessResult r = catnook_.Run({"--validate-content", "--content-dir", content.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* problem :
+         {"collection.json: data[0].uniqueID: empty\n", "collection.json: data[0].description: empty\n",
+          "campaign.json: allSetting[0].collectableReward: no collectable has uniqueID",
+          "campaign.json: allSetting[0].levels[1].levelScene: no usable level file levels/Level02.json"})
+        EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
+    EXPECT_NE(r.out.find(" problems in " + content.string() + "\n"), std::string::npos) << r.out;
+}
+
+TEST_F(AppContentRunTest, MalformedScriptIsRefusedBeforeTheRun) {
+    const fs::path script = sandbox_.Path() / "play.txt";
+    std::ofstream(script) << "at 1 tap 10 10\nat 2 tapp 10 10\n";
+    const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--script",
+                                          script.string(), "--report", report_.string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+              "catnook: " + script.string() +
+                  ": line 2: unknown command \"tapp\" (tap, tapworld, drag, pinch, scroll, press, quit)\n");
+    EXPECT_FALSE(fs::exists(data_));
+    EXPECT_FALSE(fs::exists(report_));
+}
+
+TEST_F(AppContentRunTest, PressingAButtonThatIsNotThereFailsTheRun) {
+    const fs::path script = sandbox_.Path() / "play.txt";
+    std::ofstream(script) << "at 0.5 press NoSuchButton\n";
+    const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", "5",
+                                          "--script", script.string(), "--report", report_.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("catnook: script line 1: press: no active, interactable button on an object named "
+                         "\"NoSuchButton\"\n"),
+              std::string::npos)
+        << r.err;
+    // The run stops there, and still reports where it was.
+    EXPECT_LT(ReadReport().at("gameTime").get<double>(), 1.0);
+}
+
+// Fresh install -> the first level -> every cat tapped where the report says it is -> the menu,
+// with the win saved.
+TEST_F(AppContentRunTest, TappingEveryCatOfTheFirstLevelWinsIt) {
+    ProcessResult r = catnook_.Run({"--headless", "--data-dir", (sandbox_.Path() / "look").string(),
+                                    "--seconds", "3", "--report", report_.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json level = ReadReport();
+    ASSERT_EQ(level.at("level"), SceneNames::FirstLevel) << level;
+    EXPECT_EQ(level.at("found"), 0);
+    EXPECT_EQ(level.at("lives"), 5);
+    const auto& points = level.at("points");
+    ASSERT_EQ(level.at("goal"), points.size());
+
+    std::ostringstream script;
+    double at = 3;
+    for (const auto& point : points) {
+        script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
+               << "\n";
+        at += 0.25;
+    }
+    const fs::path scriptFile = sandbox_.Path() / "play.txt";
+    std::ofstream(scriptFile) << script.str();
+
+    r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 5),
+                      "--script", scriptFile.string(), "--report", report_.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json report = ReadReport();
+    EXPECT_EQ(report.at("scene"), SceneNames::Menu) << report;
+    EXPECT_FALSE(report.contains("level"));
+    ASSERT_TRUE(report.at("prefs").contains("ProggressionSaves")) << report;
+    const auto saved = nlohmann::json::parse(report.at("prefs").at("ProggressionSaves").get<std::string>());
+    EXPECT_EQ(saved.at("currentLevelIndex"), 1);
+    EXPECT_EQ(saved.at("currentSumLevelIndex"), 1);
+}
+
+}  // namespace
+}  // namespace catnook::app::test

@@ -1,0 +1,160 @@
+// Level files: what a good one turns into, and how a broken one is reported.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "game/Scenes/LevelFile.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook {
+namespace {
+
+constexpr const char* kGood = R"({
+  "id": "Level07",
+  "bounds": {"x": -10, "y": -12, "width": 20, "height": 24},
+  "camera": {"minSize": 8, "maxSize": 12, "startSize": 11, "start": [1, 2], "moveSpeed": -1, "zoomSpeed": -2},
+  "intro": {"delay": 0.25, "zoomStartScale": 12, "zoomEndScale": 9},
+  "play": {"lives": 3, "comboLifetime": 4, "clickMaxDelta": 12},
+  "music": ["Music"],
+  "collectSounds": ["Collect2"],
+  "cats": [
+    {"position": [-4, 5], "radius": 1.5, "pose": "curled", "coat": "black", "size": 2.4},
+    {"position": [6, -3], "radius": 1.2, "size": 2}
+  ],
+  "props": [
+    {"layer": "sky", "kind": "rect", "position": [0, 0], "size": [20, 24], "color": "#80c0ff"},
+    {"layer": "front", "kind": "ellipse", "position": [-4, 4], "size": [3, 2], "color": "#33663380", "rotation": 15}
+  ]
+})";
+
+TEST(LevelFile, GoodFileGivesEveryValue) {
+    const auto result = LevelFile::Parse(kGood, "levels/Level07.json");
+    ASSERT_TRUE(result.layout) << ::testing::PrintToString(result.problems);
+    EXPECT_TRUE(result.problems.empty());
+    const LevelLayout& level = *result.layout;
+    EXPECT_EQ(level.id, "Level07");
+    EXPECT_FLOAT_EQ(level.bounds.x, -10);
+    EXPECT_FLOAT_EQ(level.bounds.height, 24);
+    EXPECT_EQ(level.minMaxLensOncoSize, glm::vec2(8, 12));
+    EXPECT_FLOAT_EQ(level.startLensSize, 11);
+    EXPECT_EQ(level.cameraStart, glm::vec2(1, 2));
+    EXPECT_FLOAT_EQ(level.zoomSpeed, -2);
+    EXPECT_FLOAT_EQ(level.introDelay, 0.25f);
+    EXPECT_FLOAT_EQ(level.introCameraZoomEndScale, 9);
+    EXPECT_EQ(level.levelLifeCount, 3);
+    EXPECT_FLOAT_EQ(level.clickMaxDelta, 12);
+    EXPECT_EQ(level.collectSounds, std::vector<std::string>{"Collect2"});
+    ASSERT_EQ(level.points.size(), 2u);
+    EXPECT_EQ(level.points[0].position, glm::vec2(-4, 5));
+    EXPECT_EQ(level.points[0].art, "cat-curled");
+    EXPECT_EQ(level.points[0].coat, "black");
+    // Pose and coat may be left out.
+    EXPECT_EQ(level.points[1].art, "cat-sitting");
+    EXPECT_EQ(level.points[1].coat, "ginger");
+    ASSERT_EQ(level.props.size(), 2u);
+    EXPECT_EQ(level.props[1].layer, "front");
+    EXPECT_FLOAT_EQ(level.props[1].rotation, 15);
+    EXPECT_NEAR(level.props[1].color.g, 0x66 / 255.0f, 1e-6);
+    EXPECT_NEAR(level.props[1].color.a, 0x80 / 255.0f, 1e-6);
+}
+
+// Only what the file sets changes; the rest keeps the layout's defaults.
+TEST(LevelFile, LeftOutSectionsKeepTheDefaults) {
+    const auto result =
+        LevelFile::Parse(R"({"id": "L", "bounds": {"x": -18, "y": -22, "width": 36, "height": 44},
+        "cats": [{"position": [0, 0], "radius": 1, "size": 2}]})",
+                         "L.json");
+    ASSERT_TRUE(result.layout) << ::testing::PrintToString(result.problems);
+    const LevelLayout defaults;
+    EXPECT_EQ(result.layout->minMaxLensOncoSize, defaults.minMaxLensOncoSize);
+    EXPECT_EQ(result.layout->levelLifeCount, defaults.levelLifeCount);
+    EXPECT_FLOAT_EQ(result.layout->introCameraZoomStartScale, defaults.introCameraZoomStartScale);
+    EXPECT_EQ(result.layout->music, defaults.music);
+    EXPECT_TRUE(result.layout->props.empty());
+}
+
+// Each broken file gives no layout and a problem naming the file and the field.
+TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
+    const std::string bounds = R"("bounds": {"x": -10, "y": -10, "width": 20, "height": 20})";
+    auto level = [&](const std::string& cats, const std::string& more = "") {
+        return R"({"id": "L", )" + bounds + R"(, "cats": [)" + cats + "]" + more + "}";
+    };
+    const std::string cat = R"({"position": [0, 0], "radius": 1, "size": 2})";
+    struct Case {
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"{\"id\": \"L\",", "L.json: not valid JSON"},
+        {"[1, 2]", "L.json: (top): expected an object, found a list"},
+        {R"({"id": "L", "cats": []})", "L.json: bounds: missing"},
+        {R"({"id": 7, )" + bounds + R"(, "cats": [)" + cat + "]}",
+         "L.json: id: expected a text, found a number"},
+        {level(R"({"position": [0, 0], "radius": "big", "size": 2})"),
+         "L.json: cats[0].radius: expected a number, found a text"},
+        {level(R"({"position": [0], "radius": 1, "size": 2})"),
+         "L.json: cats[0].position: expected a list of two numbers"},
+        {level(R"({"position": [11, 0], "radius": 1, "size": 2})"),
+         "L.json: cats[0].position: (11, 0) lies outside the bounds"},
+        {level(R"({"position": [0, 0], "radius": 0, "size": 2})"),
+         "L.json: cats[0].radius: must be more than 0, is 0"},
+        {level(R"({"position": [0, 0], "radius": 0.9, "size": 2})"),
+         "L.json: cats[0].radius: 0.9 does not cover the drawing"},
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "pose": "flying"})"),
+         "L.json: cats[0].pose: unknown pose \"flying\""},
+        {level(R"({"position": [0, 0], "radious": 1, "size": 2})"), "L.json: cats[0].radious: unknown field"},
+        {level(cat + "," + R"({"position": [1.5, 0], "radius": 1, "size": 2})"),
+         "L.json: cats[1]: overlaps cats[0]"},
+        {level(""), "L.json: cats: expected a list of at least one cat"},
+        {level(cat, R"(, "camera": {"minSize": 15, "maxSize": 12, "startSize": 12})"),
+         "L.json: camera.maxSize: must not be below minSize"},
+        {level(cat, R"(, "camera": {"startSize": 30})"),
+         "L.json: camera.startSize: must lie from minSize to maxSize"},
+        {level(cat, R"(, "play": {"lives": 0})"), "L.json: play.lives: must be 1 or more, is 0"},
+        {level(cat, R"(, "music": [])"), "L.json: music: needs at least one track"},
+        {level(
+             cat,
+             R"(, "props": [{"layer": "sky", "kind": "star", "position": [0, 0], "size": [1, 1], "color": "#fff"}])"),
+         "L.json: props[0].kind: unknown kind \"star\""},
+        {level(
+             cat,
+             R"(, "props": [{"layer": "sky", "kind": "rect", "position": [0, 0], "size": [1, 1], "color": "#ffg000"}])"),
+         "L.json: props[0].color: expected a colour"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = LevelFile::Parse(c.text, "L.json");
+        EXPECT_FALSE(result.layout);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
+// A file with several faults lists all of them, so one validation run shows everything to fix.
+TEST(LevelFile, ReportsEveryProblemOfAFile) {
+    const auto result = LevelFile::Parse(R"({"id": "", "bounds": {"x": 0, "y": 0, "width": -1, "height": 5},
+        "cats": [{"position": [0, 0], "radius": -1, "size": 2}]})",
+                                         "L.json");
+    EXPECT_EQ(result.problems,
+              (std::vector<std::string>{
+                  "L.json: id: is empty", "L.json: bounds.width: must be more than 0, is -1",
+                  "L.json: camera.start: must lie inside the bounds",
+                  "L.json: cats[0].position: (0, 0) lies outside the bounds",
+                  "L.json: cats[0].radius: must be more than 0, is -1",
+                  "L.json: cats[0].radius: -1 does not cover the drawing (at least half its size, 1)"}));
+}
+
+TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
+    app::test::TempFolder folder;
+    const auto file = folder.Path() / "Level07.json";
+    EXPECT_EQ(LevelFile::Load(file, "levels/Level07.json").problems,
+              std::vector<std::string>{"levels/Level07.json: the file is missing"});
+    std::ofstream(file) << kGood;
+    const auto loaded = LevelFile::Load(file, "levels/Level07.json");
+    ASSERT_TRUE(loaded.layout);
+    EXPECT_EQ(loaded.layout->points.size(), 2u);
+}
+
+}  // namespace
+}  // namespace catnook
