@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Script.h"
 #include "app/ValidateContentCommand.h"
+#include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/ContentFolder.h"
 
 namespace catnook::app {
@@ -49,19 +51,15 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         if (options.validateContent) return ValidateContentCommand::Run(contentFolder, out);
 
         // Everything that can be refused is refused before the data folder is touched.
-        if (!options.prefs && !options.headless) {
-            err << "catnook: the window backend is not built yet; run with --headless\n";
+        auto folderMissing = [&](const std::optional<std::filesystem::path>& file, const char* option) {
+            if (!file) return false;
+            const std::filesystem::path parent = file->has_parent_path() ? file->parent_path() : ".";
+            if (std::filesystem::is_directory(parent, ec)) return false;
+            err << "catnook: " << option << ": the folder " << parent.string() << " does not exist\n";
+            return true;
+        };
+        if (folderMissing(options.report, "--report") || folderMissing(options.screenshot, "--screenshot"))
             return kUsageError;
-        }
-        if (options.report) {
-            const std::filesystem::path parent = options.report->has_parent_path()
-                                                     ? options.report->parent_path()
-                                                     : std::filesystem::path(".");
-            if (!std::filesystem::is_directory(parent, ec)) {
-                err << "catnook: --report: the folder " << parent.string() << " does not exist\n";
-                return kUsageError;
-            }
-        }
 
         std::vector<Script::Command> script;
         if (options.script) {
@@ -75,6 +73,16 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                 err << "catnook: " << options.script->string() << ": " << line << "\n";
             if (!parsed.commands) return kUsageError;
             script = std::move(*parsed.commands);
+        }
+
+        std::unique_ptr<frontend::SdlWindowBackend> window;
+        if (!options.prefs && !options.headless) {
+            std::string error;
+            window = frontend::SdlWindowBackend::Open(GameRunner::WindowHooks(), error);
+            if (!window) {
+                err << "catnook: cannot open a window (" << error << "); run with --headless\n";
+                return kFailure;
+            }
         }
 
         std::string error;
@@ -95,8 +103,10 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       std::move(content.content),
                                       std::move(script),
                                       options.screenWidth,
-                                      options.screenHeight};
-        return GameRunner::RunHeadless(settings, err);
+                                      options.screenHeight,
+                                      options.screenshot};
+        return window ? GameRunner::RunWindow(settings, *window, err)
+                      : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {
         err << "catnook: " << e.what() << "\n";
         return kFailure;

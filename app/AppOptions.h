@@ -24,6 +24,8 @@ struct AppOptions {
     // The headless screen in pixels.
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // At the end of the run, the last frame as a PNG.
+    std::optional<std::filesystem::path> screenshot;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
 };

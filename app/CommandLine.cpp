@@ -47,6 +47,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     bool headless = false;
     double seconds = 0;
     std::string report;
+    std::string screenshot;
     auto* dataDirOption =
         app.add_option("--data-dir", dataDir,
                        "Folder for saves (default: $XDG_DATA_HOME/catnook, else ~/.local/share/catnook)");
@@ -65,6 +66,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         "--script", script, "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
     auto* screenOption =
         app.add_option("--screen", screen, "Headless screen size WxH in pixels (default 1080x1920)");
+    auto* screenshotOption = app.add_option(
+        "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
@@ -113,7 +116,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
         options.contentDir = contentDir;
     }
-    const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption;
+    const bool runOptions =
+        headless || *secondsOption || *reportOption || *scriptOption || *screenOption || *screenshotOption;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -126,9 +130,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     if (prefs->parsed()) {
         if (runOptions || *contentDirOption)
             return usageError(
-                "--headless, --seconds, --report, --script, --screen and --content-dir are for running the "
-                "game, "
-                "not for prefs");
+                "--headless, --seconds, --report, --script, --screen, --screenshot and --content-dir are for "
+                "running the game, not for prefs");
         PrefsRequest request;
         request.key = key;
         if (list->parsed()) {
@@ -174,6 +177,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (!size) return usageError("--screen: expected WIDTHxHEIGHT in pixels, such as 1080x1920");
         options.screenWidth = size->first;
         options.screenHeight = size->second;
+    }
+    if (*screenshotOption) {
+        if (screenshot.empty()) return usageError("--screenshot: the file name is empty");
+        options.screenshot = screenshot;
     }
     result.options = std::move(options);
     return result;

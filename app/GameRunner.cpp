@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,11 +24,16 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
+#include "frontend/sdl/LevelArtHooks.h"
+#include "frontend/sdl/Screenshot.h"
+#include "frontend/sdl/SdlAudioDevice.h"
+#include "frontend/sdl/SoundSynthesizer.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook::app {
@@ -137,17 +143,35 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     return level;
 }
 
-}  // namespace
+// Painted level art for runs that show or save frames; levels load without it again afterwards.
+class InstalledArt {
+public:
+    explicit InstalledArt(bool wanted) : installed_(wanted) {
+        if (installed_) frontend::LevelArtHooks::Install();
+    }
+    ~InstalledArt() {
+        if (installed_) frontend::LevelArtHooks::Remove();
+    }
+    InstalledArt(const InstalledArt&) = delete;
+    InstalledArt& operator=(const InstalledArt&) = delete;
 
-int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
+private:
+    bool installed_;
+};
+
+using Play = std::function<long(engine::Engine&, const std::function<void()>& beforeFrame)>;
+using Shoot = std::function<frontend::Picture(engine::Engine&)>;
+
+int Run(const GameRunner::Settings& settings, bool window, const Play& play, const Shoot& shoot,
+        std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
-    engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
 
     // Declared before the engine so they outlive it: game objects may touch prefs, the network or
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
+    InstalledArt art(window || settings.screenshot.has_value());
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
@@ -155,18 +179,20 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
 
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game, settings.content);
+    if (window) {
+        frontend::SoundSynthesizer::Install(*game);
+        if (auto device = frontend::SdlAudioDevice::Open(game->mixer()))
+            game->SetAudioDevice(std::move(device));
+    }
     catnook::StartGame(*game);
     ScriptRunner script(settings.script);
 
     long frames = 0;
     {
         InterruptAsQuit interrupt;
-        frames = engine::HeadlessBackend().Run(*game, settings.seconds, [&] {
+        frames = play(*game, [&] {
             interrupt.ForwardToApplication();
             script.BeforeFrame(*game);
-            // Game time stands still while the network answers, so a headless run does not
-            // depend on how fast it does.
-            engine::Http::WaitForTransfers();
         });
     }
 
@@ -186,9 +212,54 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
             exitCode = 1;
         }
     }
+    if (settings.screenshot) {
+        std::string error;
+        if (!frontend::Screenshot::WritePng(shoot(*game), *settings.screenshot, error)) {
+            err << "catnook: --screenshot: " << error << "\n";
+            exitCode = 1;
+        }
+    }
 
     game.reset();
     return exitCode;
+}
+
+}  // namespace
+
+int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
+    engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
+    const Play play = [&](engine::Engine& game, const std::function<void()>& beforeFrame) {
+        // Scenes prepare on the main thread here: a load then takes the same game time however
+        // long painting its art takes, so a run is the same every time.
+        game.scenes().SetThreadedPreparation(false);
+        return engine::HeadlessBackend().Run(game, settings.seconds, [&] {
+            beforeFrame();
+            // Game time stands still while the network answers, so a headless run does not
+            // depend on how fast it does.
+            engine::Http::WaitForTransfers();
+        });
+    };
+    const Shoot shoot = [](engine::Engine& game) { return frontend::Screenshot::Render(game.scenes()); };
+    return Run(settings, false, play, shoot, err);
+}
+
+int GameRunner::RunWindow(const Settings& settings, frontend::SdlWindowBackend& window, std::ostream& err) {
+    const Play play = [&](engine::Engine& game, const std::function<void()>& beforeFrame) {
+        return window.Run(game, settings.seconds, beforeFrame);
+    };
+    const Shoot shoot = [&](engine::Engine& game) { return window.ReadFrame(game.scenes()); };
+    return Run(settings, true, play, shoot, err);
+}
+
+frontend::SdlWindowBackend::Hooks GameRunner::WindowHooks() {
+    frontend::SdlWindowBackend::Hooks hooks;
+    hooks.onFocus = [](bool hasFocus) {
+        if (auto* sdk = vantorell::VantorellManager::statics.instance) sdk->OnApplicationFocus(hasFocus);
+    };
+    hooks.onPause = [](bool paused) {
+        if (auto* sdk = vantorell::VantorellManager::statics.instance) sdk->OnApplicationPause(paused);
+    };
+    return hooks;
 }
 
 }  // namespace catnook::app

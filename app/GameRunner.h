@@ -1,6 +1,6 @@
 #pragma once
 // A game run: installs the preferences store, the HTTP backend and the desktop stand-ins, boots
-// the game in an engine, steps it headless and writes the report.
+// the game in an engine, steps it headless or in a window and writes the report and screenshot.
 
 #include <filesystem>
 #include <iosfwd>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/GameContent.h"
 
 namespace catnook::app {
@@ -26,10 +27,16 @@ public:
         std::vector<Script::Command> script;
         int screenWidth = 1080;
         int screenHeight = 1920;
+        // At the end of the run, the last frame as a PNG.
+        std::optional<std::filesystem::path> screenshot;
     };
 
-    // Returns the exit code: 1 when the report cannot be written or a script command could not run.
+    // Return the exit code: 1 when the report or the screenshot cannot be written or a script
+    // command could not run.
     static int RunHeadless(const Settings& settings, std::ostream& err);
+    static int RunWindow(const Settings& settings, frontend::SdlWindowBackend& window, std::ostream& err);
+    // Focus and minimize reach the SDK as they do on a phone.
+    static frontend::SdlWindowBackend::Hooks WindowHooks();
 };
 
 }  // namespace catnook::app

@@ -176,6 +176,22 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     EndScreens(canvasObject);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
 }
+
+// The layout's builder, painting its art first when a backend asked for it.
+engine::SceneBuilder WithArt(LevelLayout layout, void (*build)(engine::Scene&, const LevelLayout&)) {
+    auto shared = std::make_shared<const LevelLayout>(std::move(layout));
+    engine::SceneBuilder builder;
+    builder.prepare = [shared](const std::function<void(float)>&) -> std::any {
+        const auto& paint = LevelScene::artHooks.paint;
+        return paint ? paint(*shared) : std::any();
+    };
+    builder.build = [shared, build](engine::Scene& scene, std::any& painted) {
+        build(scene, *shared);
+        const auto& install = LevelScene::artHooks.install;
+        if (install && painted.has_value()) install(scene, painted);
+    };
+    return builder;
+}
 }  // namespace
 
 void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
@@ -207,13 +223,11 @@ void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
 
 void LevelScene::RegisterGameplay(engine::SceneRegistry& registry, LevelLayout layout) {
     std::string name = layout.id;
-    registry.Register(std::move(name),
-                      [layout = std::move(layout)](engine::Scene& scene) { BuildGameplay(scene, layout); });
+    registry.Register(std::move(name), WithArt(std::move(layout), &BuildGameplay));
 }
 
 void LevelScene::RegisterDaily(engine::SceneRegistry& registry, std::string name, LevelLayout layout) {
-    registry.Register(std::move(name),
-                      [layout = std::move(layout)](engine::Scene& scene) { BuildDaily(scene, layout); });
+    registry.Register(std::move(name), WithArt(std::move(layout), &BuildDaily));
 }
 
 }  // namespace catnook

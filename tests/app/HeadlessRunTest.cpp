@@ -35,10 +35,43 @@ protected:
     CatnookProcess catnook_{sandbox_.Path()};
 };
 
-TEST_F(AppHeadlessRunTest, WithoutHeadlessItRefusesBeforeTouchingAnything) {
+TEST_F(AppHeadlessRunTest, WithoutADisplayTheWindowRunFailsBeforeTouchingAnything) {
+    catnook_.SetEnv("DISPLAY", std::nullopt);
+    catnook_.SetEnv("WAYLAND_DISPLAY", std::nullopt);
+    catnook_.SetEnv("SDL_VIDEODRIVER", std::nullopt);
     const ProcessResult r = catnook_.Run({"--data-dir", data_.string(), "--seconds", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("catnook: cannot open a window ("), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.ends_with("); run with --headless\n")) << r.err;
+    EXPECT_FALSE(fs::exists(data_));
+}
+
+TEST_F(AppHeadlessRunTest, HeadlessScreenshotIsAPngOfThePhoneScreen) {
+    catnook_.SetEnv("DISPLAY", std::nullopt);
+    const fs::path shot = sandbox_.Path() / "shot.png";
+    const ProcessResult r = catnook_.Run(
+        {"--headless", "--data-dir", data_.string(), "--seconds", "4", "--screenshot", shot.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(shot, std::ios::binary);
+    char header[24] = {};
+    in.read(header, sizeof header);
+    ASSERT_TRUE(in) << "no picture at " << shot;
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    // The width and height fields of the header chunk, big-endian.
+    auto field = [&](int at) {
+        return (static_cast<unsigned char>(header[at]) << 24) |
+               (static_cast<unsigned char>(header[at + 1]) << 16) |
+               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(field(16), 1080);
+    EXPECT_EQ(field(20), 1920);
+}
+
+TEST_F(AppHeadlessRunTest, ScreenshotIntoAMissingFolderIsRefused) {
+    const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--screenshot",
+                                          (sandbox_.Path() / "no" / "s.png").string()});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "catnook: the window backend is not built yet; run with --headless\n");
+    EXPECT_NE(r.err.find("--screenshot: the folder"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data_));
 }
 

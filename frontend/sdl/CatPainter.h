@@ -1,0 +1,27 @@
+#pragma once
+// Cats as vector drawings: a pose ("cat-sitting", "cat-curled", "cat-peeking",
+// "cat-stretching") in a coat ("ginger", "black", "grey", "white", "tabby", "calico",
+// "siamese"). Unknown names fall back to a sitting ginger cat.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/sdl/ArtImage.h"
+
+typedef struct _cairo cairo_t;
+
+namespace catnook::frontend {
+
+class CatPainter {
+public:
+    // Paints into the unit square (0,0)-(1,1) of cr's user space, y down.
+    static void Paint(cairo_t* cr, std::string_view art, std::string_view coat);
+    // A square picture of pixels on a side.
+    static ArtImage Picture(std::string_view art, std::string_view coat, int pixels);
+
+    static const std::vector<std::string>& Poses();
+    static const std::vector<std::string>& Coats();
+};
+
+}  // namespace catnook::frontend

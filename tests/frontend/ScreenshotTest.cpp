@@ -1,0 +1,198 @@
+// Screenshots of a real level run: the painted art and the HUD appear where the layout and the
+// camera put them. Pixel samples, not golden images, so the painting can change freely.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
+#include "frontend/sdl/LevelArtHooks.h"
+#include "frontend/sdl/Renderer.h"
+#include "frontend/sdl/Screenshot.h"
+#include "frontend/sdl/TextRenderer.h"
+#include "frontend/sdl/Theme.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/FindSystem/FindPoint.h"
+#include "tests/support/GameHarness.h"
+
+namespace catnook::frontend::test {
+namespace {
+
+using catnook::testing::GameHarness;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb ColourAt(const Picture& p, glm::vec2 screen) {
+    // Screen positions count from the bottom; picture rows from the top.
+    const std::uint32_t v = p.At(static_cast<int>(screen.x), p.height - 1 - static_cast<int>(screen.y));
+    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+            static_cast<int>(v & 0xff)};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+constexpr Rgb kWall{40, 60, 160};
+constexpr Rgb kHedge{200, 30, 30};
+
+// A flat blue backdrop, two cats, and a red hedge hiding the lower half of the second.
+LevelLayout TwoCatsOnAWall() {
+    LevelLayout level;
+    level.points = {{{-4, 4}, 1.5f, "cat-sitting", "white", 3}, {{5, -3}, 1.5f, "cat-peeking", "black", 3}};
+    level.props = {
+        {"back", "rect", {0, 0}, {40, 50}, {kWall.r / 255.0f, kWall.g / 255.0f, kWall.b / 255.0f, 1}, 0},
+        {"front",
+         "rect",
+         {5, -4.5f},
+         {4, 3},
+         {kHedge.r / 255.0f, kHedge.g / 255.0f, kHedge.b / 255.0f, 1},
+         0}};
+    return level;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LevelArtHooks::Install();
+        game_.engine().scenes().SetThreadedPreparation(false);
+        ASSERT_TRUE(game_.RunUntilLevelStarted());
+        // Let the intro zoom settle.
+        game_.RunSeconds(3);
+        find_ = game_.InScene<FindManager>();
+        ASSERT_NE(find_, nullptr);
+        ASSERT_EQ(find_->allFindPoints.size(), 2u);
+    }
+    void TearDown() override { LevelArtHooks::Remove(); }
+
+    glm::vec2 Cat(int i, glm::vec2 offset = {0, 0}) {
+        return game_.ScreenPointOf(find_->allFindPoints[static_cast<std::size_t>(i)]->transform().position() +
+                                   glm::vec3(offset, 0));
+    }
+
+    static GameHarness::Options WithLevel() {
+        GameHarness::Options options;
+        options.firstLevel = TwoCatsOnAWall();
+        return options;
+    }
+
+    GameHarness game_{WithLevel()};
+    FindManager* find_ = nullptr;
+};
+
+TEST_F(ScreenshotTest, CatsAndPropsAppearWhereTheCameraShowsThem) {
+    const Picture shot = Screenshot::Render(game_.engine().scenes());
+    ASSERT_EQ(shot.width, 1080);
+    ASSERT_EQ(shot.height, 1920);
+
+    std::set<std::uint32_t> colours(shot.pixels.begin(), shot.pixels.end());
+    EXPECT_GT(colours.size(), 50u) << "a blank or flat picture";
+
+    // Away from the cats the backdrop shows; on the hidden half of the second cat, the hedge.
+    EXPECT_TRUE(Near(ColourAt(shot, Cat(0, {-6, 0})), kWall));
+    EXPECT_TRUE(Near(ColourAt(shot, Cat(1, {0, -1.2f})), kHedge));
+    // The cats themselves cover the backdrop: the white cat's head, the black cat's face.
+    EXPECT_FALSE(Near(ColourAt(shot, Cat(0, {0, 0.5f})), kWall, 40));
+    EXPECT_FALSE(Near(ColourAt(shot, Cat(1, {0, 0.4f})), kWall, 40));
+}
+
+TEST_F(ScreenshotTest, FoundCatFadesOutAndLeavesTheBackdrop) {
+    const glm::vec2 head = Cat(0, {0, 0.5f});
+    ASSERT_FALSE(Near(ColourAt(Screenshot::Render(game_.engine().scenes()), head), kWall, 40));
+    game_.Tap(Cat(0));
+    ASSERT_EQ(find_->FindedCount(), 1);
+    game_.RunSeconds(3);
+    EXPECT_TRUE(Near(ColourAt(Screenshot::Render(game_.engine().scenes()), head), kWall));
+}
+
+TEST_F(ScreenshotTest, HintOutlineRingsItsCatOverTheFrontScenery) {
+    const float ringRadius = 3 * 1.35f / 2 * 0.86f;
+    const glm::vec2 onRing = Cat(1, {ringRadius, 0});
+    ASSERT_FALSE(Near(ColourAt(Screenshot::Render(game_.engine().scenes()), onRing),
+                      {Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b}, 30));
+    find_->allFindPoints[1]->outline->SetActive(true);
+    EXPECT_TRUE(Near(ColourAt(Screenshot::Render(game_.engine().scenes()), onRing),
+                     {Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b}, 30));
+}
+
+TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
+    if (!TextRenderer::FindFont(false)) GTEST_SKIP() << "no font installed";
+    engine::GameObject* text = nullptr;
+    for (auto* root : game_.engine().scenes().GetActiveScene()->GetRootGameObjects())
+        if (!text) text = root->Find("GameplayLevelCanvas/LifeUI/LifeText");
+    ASSERT_NE(text, nullptr);
+    const engine::Rect rect = engine::UIRaycast::ScreenRect(*text);
+    const Picture shot = Screenshot::Render(game_.engine().scenes());
+    int light = 0;
+    for (float y = rect.y; y < rect.y + rect.height; y += 1)
+        for (float x = rect.x; x < rect.x + rect.width; x += 1)
+            if (Near(ColourAt(shot, {x, y}), {255, 255, 255}, 20)) ++light;
+    // The label is white; the backdrop behind it is blue.
+    EXPECT_GT(light, 20);
+}
+
+// A software renderer draws the art pre-scaled once the zoom holds still: on the garden (props
+// across tile edges) the picture must match the one scaled on the fly, give or take filtering.
+TEST(PrescaledArt, MatchesArtScaledOnTheFlyOnPhoneAndWindowScreens) {
+    LevelArtHooks::Install();
+    for (glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}}) {
+        SCOPED_TRACE(size.x);
+        GameHarness game;
+        game.engine().scenes().SetThreadedPreparation(false);
+        ASSERT_TRUE(game.RunUntilLevelStarted());
+        game.RunSeconds(3);
+        engine::Screen::SetSize(size.x, size.y);
+
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(software, nullptr);
+        Picture first, steady;
+        first.width = steady.width = size.x;
+        first.height = steady.height = size.y;
+        auto copy = [&](Picture& into) {
+            SDL_RenderPresent(software);
+            const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
+            into.pixels.assign(px, px + size.x * size.y);
+        };
+        {
+            Renderer renderer(software, true);
+            renderer.Draw(game.engine().scenes());
+            copy(first);
+            renderer.Draw(game.engine().scenes());
+            copy(steady);
+        }
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(surface);
+
+        // Filtering moves edges by a pixel: a sample matches when a neighbour of it does.
+        auto matches = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, size.x - 1), ny = std::clamp(y + dy, 0, size.y - 1);
+                    if (Near(ColourAt(first, glm::vec2(nx, ny)), ColourAt(steady, glm::vec2(x, y)), 40))
+                        return true;
+                }
+            return false;
+        };
+        int differing = 0, samples = 0;
+        for (int y = 0; y < size.y; y += 3)
+            for (int x = 0; x < size.x; x += 3) {
+                ++samples;
+                if (!matches(x, y)) ++differing;
+            }
+        EXPECT_LT(differing, samples / 100) << differing << " of " << samples << " samples differ";
+    }
+    LevelArtHooks::Remove();
+}
+
+}  // namespace
+}  // namespace catnook::frontend::test

@@ -1,0 +1,136 @@
+// The window backend on SDL's offscreen video driver (no display needed): mouse input reaches
+// the game as taps and zoom, focus changes pause the game clock and reach the hooks.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
+#include "frontend/sdl/LevelArtHooks.h"
+#include "frontend/sdl/SdlWindowBackend.h"
+#include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/FindSystem/FindPoint.h"
+#include "tests/support/GameHarness.h"
+
+namespace catnook::frontend::test {
+namespace {
+
+using catnook::testing::GameHarness;
+
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+SDL_Event Mouse(Uint32 type, glm::vec2 window) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<Sint32>(window.x);
+        e.motion.y = static_cast<Sint32>(window.y);
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<Sint32>(window.x);
+        e.button.y = static_cast<Sint32>(window.y);
+    }
+    return e;
+}
+
+SDL_Event WindowEvent(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    return e;
+}
+
+class SdlWindowBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        LevelArtHooks::Install();
+        game_.engine().scenes().SetThreadedPreparation(false);
+        ASSERT_TRUE(game_.RunUntilLevelStarted());
+        game_.RunSeconds(3);
+        std::string error;
+        SdlWindowBackend::Hooks hooks;
+        hooks.onFocus = [this](bool focus) { focusCalls_.push_back(focus); };
+        window_ = SdlWindowBackend::Open(hooks, error);
+        ASSERT_NE(window_, nullptr) << error;
+    }
+    void TearDown() override {
+        window_.reset();
+        LevelArtHooks::Remove();
+    }
+
+    // Runs window frames; before frame i, script(i) may push events. Ends after `frames`.
+    void RunFrames(int frames, const std::function<void(int)>& script) {
+        int frame = 0;
+        window_->Run(game_.engine(), std::nullopt, [&] {
+            if (frame == frames) engine::Application::Quit();
+            script(frame++);
+        });
+    }
+
+    GameHarness game_;
+    std::unique_ptr<SdlWindowBackend> window_;
+    std::vector<bool> focusCalls_;
+};
+
+TEST_F(SdlWindowBackendTest, OpensAPortraitWindowAndAClickOnACatFindsIt) {
+    EXPECT_EQ(engine::Screen::width(), SdlWindowBackend::kDefaultWidth);
+    EXPECT_EQ(engine::Screen::height(), SdlWindowBackend::kDefaultHeight);
+    auto* find = game_.InScene<FindManager>();
+    ASSERT_NE(find, nullptr);
+    const glm::vec2 cat = game_.ScreenPointOf(*find->allFindPoints[3]);
+    const glm::vec2 window{cat.x, static_cast<float>(engine::Screen::height()) - cat.y};
+    RunFrames(8, [&](int frame) {
+        if (frame == 1) {
+            Push(Mouse(SDL_MOUSEMOTION, window));
+            Push(Mouse(SDL_MOUSEBUTTONDOWN, window));
+        }
+        if (frame == 3) Push(Mouse(SDL_MOUSEBUTTONUP, window));
+    });
+    EXPECT_EQ(find->FindedCount(), 1);
+}
+
+TEST_F(SdlWindowBackendTest, WheelNotchFeedsAFixedScroll) {
+    float seen = 0;
+    RunFrames(4, [&](int frame) {
+        if (frame == 1) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = 1;
+            e.wheel.preciseY = 1;
+            Push(e);
+        }
+        if (frame == 3) seen = engine::Input::mouseScrollDelta().y;
+    });
+    EXPECT_FLOAT_EQ(seen, SdlWindowBackend::kScrollPerNotch);
+}
+
+TEST_F(SdlWindowBackendTest, LosingFocusPausesTheGameClockUntilFocusReturns) {
+    float pausedScale = -1;
+    double pausedStart = 0, pausedEnd = 0;
+    RunFrames(10, [&](int frame) {
+        if (frame == 1) Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+        if (frame == 3) {
+            pausedScale = engine::Time::timeScale();
+            pausedStart = engine::Time::timeAsDouble();
+        }
+        if (frame == 6) {
+            pausedEnd = engine::Time::timeAsDouble();
+            Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+        }
+    });
+    EXPECT_EQ(pausedScale, 0);
+    EXPECT_EQ(pausedEnd, pausedStart);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(focusCalls_, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace catnook::frontend::test

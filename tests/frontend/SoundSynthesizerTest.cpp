@@ -1,0 +1,62 @@
+// The synthesized sounds replace the placeholders and are fit to play.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "frontend/sdl/SoundSynthesizer.h"
+#include "game/Scenes/GameAudioAssets.h"
+#include "game/Systems/AudioSystem/AudioData.h"
+
+namespace catnook::frontend::test {
+namespace {
+
+TEST(SoundSynthesizer, EverySoundIsAudibleAndBelowFullScale) {
+    for (const char* name :
+         {"Music", "Music2", "Music3", "Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
+        SCOPED_TRACE(name);
+        auto clip = SoundSynthesizer::Make(name);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_FALSE(clip->samples.empty());
+        float peak = 0;
+        for (float s : clip->samples) {
+            ASSERT_TRUE(std::isfinite(s));
+            peak = std::max(peak, std::abs(s));
+        }
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LE(peak, 0.9001f);
+    }
+    EXPECT_EQ(SoundSynthesizer::Make("Nothing"), nullptr);
+}
+
+TEST(SoundSynthesizer, MusicLoopsWithoutAJumpAtTheSeam) {
+    auto clip = SoundSynthesizer::Make("Music");
+    const auto& s = clip->samples;
+    // Neighbouring samples never jump far; the seam is one more neighbour pair.
+    float largestStep = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    EXPECT_LE(std::abs(s.front() - s.back()), std::max(0.05f, 2 * largestStep));
+}
+
+TEST(SoundSynthesizer, InstallKeepsEachSoundsGroupAndVolume) {
+    engine::Engine engine;
+    RegisterGameAudio(engine);
+    auto miss = engine.resources().Load<AudioData>("Miss");
+    const auto* group = miss->output;
+    const float volume = miss->volume;
+    const auto placeholder = miss->clip;
+
+    SoundSynthesizer::Install(engine);
+    EXPECT_NE(miss->clip, placeholder);
+    EXPECT_EQ(miss->output, group);
+    EXPECT_EQ(miss->volume, volume);
+    auto second = engine.resources().Load<AudioData>("Music2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->output, engine.resources().Load<AudioData>("Music")->output);
+}
+
+}  // namespace
+}  // namespace catnook::frontend::test
