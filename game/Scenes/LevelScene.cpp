@@ -34,6 +34,8 @@
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/LifeUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "game/UI/ShowHidePanel.h"
@@ -135,6 +137,20 @@ engine::Button& LabelledButton(GameObject& parent, const char* name, const char*
     return button;
 }
 
+// A heads-up element in a screen corner (anchor {0, 1} top left, {1, 1} top right).
+GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
+    auto& panel = GameObject::CreateUI(name, &canvas);
+    auto* rect = panel.rectTransform();
+    rect->anchorMin = rect->anchorMax = rect->pivot = corner;
+    rect->anchoredPosition = offset;
+    rect->sizeDelta = {260, 110};
+    auto& backdrop = panel.AddComponent<engine::Image>();
+    backdrop.sprite = "panel";
+    backdrop.color = {0.2f, 0.16f, 0.26f, 0.78f};
+    ShowHidePanel::Make(panel);
+    return panel;
+}
+
 // The win and fail screens, switched off until the controller shows them.
 void EndScreens(GameObject& canvas) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
@@ -160,18 +176,28 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& canvas = canvasObject.AddComponent<Canvas>();
     auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();
 
-    auto& lifeUI = GameObject::CreateUI("LifeUI", &canvasObject);
-    auto* rect = lifeUI.rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-    rect->anchoredPosition = {40, -160};
-    rect->sizeDelta = {260, 110};
+    // Lives at the top left, cats found at the top right, each on a backdrop that reads over any
+    // scenery.
+    auto& lifeUI = HudPanel(canvasObject, "LifeUI", {0, 1}, {40, -160});
+    auto& lives = lifeUI.AddComponent<LifeUI>();
+    lives.content = &lifeUI;
     auto& lifeText = GameObject::CreateUI("LifeText", &lifeUI);
     lifeText.rectTransform()->Stretch();
-    lifeText.AddComponent<engine::Label>().text = fmt::format("{}", layout.levelLifeCount);
+    lives.lifeText = &lifeText.AddComponent<engine::Label>();
+    lives.lifeText->text = fmt::format("{}", layout.levelLifeCount);
+    lives.lifeText->raycastTarget = false;
     variables.lifeTextPos = &lifeText;
     variables.lifeUIContent = &lifeUI;
-    ShowHidePanel::Make(lifeUI);
-    canvas.hudElements.push_back(&lifeUI);
+
+    auto& goalUI = HudPanel(canvasObject, "GoalUI", {1, 1}, {-40, -160});
+    auto& goal = goalUI.AddComponent<GoalUI>();
+    goal.content = &goalUI;
+    auto& counter = GameObject::CreateUI("CounterText", &goalUI);
+    counter.rectTransform()->Stretch();
+    goal.counterText = &counter.AddComponent<engine::Label>();
+    goal.counterText->raycastTarget = false;
+
+    canvas.hudElements = {&goalUI, &lifeUI};
 
     EndScreens(canvasObject);
     canvasObject.AddComponent<LevelHealthLostAnimation>();

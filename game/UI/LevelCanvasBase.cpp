@@ -3,6 +3,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
+#include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/LifeUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -13,11 +15,15 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 
 void LevelCanvasBase::FindWidgets() {
     myCanvasGroup = GetComponent<engine::CanvasGroup>();
+    goalUI = GetComponentInChildren<catnook::GoalUI>(true);
+    lifeUI = GetComponentInChildren<catnook::LifeUI>(true);
     winUI = GetComponentInChildren<catnook::WinUI>(true);
     failUI = GetComponentInChildren<catnook::FailUI>(true);
 }
 
-void LevelCanvasBase::InitializeEndScreens() {
+void LevelCanvasBase::InitializeWidgets() {
+    if (goalUI) goalUI->Initialize();
+    if (lifeUI) lifeUI->Initialize();
     if (winUI) winUI->Initialize();
     if (failUI) failUI->Initialize();
 }

@@ -16,6 +16,8 @@ class GameObject;
 namespace catnook {
 
 class FailUI;
+class GoalUI;
+class LifeUI;
 class WinUI;
 
 class LevelCanvasBase : public engine::Component, public ILevelCanvas {
@@ -37,13 +39,16 @@ public:
     bool initialized = false;
 
 protected:
-    // Finds the canvas group and the end screens among the canvas's children.
+    // Finds the canvas group, the widgets and the end screens among the canvas's children.
     void FindWidgets();
-    void InitializeEndScreens();
+    // The heads-up widgets first, then the end screens.
+    void InitializeWidgets();
 
 private:
     engine::CanvasGroup* myCanvasGroup = nullptr;
     LevelCanvasVariableHolder* levelCanvasVariableHolder = nullptr;
+    catnook::GoalUI* goalUI = nullptr;
+    catnook::LifeUI* lifeUI = nullptr;
     catnook::WinUI* winUI = nullptr;
     catnook::FailUI* failUI = nullptr;
 };

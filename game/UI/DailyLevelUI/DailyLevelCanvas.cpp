@@ -9,7 +9,7 @@ void DailyLevelCanvas::Construct(GlobalCanvas* globalCanvas) {
 
 void DailyLevelCanvas::Initialize() {
     initialized = true;
-    InitializeEndScreens();
+    InitializeWidgets();
 }
 
 }  // namespace catnook

@@ -4,7 +4,7 @@ namespace catnook {
 
 void GameplayLevelCanvas::Initialize() {
     initialized = true;
-    InitializeEndScreens();
+    InitializeWidgets();
 }
 
 }  // namespace catnook
