@@ -10,6 +10,16 @@
 
 namespace catnook {
 
+namespace {
+// The spawned view with its content switched off, so showing it starts from hidden.
+template <class View>
+View* Hidden(engine::GameObject* object) {
+    auto* view = object ? object->GetComponent<View>() : nullptr;
+    if (view && view->content) view->content->SetActive(false);
+    return view;
+}
+}  // namespace
+
 engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 screenPoint) {
     auto* view = engine::Engine::Current().pool().Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0),
                                                         content ? content : &gameObject());
@@ -23,23 +33,15 @@ engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 scr
 }
 
 InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue) {
-    auto* object = SpawnAt(infoFloatingViewPrefab, screenPoint);
-    auto* view = object ? object->GetComponent<InfoFloatingView>() : nullptr;
-    if (view) {
-        if (view->content) view->content->SetActive(false);
-        view->Show(infoTextValue);
-    }
+    auto* view = Hidden<InfoFloatingView>(SpawnAt(infoFloatingViewPrefab, screenPoint));
+    if (view) view->Show(infoTextValue);
     return view;
 }
 
 TextFloatingView* FloatingUI::ShowTextFloatingView(glm::vec3 screenPoint, const std::string& textValue,
                                                    float custonFontSize) {
-    auto* object = SpawnAt(textFloatingViewPrefab, screenPoint);
-    auto* view = object ? object->GetComponent<TextFloatingView>() : nullptr;
-    if (view) {
-        if (view->content) view->content->SetActive(false);
-        view->Show(textValue, custonFontSize);
-    }
+    auto* view = Hidden<TextFloatingView>(SpawnAt(textFloatingViewPrefab, screenPoint));
+    if (view) view->Show(textValue, custonFontSize);
     return view;
 }
 
