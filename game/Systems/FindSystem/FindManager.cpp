@@ -50,7 +50,11 @@ void FindManager::RestoreFoundPoints() {
                             "\"{}\" holds find points this level does not have; dropping them", saveKey);
         points.erase(std::remove_if(points.begin(), points.end(), outOfRange), points.end());
     }
-    for (auto index : points) CompletePointImmediately(allFindPoints[static_cast<std::size_t>(index)]);
+    found.assign(allFindPoints.size(), false);
+    for (auto index : points) {
+        found[static_cast<std::size_t>(index)] = true;
+        CompletePointImmediately(allFindPoints[static_cast<std::size_t>(index)]);
+    }
 }
 
 void FindManager::Update() {
@@ -95,11 +99,13 @@ glm::vec3 FindManager::TapScreenPosition() const {
 }
 
 bool FindManager::IsCompleted(int index) const {
-    auto& points = saveData.completedPoints;
-    return std::find(points.begin(), points.end(), index) != points.end();
+    return index >= 0 && static_cast<std::size_t>(index) < found.size() &&
+           found[static_cast<std::size_t>(index)];
 }
 
 void FindManager::CompletePoint(FindPoint* point, int index) {
+    found.resize(allFindPoints.size(), false);
+    found[static_cast<std::size_t>(index)] = true;
     saveData.completedPoints.push_back(index);
     if (auto* effect = SpawnFoundEffect(*point))
         effect->Animate();
@@ -195,6 +201,7 @@ void FindManager::ProcessWinLevel() {
     isCanControll = false;
     levelEnded = true;
     saveData.completedPoints.clear();
+    found.assign(allFindPoints.size(), false);
     Save();
 }
 

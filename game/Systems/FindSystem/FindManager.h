@@ -100,6 +100,8 @@ private:
     SLS* sls = nullptr;
     AdsManager* adsManager = nullptr;
     std::vector<engine::Subscription> levelSubscriptions;
+    // One flag per point, in step with completedPoints, so the walk over all points stays linear.
+    std::vector<bool> found;
     // Raised by the win inside a tap's walk: the rest of that walk must not record finds.
     bool levelEnded = false;
 };
