@@ -42,19 +42,30 @@ void FindManager::Initialize() {
 
 void FindManager::RestoreFoundPoints() {
     auto& points = saveData.completedPoints;
-    // A record written for a different set of points (the scene changed) keeps what still fits;
-    // the rest goes with the next save.
-    auto outOfRange = [this](std::int32_t i) { return i < 0 || i >= GoalCount(); };
-    if (std::any_of(points.begin(), points.end(), outOfRange)) {
+    found.assign(allFindPoints.size(), false);
+    // A record written for a different set of points (the scene changed) keeps what still fits,
+    // and a repeated index would count one cat twice towards the win; the rest goes with the next
+    // save.
+    bool outOfRange = false, repeated = false;
+    std::vector<std::int32_t> kept;
+    for (auto index : points) {
+        if (index < 0 || index >= GoalCount()) {
+            outOfRange = true;
+        } else if (found[static_cast<std::size_t>(index)]) {
+            repeated = true;
+        } else {
+            found[static_cast<std::size_t>(index)] = true;
+            kept.push_back(index);
+        }
+    }
+    points = std::move(kept);
+    if (outOfRange)
         engine::Log::Format(engine::LogLevel::Warning,
                             "\"{}\" holds find points this level does not have; dropping them", saveKey);
-        points.erase(std::remove_if(points.begin(), points.end(), outOfRange), points.end());
-    }
-    found.assign(allFindPoints.size(), false);
-    for (auto index : points) {
-        found[static_cast<std::size_t>(index)] = true;
-        CompletePointImmediately(allFindPoints[static_cast<std::size_t>(index)]);
-    }
+    if (repeated)
+        engine::Log::Format(engine::LogLevel::Warning,
+                            "\"{}\" holds repeated find points; dropping the repeats", saveKey);
+    for (auto index : points) CompletePointImmediately(allFindPoints[static_cast<std::size_t>(index)]);
 }
 
 void FindManager::Update() {
@@ -104,6 +115,8 @@ bool FindManager::IsCompleted(int index) const {
 }
 
 void FindManager::CompletePoint(FindPoint* point, int index) {
+    // The wand does not check whether its point is found: a second find would count a cat twice.
+    if (IsCompleted(index)) return;
     found.resize(allFindPoints.size(), false);
     found[static_cast<std::size_t>(index)] = true;
     saveData.completedPoints.push_back(index);

@@ -62,7 +62,7 @@ public:
     void EnableOutlinedFindPoint();
 
     void CompletePoint(FindPoint* point, int index);
-    // For the magic wand: finds the point whether or not it is found already.
+    // For the magic wand, which does not check: a point already found is left as it is.
     void CompletePoint(FindPoint* point);
     void CompletePointImmediately(FindPoint* point);
     bool TryInvokeOnAllFinded();
