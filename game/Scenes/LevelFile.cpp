@@ -113,6 +113,14 @@ void ReadCat(ContentReader& reader, const Json& item, const std::string& path, L
         reader.Problem(ContentReader::Path(path, "position"),
                        fmt::format("({}, {}) lies outside the bounds", point.position.x, point.position.y));
     if (hasRadius) Positive(reader, ContentReader::Path(path, "radius"), point.radius);
+    // The view never shows past the bounds, so that part of the circle cannot be tapped.
+    const engine::Rect& b = level.bounds;
+    const float room = std::min({point.position.x - b.x, b.x + b.width - point.position.x,
+                                 point.position.y - b.y, b.y + b.height - point.position.y});
+    if (placed && hasRadius && room >= 0 && point.radius > room)
+        reader.Problem(
+            ContentReader::Path(path, "radius"),
+            fmt::format("{} reaches past the bounds (the nearest edge is {} away)", point.radius, room));
     if (hasSize) Positive(reader, ContentReader::Path(path, "size"), point.size);
     // A tap anywhere on the drawing must find the cat.
     if (hasRadius && hasSize && point.radius < point.size / 2)

@@ -73,6 +73,11 @@ TEST(LevelFile, LeftOutSectionsKeepTheDefaults) {
     EXPECT_FLOAT_EQ(result.layout->introCameraZoomStartScale, defaults.introCameraZoomStartScale);
     EXPECT_EQ(result.layout->music, defaults.music);
     EXPECT_TRUE(result.layout->props.empty());
+    // A circle that touches the edge is inside.
+    EXPECT_TRUE(LevelFile::Parse(R"({"id": "L", "bounds": {"x": -10, "y": -10, "width": 20, "height": 20},
+        "cats": [{"position": [9, -9], "radius": 1, "size": 2}]})",
+                                 "L.json")
+                    .problems.empty());
 }
 
 // Each broken file gives no layout and a problem naming the file and the field.
@@ -97,6 +102,10 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
          "L.json: cats[0].position: expected a list of two numbers"},
         {level(R"({"position": [11, 0], "radius": 1, "size": 2})"),
          "L.json: cats[0].position: (11, 0) lies outside the bounds"},
+        {level(R"({"position": [9.5, 0], "radius": 1, "size": 2})"),
+         "L.json: cats[0].radius: 1 reaches past the bounds (the nearest edge is 0.5 away)"},
+        {level(R"({"position": [0, -9.25], "radius": 1, "size": 2})"),
+         "L.json: cats[0].radius: 1 reaches past the bounds (the nearest edge is 0.75 away)"},
         {level(R"({"position": [0, 0], "radius": 0, "size": 2})"),
          "L.json: cats[0].radius: must be more than 0, is 0"},
         {level(R"({"position": [0, 0], "radius": 0.9, "size": 2})"),
