@@ -72,8 +72,13 @@ void HttpOperation::Complete(HttpResponse response) {
 
 void Http::SetBackend(std::shared_ptr<HttpBackend> backend) {
     auto& s = Statics();
-    std::lock_guard lock(s.mutex);
-    s.backend = std::move(backend);
+    {
+        std::lock_guard lock(s.mutex);
+        s.backend.swap(backend);
+    }
+    // The old backend goes outside the lock: its destructor may wait for transfers whose
+    // completions take that lock.
+    backend.reset();
 }
 
 std::shared_ptr<HttpOperation> Http::Get(HttpRequest request) {
