@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,6 +33,19 @@ public:
     SilentPort& operator=(const SilentPort&) = delete;
 
     std::string url() const { return fmt::format("http://127.0.0.1:{}", port_); }
+    // Someone connected and is waiting for an answer.
+    bool HasCaller() const {
+        pollfd waiting{fd_, POLLIN, 0};
+        return poll(&waiting, 1, 0) > 0;
+    }
+    // Closes the waiting connections, so HasCaller waits for a new one.
+    void HangUp() {
+        while (HasCaller()) {
+            const int caller = accept(fd_, nullptr, nullptr);
+            if (caller < 0) return;
+            close(caller);
+        }
+    }
 
 private:
     int fd_;
