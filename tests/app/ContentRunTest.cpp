@@ -44,11 +44,13 @@ TEST_F(AppContentRunTest, BrokenCopyListsItsProblems) {
     fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
     fs::remove(content / "levels" / "Level02.json");
     std::ofstream(content / "collection.json") << R"({"data": [{"uniqueID": "", "name": "x"}]})";
+    std::ofstream(content / "hints.json") << R"({"startHintCount": 1e400})";
 
     const ProcessResult r = catnook_.Run({"--validate-content", "--content-dir", content.string()});
     EXPECT_EQ(r.exitCode, 1);
     for (const char* problem :
-         {"collection.json: data[0].uniqueID: empty\n", "collection.json: data[0].description: empty\n",
+         {"hints.json: not valid JSON (number overflow parsing '1e400')\n",
+          "collection.json: data[0].uniqueID: empty\n", "collection.json: data[0].description: empty\n",
           "campaign.json: allSetting[0].collectableReward: no collectable has uniqueID",
           "campaign.json: allSetting[0].levels[1].levelScene: no usable level file levels/Level02.json"})
         EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;

@@ -92,6 +92,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         std::string problem;
     } cases[] = {
         {"{\"id\": \"L\",", "L.json: not valid JSON"},
+        {level(cat, R"(, "t": 1e400)"), "L.json: not valid JSON (number overflow parsing '1e400')"},
         {"[1, 2]", "L.json: (top): expected an object, found a list"},
         {R"({"id": "L", "cats": []})", "L.json: bounds: missing"},
         {R"({"id": 7, )" + bounds + R"(, "cats": [)" + cat + "]}",
