@@ -166,6 +166,8 @@ std::map<std::string, LevelLayout> LoadLevels(const std::filesystem::path& folde
         if (!loaded.layout) continue;
         auto audio = AudioProblems(*loaded.layout, name);
         Append(problems, audio);
+        auto art = LevelFile::MissingArt(*loaded.layout, name);
+        Append(problems, art);
         if (loaded.layout->id != path.stem().string()) {
             problems.push_back(
                 fmt::format("{}: id: \"{}\" does not match the file's name", name, loaded.layout->id));
