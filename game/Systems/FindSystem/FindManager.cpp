@@ -100,7 +100,7 @@ void FindManager::ProcessTap() {
     }
     if (hit || !isCanMissClick) return;
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_MISSCLICK_CLICK);
-    OnMissClick.Invoke();
+    onMissClick_.Invoke();
 }
 
 // A single finger on a touch screen is where the tap is; otherwise the pointer.
@@ -124,7 +124,7 @@ void FindManager::CompletePoint(FindPoint* point, int index) {
         effect->Animate();
     else
         point->Hide(0.5f);
-    OnFinded.Invoke();
+    onFinded_.Invoke();
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_ANIMAL_CLICK);
     TryInvokeOnAllFinded();
     Save();
@@ -153,12 +153,12 @@ FindedAnimation* FindManager::SpawnFoundEffect(FindPoint& point) {
 
 bool FindManager::TryInvokeOnAllFinded() {
     if (FindedCount() != GoalCount()) return false;
-    OnAllFinded.Invoke();
+    onAllFinded_.Invoke();
     return true;
 }
 
 void FindManager::Complete() {
-    OnAllFinded.Invoke();
+    onAllFinded_.Invoke();
 }
 
 void FindManager::EnableFindPoint(FindPoint* findPoint) {

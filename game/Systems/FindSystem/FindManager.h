@@ -40,9 +40,9 @@ public:
     bool isMissClickOnCollected = false;
     glm::vec3 pastClickPosition{0.0f};
 
-    engine::Event<> OnFinded;
-    engine::Event<> OnAllFinded;
-    engine::Event<> OnMissClick;
+    engine::Sink<> OnFinded{onFinded_};
+    engine::Sink<> OnAllFinded{onAllFinded_};
+    engine::Sink<> OnMissClick{onMissClick_};
 
     void Construct(ILevelSceneController* levelController, ICameraController* cameraController, SLS* sls,
                    AdsManager* adsManager);
@@ -88,6 +88,10 @@ protected:
     void Update() override;
 
 private:
+    engine::Event<> onFinded_;
+    engine::Event<> onAllFinded_;
+    engine::Event<> onMissClick_;
+
     glm::vec3 TapScreenPosition() const;
     // The pooled found effect at the point, bound to it (null if the effect prefab is missing).
     FindedAnimation* SpawnFoundEffect(FindPoint& point);
