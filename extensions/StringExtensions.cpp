@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -19,10 +20,14 @@ std::string Extensions::TrimAll(std::string_view sourceString) {
         return piece.substr(first, piece.find_last_not_of(kWhitespace) - first + 1);
     };
     std::string joined;
-    for (const auto piece : sourceString | std::views::split(' ')) {
+    // Split by hand: clang's ranges cannot split a string_view with libstdc++ 12 (the fuzz build).
+    for (std::size_t start = 0; start <= sourceString.size();) {
+        const auto end = std::min(sourceString.find(' ', start), sourceString.size());
+        const auto piece = sourceString.substr(start, end - start);
+        start = end + 1;
         if (piece.empty()) continue;
         if (!joined.empty()) joined += ' ';
-        joined += trim(std::string_view(piece.begin(), piece.end()));
+        joined += trim(piece);
     }
     return std::string(joined.substr(0, joined.find_last_not_of(kWhitespace) + 1));
 }
