@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/Services/LevelSignals.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
+#include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LevelsSystem/Data/AllSettingData.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
@@ -24,8 +25,10 @@ void FirstInTutorial::Construct(engine::SignalBus* signalBus, LocalSceneManager*
     cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>([this](const CameraControllerSignal& s) {
         cameraController = dynamic_cast<GameplayLevelCameraController*>(s.CameraController);
     });
-    findSignal_ = signalBus->Subscribe<FindManagerSignal>(
-        [this](const FindManagerSignal& s) { findManager = s.FindManager; });
+    findSignal_ = signalBus->Subscribe<FindManagerSignal>([this](const FindManagerSignal& s) {
+        findManager = s.FindManager;
+        WatchForWin(s.FindManager);
+    });
     canvasSignal_ = signalBus->Subscribe<GameplayLevelCanvasSignal>(
         [this](const GameplayLevelCanvasSignal& s) { gameplayLevelCanvas = s.Canvas; });
 }
@@ -48,11 +51,28 @@ engine::Routine FirstInTutorial::TutorialRoutine() {
         engine::Log::Error("The first-level tutorial has no first level to load");
         co_return;
     }
-    auto operation = localSceneManager->LoadSceneAsync(settings.front()->levels.front()->levelScene,
-                                                       engine::LoadSceneMode::Single);
+    tutorialLevel_ = settings.front()->levels.front()->levelScene;
+    auto operation = localSceneManager->LoadSceneAsync(tutorialLevel_, engine::LoadSceneMode::Single);
     auto loaded = [operation] { return operation->isDone(); };
     co_await engine::WaitUntil(loaded);
     globalCanvas->TransitionUI()->HideTransition();
+}
+
+void FirstInTutorial::WatchForWin(FindManager* levelFindManager) {
+    // A daily level, or the tutorial's level once done, is not the tutorial's to finish.
+    if (tutorialLevel_.empty() || !levelFindManager ||
+        localSceneManager->CurrentScene().sceneName != tutorialLevel_.sceneName)
+        return;
+    // Every cat found is the win (the level controller subscribed first and has won the level).
+    levelWon_ = levelFindManager->OnAllFinded.Subscribe([this] { Complete(); });
+}
+
+void FirstInTutorial::Complete() {
+    tutorialLevel_ = {};
+    levelWon_.Reset();
+    saveData.isCompleted = true;
+    sls->Save(kSaveKey, saveData);
+    OnComplete.Invoke();
 }
 
 }  // namespace catnook

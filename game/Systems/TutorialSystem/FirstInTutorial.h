@@ -1,12 +1,14 @@
 #pragma once
 // The first-level tutorial. Its start is here: behind the transition cover it loads the first
-// level of the first setting. (The guided find, zoom and hint steps arrive with the tutorials.)
+// level of the first setting. (The guided find, zoom and hint steps arrive with the tutorials;
+// until then winning that level completes it, so the next launch opens the menu.)
 
 #include "engine/core/Event.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
+#include "game/Systems/SceneManagementSystem/SceneData.h"
 
 namespace catnook {
 
@@ -50,6 +52,10 @@ private:
     engine::Event<> onComplete_;
 
     engine::Routine TutorialRoutine();
+    // Follows the tutorial's level through restarts: each new start of it brings a find manager.
+    void WatchForWin(FindManager* levelFindManager);
+    // Saves the tutorial as complete and raises OnComplete.
+    void Complete();
 
     LocalSceneManager* localSceneManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;
@@ -57,6 +63,9 @@ private:
     SLS* sls = nullptr;
     AllSettingData* allSettingData = nullptr;
     engine::Subscription hintSignal_, cameraSignal_, findSignal_, canvasSignal_;
+    // The level the tutorial loaded, while its win is awaited (empty otherwise).
+    SceneData tutorialLevel_;
+    engine::Subscription levelWon_;
 };
 
 }  // namespace catnook
