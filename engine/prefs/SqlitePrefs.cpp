@@ -358,8 +358,16 @@ int SqlitePrefs::Load() {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-bool SqlitePrefs::Writes() const {
-    return db_ != nullptr;
+bool SqlitePrefs::Writes(std::string_view what, std::string_view key) {
+    if (!db_) return false;
+    if (batchDepth_ > 0 && !batchOpen_) {
+        // The batch's transaction is gone (it could not begin, or SQLite rolled it back after an
+        // earlier failure): writing this change alone would store half of the batch.
+        Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: an earlier change of its batch failed",
+                    what, key, file_.string());
+        return false;
+    }
+    return true;
 }
 
 void SqlitePrefs::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
@@ -368,6 +376,26 @@ void SqlitePrefs::Run(sqlite3_stmt* statement, std::string_view what, std::strin
         Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: {}", what, key, file_.string(),
                     Describe(db_.get(), rc));
     sqlite3_reset(statement);
+    if (batchOpen_ && sqlite3_get_autocommit(db_.get())) batchOpen_ = false;
+}
+
+void SqlitePrefs::BeginBatch() {
+    if (batchDepth_++ > 0 || !db_) return;
+    const int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    batchOpen_ = rc == SQLITE_OK;
+    if (!batchOpen_)
+        Log::Format(LogLevel::Error, "prefs: could not start a batch of changes in {}: {}", file_.string(),
+                    Describe(db_.get(), rc));
+}
+
+void SqlitePrefs::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+    batchOpen_ = false;
+    const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    Log::Format(LogLevel::Error, "prefs: could not save a batch of changes in {}: {}", file_.string(),
+                Describe(db_.get(), rc));
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool SqlitePrefs::HasKey(std::string_view key) const {
@@ -389,7 +417,7 @@ std::vector<PrefEntry> SqlitePrefs::Entries() const {
 // A failed write is logged and the value is still kept for this session, so the game behaves the
 // same until it quits. A read-only store keeps every change in memory only.
 void SqlitePrefs::SetInt(std::string_view key, int value) {
-    if (Writes()) {
+    if (Writes("save", key)) {
         BindText(upsert_.get(), 1, key);
         sqlite3_bind_int(upsert_.get(), 2, kIntType);
         sqlite3_bind_int(upsert_.get(), 3, value);
@@ -399,7 +427,7 @@ void SqlitePrefs::SetInt(std::string_view key, int value) {
 }
 
 void SqlitePrefs::SetFloat(std::string_view key, float value) {
-    if (Writes()) {
+    if (Writes("save", key)) {
         BindText(upsert_.get(), 1, key);
         sqlite3_bind_int(upsert_.get(), 2, kFloatType);
         sqlite3_bind_double(upsert_.get(), 3, value);
@@ -409,7 +437,7 @@ void SqlitePrefs::SetFloat(std::string_view key, float value) {
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
-    if (Writes()) {
+    if (Writes("save", key)) {
         BindText(upsert_.get(), 1, key);
         sqlite3_bind_int(upsert_.get(), 2, kStringType);
         BindText(upsert_.get(), 3, value);
@@ -419,7 +447,7 @@ void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
-    if (Writes()) {
+    if (Writes("delete", key)) {
         BindText(delete_.get(), 1, key);
         Run(delete_.get(), "delete", key);
     }
@@ -427,7 +455,7 @@ void SqlitePrefs::DeleteKey(std::string_view key) {
 }
 
 void SqlitePrefs::DeleteAll() {
-    if (Writes()) Run(deleteAll_.get(), "delete", "all keys");
+    if (Writes("delete", "all keys")) Run(deleteAll_.get(), "delete", "all keys");
     mirror_.DeleteAll();
 }
 

@@ -46,6 +46,9 @@ public:
     void DeleteAll() override;
     void Save() override {}
     std::vector<PrefEntry> Entries() const override;
+    // One transaction: a crash before the outermost EndBatch stores none of the batch's changes.
+    void BeginBatch() override;
+    void EndBatch() override;
 
 private:
     enum class Outcome { Ok, ReadOnly, Damaged, Unavailable };
@@ -65,12 +68,14 @@ private:
     int OpenDatabase(const std::string& name, int flags);
     int Prepare();
     int Load();
-    // Whether changes go to the file.
-    bool Writes() const;
+    // Whether a change goes to the file (false after logging why when its batch already failed).
+    bool Writes(std::string_view what, std::string_view key);
     void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;  // the outermost batch's transaction is running
     MemoryPrefs mirror_;
     // Declared before the statements so that they are finalized before the database closes.
     std::unique_ptr<sqlite3, CloseDatabase> db_;

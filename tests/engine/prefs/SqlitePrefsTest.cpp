@@ -306,5 +306,44 @@ TEST_F(SqlitePrefsTest, ReadOnlyFileOrFolderIsReadAndChangesStayInMemory) {
     }
 }
 
+// Another connection, as the next launch would be, sees a batch's changes only once it has ended,
+// and a batch that cannot be written stores none of them.
+TEST_F(SqlitePrefsTest, BatchReachesTheFileWholeOrNotAtAll) {
+    const auto stored = [&](const char* key) {
+        return QueryText(file_, std::string("SELECT value FROM prefs WHERE key = '") + key + "'");
+    };
+    test::FaultyVfs disk;
+    auto prefs = SqlitePrefs::Open(file_);
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetString("a", "1");
+
+    prefs->BeginBatch();
+    prefs->SetString("a", "2");
+    prefs->SetString("b", "2");
+    prefs->DeleteKey("c");
+    EXPECT_EQ(stored("a"), "1");
+    EXPECT_EQ(stored("b"), "");
+    EXPECT_EQ(prefs->GetString("b"), "2") << "read back at once";
+    prefs->EndBatch();
+    EXPECT_EQ(stored("a"), "2");
+    EXPECT_EQ(stored("b"), "2");
+
+    const std::size_t errorsBefore = Errors().size();
+    prefs->BeginBatch();
+    prefs->SetString("a", "3");
+    prefs->SetString("b", "3");
+    disk.writeError = SQLITE_IOERR_WRITE;
+    prefs->EndBatch();
+    disk.writeError = 0;
+    ASSERT_EQ(Errors().size(), errorsBefore + 1);
+    EXPECT_NE(Errors().back().find("could not save a batch"), std::string::npos) << Errors().back();
+    EXPECT_EQ(prefs->GetString("a"), "3") << "kept for the session";
+    prefs.reset();
+    prefs = SqlitePrefs::Open(file_);
+    EXPECT_EQ(prefs->GetString("a"), "2");
+    EXPECT_EQ(prefs->GetString("b"), "2");
+    prefs.reset();
+}
+
 }  // namespace
 }  // namespace engine
