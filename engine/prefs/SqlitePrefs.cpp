@@ -48,6 +48,13 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ec));
 }
 
+// Whether the file exists with something in it.
+bool Holds(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return !ec && size > 0;
+}
+
 // Only a file that opened and read but does not hold a sound database is proven damaged. Every
 // other failure (busy, full, out of memory, an I/O error, a file that cannot be opened or written)
 // says nothing about what the file holds.
@@ -218,6 +225,12 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
             return nullptr;
         }
     }
+    if (outcome == Outcome::Unavailable && Exists(file) && !Holds(WithSuffix(file, "-wal"))) {
+        // A full disk fails even reading in the usual way (the log's shared memory cannot grow);
+        // the file alone can still be read, so the player's progress shows.
+        std::string readError;
+        if (prefs->Connect(readError, error) == Outcome::ReadOnly) outcome = Outcome::ReadOnly;
+    }
     switch (outcome) {
         case Outcome::Ok:
             return prefs;
@@ -254,9 +267,9 @@ int SqlitePrefs::OpenDatabase(const std::string& name, int flags) {
     return SQLITE_OK;
 }
 
-SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
+SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error, std::string_view readOnlyReason) {
     mirror_.DeleteAll();
-    readOnlyReason_ = WhyReadOnly(file_);
+    readOnlyReason_ = readOnlyReason.empty() ? WhyReadOnly(file_) : std::string(readOnlyReason);
 
     auto fail = [&](int rc, std::string message = {}) {
         error = message.empty() ? Describe(db_.get(), rc) : std::move(message);
@@ -278,10 +291,10 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
         rc = OpenDatabase(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK && sqlite3_db_readonly(db_.get(), "main") == 1)
             readOnlyReason_ = "the file is read-only";
-    } else if (Exists(WithSuffix(file_, "-wal"))) {
+    } else if (Holds(WithSuffix(file_, "-wal"))) {
         rc = OpenDatabase(file_.string(), SQLITE_OPEN_READONLY);
     } else {
-        // Nothing waits in a write-ahead log, so the file alone holds all there is to read; opened
+        // Nothing waits in the write-ahead log, so the file alone holds all there is to read; opened
         // as unchanging, SQLite creates nothing beside it (which a read-only folder would refuse).
         rc = OpenDatabase(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }

@@ -62,7 +62,8 @@ private:
 
     explicit SqlitePrefs(std::filesystem::path file);
 
-    Outcome Connect(std::string& error);
+    // Opens read-only with the given reason when there is one.
+    Outcome Connect(std::string& error, std::string_view readOnlyReason = {});
     void Disconnect();
     // These three return an SQLite result code.
     int OpenDatabase(const std::string& name, int flags);

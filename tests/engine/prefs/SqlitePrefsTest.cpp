@@ -229,7 +229,7 @@ TEST_F(SqlitePrefsTest, FailingDiskAtOpeningLeavesTheFileInPlace) {
         {"file cannot be opened", true, [](auto& f) { f.openError = SQLITE_CANTOPEN; }, false},
         {"reading fails", true, [](auto& f) { f.readError = SQLITE_IOERR_READ; }, false},
         {"full disk fails the shared memory", true,
-         [](auto& f) { f.sharedMemoryError = SQLITE_IOERR_SHMSIZE; }, false},
+         [](auto& f) { f.sharedMemoryError = SQLITE_IOERR_SHMSIZE; }, true},
         {"full disk fails the switch to the log", false, [](auto& f) { f.writeError = SQLITE_FULL; }, true},
         {"write error in the switch to the log", false, [](auto& f) { f.writeError = SQLITE_IOERR_WRITE; },
          true},
