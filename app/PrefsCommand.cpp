@@ -50,6 +50,13 @@ int PrefsCommand::Run(const PrefsRequest& request, const std::filesystem::path& 
         err << "catnook: cannot open the preferences store " << file.string() << "\n";
         return kFailure;
     }
+    const bool writes = request.action == PrefsAction::Set || request.action == PrefsAction::Delete;
+    if (writes && prefs->ReadOnly()) {
+        // The store would keep the change in memory only, and it would be gone when the tool exits.
+        err << "catnook: the preferences store " << file.string() << " cannot be written ("
+            << prefs->ReadOnlyReason() << "); nothing was changed\n";
+        return kFailure;
+    }
     return Execute(request, *prefs, out, err);
 }
 

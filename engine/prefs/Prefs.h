@@ -40,6 +40,12 @@ public:
 
     // Every key with its value, sorted by key (byte order).
     virtual std::vector<PrefEntry> Entries() const = 0;
+
+    // The changes made from BeginBatch to the matching EndBatch become durable together: a crash
+    // keeps all of them or none. Batches nest; the outermost end writes. Stores without
+    // durability have nothing to group.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <fmt/chrono.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <ctime>
 #include <limits>
 #include <memory>
@@ -46,17 +48,49 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ec));
 }
 
-// A busy, full or out-of-memory store says nothing about the file itself, so it is not moved aside.
-bool IsEnvironmentError(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-            return true;
-        default:
-            return false;
+// Whether the file exists with something in it.
+bool Holds(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return !ec && size > 0;
+}
+
+// Only a file that opened and read but does not hold a sound database is proven damaged. Every
+// other failure (busy, full, out of memory, an I/O error, a file that cannot be opened or written)
+// says nothing about what the file holds.
+bool IsDamaged(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Whether changes may be made at the path. The mode bits are asked as well as the system, so a file
+// marked read-only stays untouched even for a user the system would let write it.
+bool Writable(const fs::path& path) {
+    if (::access(path.c_str(), W_OK) != 0) return false;
+    std::error_code ec;
+    const fs::perms mode = fs::status(path, ec).permissions();
+    constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return !ec && (mode & kAnyWrite) != fs::perms::none;
+}
+
+// Why the store must be opened read-only, or "" when it may be written.
+std::string WhyReadOnly(const fs::path& file) {
+    if (Exists(file) && !Writable(file)) return "the file is read-only";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!Writable(folder)) return "its folder is read-only";
+    return {};
+}
+
+// A URI that opens the file as one that nothing changes while it is open.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
     }
+    return uri + "?immutable=1";
 }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -173,58 +207,103 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file) {
 
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(file));
     std::string error;
-    const Outcome outcome = prefs->Connect(error);
-    if (outcome == Outcome::Ok) return prefs;
-    if (outcome == Outcome::Unavailable || !Exists(file)) {
-        Log::Format(LogLevel::Error, "prefs: cannot open {}: {}", file.string(), error);
-        return nullptr;
+    Outcome outcome = prefs->Connect(error);
+    if (outcome == Outcome::Damaged && Exists(file)) {
+        std::string moveError;
+        const std::optional<fs::path> aside = MoveAside(file, moveError);
+        if (!aside) {
+            Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}) and {}; not touching it",
+                        file.string(), error, moveError);
+            return nullptr;
+        }
+        Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}); kept it as {} and started a fresh store",
+                    file.string(), error, aside->string());
+        outcome = prefs->Connect(error);
+        if (outcome == Outcome::Damaged || outcome == Outcome::Unavailable) {
+            Log::Format(LogLevel::Error, "prefs: cannot create a fresh store at {}: {}", file.string(),
+                        error);
+            return nullptr;
+        }
     }
-
-    std::string moveError;
-    const std::optional<fs::path> aside = MoveAside(file, moveError);
-    if (!aside) {
-        Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}) and {}; not touching it", file.string(),
-                    error, moveError);
-        return nullptr;
+    if (outcome == Outcome::Unavailable && Exists(file) && !Holds(WithSuffix(file, "-wal"))) {
+        // A full disk fails even reading in the usual way (the log's shared memory cannot grow);
+        // the file alone can still be read, so the player's progress shows.
+        std::string readError;
+        if (prefs->Connect(readError, error) == Outcome::ReadOnly) outcome = Outcome::ReadOnly;
     }
-    Log::Format(LogLevel::Error, "prefs: {} is unreadable ({}); kept it as {} and started a fresh store",
-                file.string(), error, aside->string());
-
-    if (prefs->Connect(error) == Outcome::Ok) return prefs;
-    Log::Format(LogLevel::Error, "prefs: cannot create a fresh store at {}: {}", file.string(), error);
-    return nullptr;
+    switch (outcome) {
+        case Outcome::Ok:
+            return prefs;
+        case Outcome::ReadOnly:
+            Log::Format(LogLevel::Error,
+                        "prefs: {} cannot be written ({}); progress is read from it but cannot be saved "
+                        "this session",
+                        file.string(), prefs->readOnlyReason_);
+            return prefs;
+        default:
+            Log::Format(LogLevel::Error, "prefs: cannot open {}: {}; the file is left as it is",
+                        file.string(), error);
+            return nullptr;
+    }
 }
 
-SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
+void SqlitePrefs::Disconnect() {
     upsert_.reset();
     delete_.reset();
     deleteAll_.reset();
     db_.reset();
-    mirror_.DeleteAll();
+}
 
-    auto fail = [&](int rc, std::string message = {}) {
-        error = message.empty() ? Describe(db_.get(), rc) : std::move(message);
-        const Outcome outcome = IsEnvironmentError(rc) ? Outcome::Unavailable : Outcome::BadFile;
-        upsert_.reset();
-        delete_.reset();
-        deleteAll_.reset();
-        db_.reset();
-        return outcome;
-    };
-
+int SqlitePrefs::OpenDatabase(const std::string& name, int flags) {
+    Disconnect();
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
-    if (rc != SQLITE_OK) return fail(rc);
-    if (sqlite3_db_readonly(db_.get(), "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+    if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_.get(), 2000);
     // Until the file is known to be good, closing must not checkpoint anything into it: a file moved
     // aside keeps the bytes it had.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+    return SQLITE_OK;
+}
 
-    // Everything up to the journal-mode switch only reads, for the same reason.
+SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error, std::string_view readOnlyReason) {
+    mirror_.DeleteAll();
+    readOnlyReason_ = readOnlyReason.empty() ? WhyReadOnly(file_) : std::string(readOnlyReason);
+
+    auto fail = [&](int rc, std::string message = {}) {
+        error = message.empty() ? Describe(db_.get(), rc) : std::move(message);
+        Disconnect();
+        mirror_.DeleteAll();
+        return IsDamaged(rc) ? Outcome::Damaged : Outcome::Unavailable;
+    };
+
+    // Our own statements fail to compile only on a table of another shape: not a store of ours.
+    auto failShape = [&](int rc) {
+        if (rc != SQLITE_ERROR) return fail(rc);
+        fail(rc);
+        error = "it holds a prefs table of another shape: " + error;
+        return Outcome::Damaged;
+    };
+
+    int rc = SQLITE_OK;
+    if (readOnlyReason_.empty()) {
+        rc = OpenDatabase(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK && sqlite3_db_readonly(db_.get(), "main") == 1)
+            readOnlyReason_ = "the file is read-only";
+    } else if (Holds(WithSuffix(file_, "-wal"))) {
+        rc = OpenDatabase(file_.string(), SQLITE_OPEN_READONLY);
+    } else {
+        // Nothing waits in the write-ahead log, so the file alone holds all there is to read; opened
+        // as unchanging, SQLite creates nothing beside it (which a read-only folder would refuse).
+        rc = OpenDatabase(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+
+    // Everything up to the journal-mode switch only reads, for the reason in OpenDatabase.
     std::string answer;
-    if ((rc = QueryFirst(db_.get(), "PRAGMA quick_check", answer)) != SQLITE_OK) return fail(rc);
+    rc = QueryFirst(db_.get(), "PRAGMA quick_check", answer);
+    if (rc != SQLITE_OK) return fail(rc);
     if (answer != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + answer);
 
     if ((rc = QueryFirst(db_.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
@@ -232,20 +311,35 @@ SqlitePrefs::Outcome SqlitePrefs::Connect(std::string& error) {
         return fail(rc);
     const bool tableExists = !answer.empty();
     if (tableExists) {
-        if ((rc = Prepare()) != SQLITE_OK) return fail(rc);
-        if ((rc = Load()) != SQLITE_OK) return fail(rc);
+        // Preparing the writes checks the table's shape, so it comes before anything is written.
+        if (readOnlyReason_.empty() && (rc = Prepare()) != SQLITE_OK) return failShape(rc);
+        if ((rc = Load()) != SQLITE_OK) return failShape(rc);
+    }
+    if (!readOnlyReason_.empty()) {
+        Disconnect();
+        return Outcome::ReadOnly;
     }
 
-    if ((rc = QueryFirst(db_.get(), "PRAGMA journal_mode = WAL", answer)) != SQLITE_OK) return fail(rc);
+    // A store that read well but cannot take writes (a full disk, an I/O error) keeps what it read
+    // and plays on in memory; the file is left as it is.
+    auto cannotWrite = [&](int failed) {
+        if (IsDamaged(failed) || failed == SQLITE_ERROR) return failShape(failed);
+        readOnlyReason_ = Describe(db_.get(), failed);
+        Disconnect();
+        return Outcome::ReadOnly;
+    };
+    if ((rc = QueryFirst(db_.get(), "PRAGMA journal_mode = WAL", answer)) != SQLITE_OK)
+        return cannotWrite(rc);
     if (answer != "wal")
         Log::Format(LogLevel::Warning, "prefs: {} cannot use write-ahead logging; writes will be slower",
                     file_.string());
     // WAL keeps NORMAL durable across a process crash, and FULL (the platform default) costs a sync
     // on every commit.
     if ((rc = sqlite3_exec(db_.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return fail(rc);
-    if ((rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
-    if (!tableExists && (rc = Prepare()) != SQLITE_OK) return fail(rc);
+        return cannotWrite(rc);
+    if ((rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return cannotWrite(rc);
+    if (!tableExists && (rc = Prepare()) != SQLITE_OK) return cannotWrite(rc);
 
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
     return Outcome::Ok;
@@ -277,12 +371,44 @@ int SqlitePrefs::Load() {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+bool SqlitePrefs::Writes(std::string_view what, std::string_view key) {
+    if (!db_) return false;
+    if (batchDepth_ > 0 && !batchOpen_) {
+        // The batch's transaction is gone (it could not begin, or SQLite rolled it back after an
+        // earlier failure): writing this change alone would store half of the batch.
+        Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: an earlier change of its batch failed",
+                    what, key, file_.string());
+        return false;
+    }
+    return true;
+}
+
 void SqlitePrefs::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE)
         Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: {}", what, key, file_.string(),
                     Describe(db_.get(), rc));
     sqlite3_reset(statement);
+    if (batchOpen_ && sqlite3_get_autocommit(db_.get())) batchOpen_ = false;
+}
+
+void SqlitePrefs::BeginBatch() {
+    if (batchDepth_++ > 0 || !db_) return;
+    const int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    batchOpen_ = rc == SQLITE_OK;
+    if (!batchOpen_)
+        Log::Format(LogLevel::Error, "prefs: could not start a batch of changes in {}: {}", file_.string(),
+                    Describe(db_.get(), rc));
+}
+
+void SqlitePrefs::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
+    batchOpen_ = false;
+    const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    Log::Format(LogLevel::Error, "prefs: could not save a batch of changes in {}: {}", file_.string(),
+                Describe(db_.get(), rc));
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool SqlitePrefs::HasKey(std::string_view key) const {
@@ -302,39 +428,47 @@ std::vector<PrefEntry> SqlitePrefs::Entries() const {
 }
 
 // A failed write is logged and the value is still kept for this session, so the game behaves the
-// same until it quits.
+// same until it quits. A read-only store keeps every change in memory only.
 void SqlitePrefs::SetInt(std::string_view key, int value) {
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, kIntType);
-    sqlite3_bind_int(upsert_.get(), 3, value);
-    Run(upsert_.get(), "save", key);
+    if (Writes("save", key)) {
+        BindText(upsert_.get(), 1, key);
+        sqlite3_bind_int(upsert_.get(), 2, kIntType);
+        sqlite3_bind_int(upsert_.get(), 3, value);
+        Run(upsert_.get(), "save", key);
+    }
     mirror_.SetInt(key, value);
 }
 
 void SqlitePrefs::SetFloat(std::string_view key, float value) {
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, kFloatType);
-    sqlite3_bind_double(upsert_.get(), 3, value);
-    Run(upsert_.get(), "save", key);
+    if (Writes("save", key)) {
+        BindText(upsert_.get(), 1, key);
+        sqlite3_bind_int(upsert_.get(), 2, kFloatType);
+        sqlite3_bind_double(upsert_.get(), 3, value);
+        Run(upsert_.get(), "save", key);
+    }
     mirror_.SetFloat(key, value);
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, kStringType);
-    BindText(upsert_.get(), 3, value);
-    Run(upsert_.get(), "save", key);
+    if (Writes("save", key)) {
+        BindText(upsert_.get(), 1, key);
+        sqlite3_bind_int(upsert_.get(), 2, kStringType);
+        BindText(upsert_.get(), 3, value);
+        Run(upsert_.get(), "save", key);
+    }
     mirror_.SetString(key, value);
 }
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
-    BindText(delete_.get(), 1, key);
-    Run(delete_.get(), "delete", key);
+    if (Writes("delete", key)) {
+        BindText(delete_.get(), 1, key);
+        Run(delete_.get(), "delete", key);
+    }
     mirror_.DeleteKey(key);
 }
 
 void SqlitePrefs::DeleteAll() {
-    Run(deleteAll_.get(), "delete", "all keys");
+    if (Writes("delete", "all keys")) Run(deleteAll_.get(), "delete", "all keys");
     mirror_.DeleteAll();
 }
 

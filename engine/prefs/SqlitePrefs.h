@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/Prefs.h"
@@ -15,9 +16,11 @@ namespace engine {
 
 class SqlitePrefs final : public Prefs {
 public:
-    // Opens or creates the store, creating parent folders. A file that is not a readable store is
-    // moved aside (never overwritten) and a fresh store is opened in its place. Returns nullptr,
-    // after logging why, when no store can be used at that path.
+    // Opens or creates the store, creating parent folders. A file proven damaged (it opens and
+    // reads but fails the integrity check, or holds a table of another shape) is moved aside (never
+    // overwritten) and a fresh store is opened in its place. A store that reads but cannot be written (a
+    // read-only file or folder, a full disk) opens read-only. Returns nullptr, after logging why and leaving
+    // any file as it is, when no store can be read at that path.
     static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file);
 
     ~SqlitePrefs() override;
@@ -25,6 +28,10 @@ public:
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
     const std::filesystem::path& File() const { return file_; }
+    // Changes of a read-only store stay in memory until it closes.
+    bool ReadOnly() const { return !readOnlyReason_.empty(); }
+    // Why the store is read-only ("the file is read-only", a disk error), empty when it is not.
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
 
     bool HasKey(std::string_view key) const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
@@ -39,9 +46,12 @@ public:
     void DeleteAll() override;
     void Save() override {}
     std::vector<PrefEntry> Entries() const override;
+    // One transaction: a crash before the outermost EndBatch stores none of the batch's changes.
+    void BeginBatch() override;
+    void EndBatch() override;
 
 private:
-    enum class Outcome { Ok, BadFile, Unavailable };
+    enum class Outcome { Ok, ReadOnly, Damaged, Unavailable };
     struct CloseDatabase {
         void operator()(sqlite3* db) const;
     };
@@ -52,13 +62,21 @@ private:
 
     explicit SqlitePrefs(std::filesystem::path file);
 
-    Outcome Connect(std::string& error);
-    // Both return an SQLite result code.
+    // Opens read-only with the given reason when there is one.
+    Outcome Connect(std::string& error, std::string_view readOnlyReason = {});
+    void Disconnect();
+    // These three return an SQLite result code.
+    int OpenDatabase(const std::string& name, int flags);
     int Prepare();
     int Load();
+    // Whether a change goes to the file (false after logging why when its batch already failed).
+    bool Writes(std::string_view what, std::string_view key);
     void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
 
     std::filesystem::path file_;
+    std::string readOnlyReason_;
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;  // the outermost batch's transaction is running
     MemoryPrefs mirror_;
     // Declared before the statements so that they are finalized before the database closes.
     std::unique_ptr<sqlite3, CloseDatabase> db_;

@@ -167,5 +167,33 @@ TEST_F(AppPrefsToolTest, DataDirThatIsAFileIsRefusedAndLeftAlone) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "player notes");
 }
 
+// A save marked read-only is shown, never changed and never moved aside.
+TEST_F(AppPrefsToolTest, ReadOnlyStoreIsListedAndRefusesChanges) {
+    Ok({"set", "FindedSaves", R"({"completedPoints":[0,3]})"});
+    const fs::path file = data_ / "prefs.db";
+    const auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string original = bytes();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    EXPECT_EQ(Ok({"list"}), "FindedSaves\t{\"completedPoints\":[0,3]}\n");
+    for (const std::vector<std::string>& change : {std::vector<std::string>{"set", "FindedSaves", "{}"},
+                                                   std::vector<std::string>{"delete", "FindedSaves"}}) {
+        SCOPED_TRACE(change[0]);
+        const ProcessResult r = Prefs(change);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("cannot be written (the file is read-only); nothing was changed"),
+                  std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(bytes(), original);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data_)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.db"}) << "nothing moved aside";
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
 }  // namespace
 }  // namespace catnook::app::test

@@ -1,5 +1,6 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
 #include "extensions/Random.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
@@ -80,11 +81,16 @@ void GameplayLevelController::GiveControl(bool isCan) {
 }
 
 void GameplayLevelController::ProcessWin() {
-    analyticsManager->LevelWin();  // the level just won, before progression moves on
-    proggressionManager->AddProggress();
-    if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
-    GiveControl(false);
-    onWinLevel_.Invoke();
+    {
+        // Progression moving on and the found points being emptied are stored together: a crash
+        // between them would reopen the level just won with all but one cat found.
+        engine::PrefsBatch records;
+        analyticsManager->LevelWin();  // the level just won, before progression moves on
+        proggressionManager->AddProggress();
+        if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
+        GiveControl(false);
+        onWinLevel_.Invoke();
+    }
     StartRoutine(WinRoutine());
 }
 

@@ -1,4 +1,5 @@
-// A write the store has returned from must survive the process being killed at any moment.
+// A write the store has returned from must survive the process being killed at any moment, and a
+// batch killed before its end must leave nothing of itself.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -88,6 +89,37 @@ TEST(SqlitePrefsCrashTest, EveryReportedWriteSurvivesSigkill) {
                           << prefs->GetString(Key(i), "<missing>");
     EXPECT_EQ(missing, 0u);
     EXPECT_GE(prefs->GetInt("progress", -1), static_cast<int>(reported.back()));
+}
+
+TEST(SqlitePrefsCrashTest, BatchKilledBeforeItsEndStoresNoneOfItsChanges) {
+    test::TempDir dir;
+    const auto file = dir.Path() / "prefs.db";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SilenceStandardError(true);
+        auto prefs = SqlitePrefs::Open(file);
+        if (!prefs) _exit(2);
+        prefs->SetString("ProggressionSaves", "level 3");
+        prefs->SetString("FindedSaves", "7 of 8");
+        prefs->BeginBatch();
+        prefs->SetString("ProggressionSaves", "level 4");
+        prefs->BeginBatch();  // a nested batch ends without writing
+        prefs->SetString("LifeSaves", "full");
+        prefs->EndBatch();
+        prefs->SetString("FindedSaves", "none");
+        kill(getpid(), SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    auto prefs = SqlitePrefs::Open(file);
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->GetString("ProggressionSaves"), "level 3");
+    EXPECT_EQ(prefs->GetString("FindedSaves"), "7 of 8");
+    EXPECT_FALSE(prefs->HasKey("LifeSaves"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// What only the file-backed store does: where it puts the file, and what it does with a file it
-// cannot read (keep it aside, byte for byte, and start afresh).
+// What only the file-backed store does: where it puts the file, what it does with a file that is
+// damaged (keep it aside, byte for byte, and start afresh), with a disk that fails (leave the file
+// alone) and with a file it may not write (read it, keep changes in memory), and its batches.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -8,11 +9,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
+#include "tests/engine/prefs/FaultyVfs.h"
 #include "tests/engine/prefs/TempDir.h"
 
 namespace engine {
@@ -212,6 +215,134 @@ TEST_F(SqlitePrefsTest, LaterDamagedFileNeverReplacesAnEarlierOne) {
     std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{std::string(3000, 'A'), std::string(3000, 'B')}));
+}
+
+// A failing disk says nothing about the save on it: the file stays where it is, byte for byte, and
+// the store reads what it can and keeps changes in memory.
+TEST_F(SqlitePrefsTest, FailingDiskAtOpeningLeavesTheFileInPlace) {
+    struct Case {
+        const char* name;
+        bool writeAheadLog;  // the file as this store leaves it, or as an older tool wrote it
+        std::function<void(test::FaultyVfs&)> fault;
+        bool progressShown;  // the store opens read-only with the stored values; otherwise none opens
+    } cases[] = {
+        {"file cannot be opened", true, [](auto& f) { f.openError = SQLITE_CANTOPEN; }, false},
+        {"reading fails", true, [](auto& f) { f.readError = SQLITE_IOERR_READ; }, false},
+        {"full disk fails the shared memory", true,
+         [](auto& f) { f.sharedMemoryError = SQLITE_IOERR_SHMSIZE; }, true},
+        {"full disk fails the switch to the log", false, [](auto& f) { f.writeError = SQLITE_FULL; }, true},
+        {"write error in the switch to the log", false, [](auto& f) { f.writeError = SQLITE_IOERR_WRITE; },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const fs::path file = dir.Path() / "prefs.db";
+        if (c.writeAheadLog) {
+            auto prefs = SqlitePrefs::Open(file);
+            ASSERT_NE(prefs, nullptr);
+            prefs->SetInt("level", 7);
+        } else {
+            RunSql(file,
+                   "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
+                   "ROWID; INSERT INTO prefs VALUES('level', 0, 7);");
+        }
+        const std::string original = ReadBytes(file);
+        const std::size_t errorsBefore = Errors().size();
+
+        std::unique_ptr<SqlitePrefs> prefs;
+        {
+            test::FaultyVfs disk;
+            c.fault(disk);
+            prefs = SqlitePrefs::Open(file);
+            if (prefs) {
+                prefs->SetInt("level", 8);  // a change in play stays in memory, unlogged
+                EXPECT_EQ(prefs->GetInt("level"), 8);
+            }
+        }
+
+        EXPECT_TRUE(AsideFiles(file).empty());
+        EXPECT_EQ(ReadBytes(file), original);
+        ASSERT_EQ(Errors().size(), errorsBefore + 1) << "said once";
+        EXPECT_NE(Errors().back().find(file.string()), std::string::npos) << Errors().back();
+        ASSERT_EQ(prefs != nullptr, c.progressShown) << Errors().back();
+        if (prefs) EXPECT_TRUE(prefs->ReadOnly());
+        prefs.reset();
+        prefs = SqlitePrefs::Open(file);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_EQ(prefs->GetInt("level"), 7) << "the save is intact once the disk works";
+    }
+}
+
+// A file or folder the player made read-only is read, never written and never moved.
+TEST_F(SqlitePrefsTest, ReadOnlyFileOrFolderIsReadAndChangesStayInMemory) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        test::TempDir dir;
+        const fs::path file = dir.Path() / "prefs.db";
+        SqlitePrefs::Open(file)->SetString("ProggressionSaves", R"({"currentSumLevelIndex":4})");
+        const std::string original = ReadBytes(file);
+        const fs::path locked = folder ? dir.Path() : file;
+        const fs::perms mode = fs::status(locked).permissions();
+        fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const std::size_t errorsBefore = Errors().size();
+
+        auto prefs = SqlitePrefs::Open(file);
+        ASSERT_NE(prefs, nullptr);
+        EXPECT_TRUE(prefs->ReadOnly());
+        EXPECT_EQ(prefs->GetString("ProggressionSaves"), R"({"currentSumLevelIndex":4})");
+        prefs->SetString("ProggressionSaves", R"({"currentSumLevelIndex":5})");
+        prefs->DeleteKey("other");
+        EXPECT_EQ(prefs->GetString("ProggressionSaves"), R"({"currentSumLevelIndex":5})");
+        ASSERT_EQ(Errors().size(), errorsBefore + 1) << "said once, at opening";
+        EXPECT_NE(Errors().back().find("cannot be saved"), std::string::npos) << Errors().back();
+        prefs.reset();
+
+        fs::permissions(locked, mode);
+        EXPECT_EQ(ReadBytes(file), original);
+        EXPECT_TRUE(AsideFiles(file).empty());
+        EXPECT_EQ(SqlitePrefs::Open(file)->GetString("ProggressionSaves"), R"({"currentSumLevelIndex":4})");
+    }
+}
+
+// Another connection, as the next launch would be, sees a batch's changes only once it has ended,
+// and a batch that cannot be written stores none of them.
+TEST_F(SqlitePrefsTest, BatchReachesTheFileWholeOrNotAtAll) {
+    const auto stored = [&](const char* key) {
+        return QueryText(file_, std::string("SELECT value FROM prefs WHERE key = '") + key + "'");
+    };
+    test::FaultyVfs disk;
+    auto prefs = SqlitePrefs::Open(file_);
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetString("a", "1");
+
+    prefs->BeginBatch();
+    prefs->SetString("a", "2");
+    prefs->SetString("b", "2");
+    prefs->DeleteKey("c");
+    EXPECT_EQ(stored("a"), "1");
+    EXPECT_EQ(stored("b"), "");
+    EXPECT_EQ(prefs->GetString("b"), "2") << "read back at once";
+    prefs->EndBatch();
+    EXPECT_EQ(stored("a"), "2");
+    EXPECT_EQ(stored("b"), "2");
+
+    const std::size_t errorsBefore = Errors().size();
+    prefs->BeginBatch();
+    prefs->SetString("a", "3");
+    prefs->SetString("b", "3");
+    disk.writeError = SQLITE_IOERR_WRITE;
+    prefs->EndBatch();
+    disk.writeError = 0;
+    ASSERT_EQ(Errors().size(), errorsBefore + 1);
+    EXPECT_NE(Errors().back().find("could not save a batch"), std::string::npos) << Errors().back();
+    EXPECT_EQ(prefs->GetString("a"), "3") << "kept for the session";
+    prefs.reset();
+    prefs = SqlitePrefs::Open(file_);
+    EXPECT_EQ(prefs->GetString("a"), "2");
+    EXPECT_EQ(prefs->GetString("b"), "2");
+    prefs.reset();
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Scenes/GameBoot.h"
@@ -84,6 +88,55 @@ TEST_F(LevelLife, AWinReportsTheLevelWonShowsTheScreenForTwoRealSecondsThenTheMe
 
     BackToTheLevel();
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"LevelStart 1", "LevelWin 1", "LevelStart 2"}));
+}
+
+// The store as the game sees it, noting each change and where batches begin and end.
+class RecordingPrefs final : public engine::Prefs {
+public:
+    explicit RecordingPrefs(engine::Prefs& inner) : inner_(inner) {}
+    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+    int GetInt(std::string_view key, int d) const override { return inner_.GetInt(key, d); }
+    float GetFloat(std::string_view key, float d) const override { return inner_.GetFloat(key, d); }
+    std::string GetString(std::string_view key, std::string d) const override {
+        return inner_.GetString(key, std::move(d));
+    }
+    void SetInt(std::string_view key, int v) override { Note(key), inner_.SetInt(key, v); }
+    void SetFloat(std::string_view key, float v) override { Note(key), inner_.SetFloat(key, v); }
+    void SetString(std::string_view key, std::string_view v) override { Note(key), inner_.SetString(key, v); }
+    void DeleteKey(std::string_view key) override { Note(key), inner_.DeleteKey(key); }
+    void DeleteAll() override { Note("all"), inner_.DeleteAll(); }
+    void Save() override {}
+    std::vector<engine::PrefEntry> Entries() const override { return inner_.Entries(); }
+    void BeginBatch() override { Note("begin"); }
+    void EndBatch() override { Note("end"); }
+
+    std::vector<std::string> changes;
+
+private:
+    void Note(std::string_view what) { changes.emplace_back(what); }
+    engine::Prefs& inner_;
+};
+
+TEST_F(LevelLife, AWinStoresItsRecordsInOneBatchProgressionFirst) {
+    RecordingPrefs store(game.prefs());
+    engine::PlayerPrefs::SetBackend(&store);
+    TapPoint(0);
+    store.changes.clear();
+    TapPoint(1);
+    engine::PlayerPrefs::SetBackend(&game.prefs());
+
+    const auto& c = store.changes;
+    const auto begin = std::find(c.begin(), c.end(), "begin");
+    const auto end = std::find(c.begin(), c.end(), "end");
+    ASSERT_TRUE(begin != c.end() && end != c.end()) << ::testing::PrintToString(c);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "begin"), 1);
+    const std::vector<std::string> inside(begin + 1, end);
+    const auto progression = std::find(inside.begin(), inside.end(), "ProggressionSaves");
+    const auto found = std::find(inside.begin(), inside.end(), "FindedSaves");
+    ASSERT_NE(progression, inside.end()) << ::testing::PrintToString(c);
+    ASSERT_NE(found, inside.end()) << ::testing::PrintToString(c);
+    EXPECT_LT(progression, found) << "progression is stored before the found points are emptied";
+    EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[]})");
 }
 
 TEST_F(LevelLife, FailingReportsNothingAndTryingAgainReportsOneFail) {
