@@ -44,10 +44,13 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) {
     interrupted = 1;
+    // A frame may be waiting for a stalled server; it stops waiting, and the transfers are
+    // cancelled when the run lets the network go.
+    engine::Http::Interrupt();
 }
 
 // Ctrl-C or a kill ends the run between frames, like the game quitting, so the report still gets
-// written; the handlers the process had come back afterwards.
+// written and the saves are closed properly; the handlers the process had come back afterwards.
 class InterruptAsQuit {
 public:
     InterruptAsQuit() {
@@ -166,6 +169,8 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
+    // From here a signal quits at the first frame, even while the game is still starting up.
+    InterruptAsQuit interrupt;
 
     // Declared before the engine so they outlive it: game objects may touch prefs, the network or
     // the native side while they are torn down.
@@ -187,14 +192,10 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     catnook::StartGame(*game);
     ScriptRunner script(settings.script);
 
-    long frames = 0;
-    {
-        InterruptAsQuit interrupt;
-        frames = play(*game, [&] {
-            interrupt.ForwardToApplication();
-            script.BeforeFrame(*game);
-        });
-    }
+    const long frames = play(*game, [&] {
+        interrupt.ForwardToApplication();
+        script.BeforeFrame(*game);
+    });
 
     int exitCode = 0;
     if (script.error()) {
@@ -233,10 +234,10 @@ int GameRunner::RunHeadless(const Settings& settings, std::ostream& err) {
         // long painting its art takes, so a run is the same every time.
         game.scenes().SetThreadedPreparation(false);
         return engine::HeadlessBackend().Run(game, settings.seconds, [&] {
-            beforeFrame();
             // Game time stands still while the network answers, so a headless run does not
-            // depend on how fast it does.
+            // depend on how fast it does. An interrupt ends that wait, and this frame then quits.
             engine::Http::WaitForTransfers();
+            beforeFrame();
         });
     };
     const Shoot shoot = [](engine::Engine& game) { return frontend::Screenshot::Render(game.scenes()); };

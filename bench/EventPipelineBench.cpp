@@ -22,7 +22,6 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "outside/native/DesktopNativeStandIns.h"
-#include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/Vantorell.h"
 #include "sdk/Vantorell/VantorellDebug.h"
@@ -46,8 +45,6 @@ public:
                                                std::to_string(std::random_device()()));
         fs::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_);
-        engine::Application::SetVersion(
-            std::string(vantorell::VantorellEmbeddedResources::BuiltInAppVersion()));
         vantorell::VantorellPublisherSettings publisher =
             vantorell::VantorellConfig::BuiltInPublisherSettings();
         publisher.appToken = "0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0";

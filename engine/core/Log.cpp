@@ -55,7 +55,7 @@ void Log::ResetSinks() {
 }
 
 Subscription Log::AddSink(Sink sink) {
-    return State().sinks.Subscribe(std::move(sink));
+    return State().sinks.sink().Subscribe(std::move(sink));
 }
 void Log::SetMinimumLevel(LogLevel level) {
     State().minimum = level;
@@ -66,8 +66,8 @@ LogLevel Log::MinimumLevel() {
 void Log::SilenceStandardError(bool silent) {
     State().silentStderr = silent;
 }
-Event<LogLevel, std::string_view>& Log::Listeners() {
-    return State().listeners;
+Sink<LogLevel, std::string_view> Log::Listeners() {
+    return State().listeners.sink();
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ public:
     // Removes the standard-error sink (tests and tools that print their own output).
     static void SilenceStandardError(bool silent);
 
-    static Event<LogLevel, std::string_view>& Listeners();
+    static engine::Sink<LogLevel, std::string_view> Listeners();
 };
 
 }  // namespace engine

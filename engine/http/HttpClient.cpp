@@ -1,6 +1,7 @@
 #include "engine/http/HttpClient.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +15,12 @@
 namespace engine {
 
 namespace {
+
+// Constant-initialised and lock-free: set from signal handlers.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+// How often a wait looks at the interrupt flag; a signal handler cannot wake a condition variable.
+constexpr std::chrono::milliseconds kInterruptPoll{5};
 
 struct HttpStatics {
     std::mutex mutex;
@@ -72,8 +79,13 @@ void HttpOperation::Complete(HttpResponse response) {
 
 void Http::SetBackend(std::shared_ptr<HttpBackend> backend) {
     auto& s = Statics();
-    std::lock_guard lock(s.mutex);
-    s.backend = std::move(backend);
+    {
+        std::lock_guard lock(s.mutex);
+        s.backend.swap(backend);
+    }
+    // The old backend goes outside the lock: its destructor may wait for transfers whose
+    // completions take that lock.
+    backend.reset();
 }
 
 std::shared_ptr<HttpOperation> Http::Get(HttpRequest request) {
@@ -116,20 +128,29 @@ HttpResponse Http::GetBlocking(HttpRequest request) {
         waiter->response = std::move(response);
         waiter->arrived.notify_all();
     });
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
     std::unique_lock lock(waiter->mutex);
-    if (!waiter->arrived.wait_for(lock, limit, [&] { return waiter->response.has_value(); }))
-        return Failure("timed out");
+    while (!waiter->response) {
+        if (interrupted) return Failure("cancelled");
+        if (std::chrono::steady_clock::now() >= giveUp) return Failure("timed out");
+        waiter->arrived.wait_for(lock, kInterruptPoll);
+    }
     return std::move(*waiter->response);
 }
 
 void Http::WaitForTransfers() {
     auto& s = Statics();
     std::unique_lock lock(s.mutex);
-    s.idle.wait(lock, [&] { return s.inFlight == 0; });
+    while (s.inFlight != 0 && !interrupted) s.idle.wait_for(lock, kInterruptPoll);
+}
+
+void Http::Interrupt() {
+    interrupted = true;
 }
 
 void Http::Reset() {
     SetBackend(nullptr);
+    interrupted = false;
 }
 
 }  // namespace engine

@@ -57,6 +57,10 @@ public:
     // headless runner calls it before each frame, so an answer always arrives on the frame after
     // it was asked for and a run stays the same every time. Needs a backend that always answers.
     static void WaitForTransfers();
+    // Makes GetBlocking and WaitForTransfers give up within a few milliseconds (GetBlocking
+    // failing with "cancelled") until Reset, which also cancels what is in flight by letting the
+    // backend go. Only sets a lock-free flag, so a signal handler may call it.
+    static void Interrupt();
     static void Reset();
 };
 

@@ -4,13 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/time/AppVersion.h"
+
 namespace engine {
 
 struct ApplicationState {
     int targetFrameRate = -1;
     int vSyncCount = 1;
     std::filesystem::path dataPath;
-    std::string version = "0.1.0";
+    std::string version = kAppVersion;
     bool quitRequested = false;
 };
 

@@ -18,7 +18,7 @@ public:
     const T& Value() const { return value; }
     void SetValue(T newValue) {
         T old = std::exchange(value, std::move(newValue));
-        OnValueChanged.Invoke(old, value);
+        onValueChanged_.Invoke(old, value);
     }
 
     operator const T&() const { return value; }  // NOLINT: usable where a T is expected
@@ -29,9 +29,10 @@ public:
         return a.value == b.value;
     }
 
-    OnValueChangedDelegate OnValueChanged;
+    engine::Sink<const T&, const T&> OnValueChanged{onValueChanged_};
 
 private:
+    OnValueChangedDelegate onValueChanged_;
     T value{};
 };
 

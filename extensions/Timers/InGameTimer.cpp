@@ -11,13 +11,13 @@ void InGameTimer::Start() {
     endTime = Time::time() + timerTime;
     isWork = true;
     if (owner) updateTimerRoutine = owner->StartRoutine(UpdateTimer());
-    OnTimerStarted.Invoke();
+    onTimerStarted_.Invoke();
 }
 
 void InGameTimer::Stop() {
     StopRoutine();
     isWork = false;
-    OnTimerStopped.Invoke();
+    onTimerStopped_.Invoke();
 }
 
 void InGameTimer::Pause() {
@@ -46,10 +46,10 @@ void InGameTimer::StopRoutine() {
 engine::Routine InGameTimer::UpdateTimer() {
     while (Time::time() < endTime) {
         co_await engine::NextFrame();
-        OnTimerTick.Invoke(*this, endTime - Time::time());
+        onTimerTick_.Invoke(*this, endTime - Time::time());
     }
     isWork = false;
-    OnTimerEnded.Invoke();
+    onTimerEnded_.Invoke();
 }
 
 }  // namespace extensions

@@ -38,12 +38,17 @@ public:
     float TimeToEnd() const;
     float EndTime() const { return endTime; }
 
-    OnTimerTickDelegate OnTimerTick;
-    engine::Event<> OnTimerStarted;
-    engine::Event<> OnTimerStopped;
-    engine::Event<> OnTimerEnded;
+    engine::Sink<InGameTimer&, float> OnTimerTick{onTimerTick_};
+    engine::Sink<> OnTimerStarted{onTimerStarted_};
+    engine::Sink<> OnTimerStopped{onTimerStopped_};
+    engine::Sink<> OnTimerEnded{onTimerEnded_};
 
 private:
+    OnTimerTickDelegate onTimerTick_;
+    engine::Event<> onTimerStarted_;
+    engine::Event<> onTimerStopped_;
+    engine::Event<> onTimerEnded_;
+
     engine::Routine UpdateTimer();
     void StopRoutine();
 

@@ -1,6 +1,7 @@
 #include "tests/app/CatnookProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -41,6 +43,16 @@ void CatnookProcess::SetEnv(const std::string& name, std::optional<std::string> 
 }
 
 ProcessResult CatnookProcess::Run(const std::vector<std::string>& args) const {
+    return Start(args, std::nullopt);
+}
+
+ProcessResult CatnookProcess::RunAndSignal(const std::vector<std::string>& args, int signal,
+                                           const std::function<bool()>& ready) const {
+    return Start(args, Signal{signal, ready});
+}
+
+ProcessResult CatnookProcess::Start(const std::vector<std::string>& args,
+                                    std::optional<Signal> signal) const {
     // Everything the child needs is built before fork: after it only async-signal-safe calls.
     std::vector<std::string> argvStrings{CATNOOK_BINARY};
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
@@ -66,6 +78,7 @@ ProcessResult CatnookProcess::Run(const std::vector<std::string>& args) const {
     if (!out || !err || devNull < 0) throw std::runtime_error("cannot set up the child's files");
 
     std::fflush(nullptr);
+    const auto started = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(devNull);
@@ -81,11 +94,35 @@ ProcessResult CatnookProcess::Run(const std::vector<std::string>& args) const {
     ::close(devNull);
 
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error(std::string("waitpid failed: ") + std::strerror(errno));
+    std::optional<std::chrono::milliseconds> signalledAt;
+    const auto sinceStart = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     started);
+    };
+    if (!signal && !deadline_) {
+        while (::waitpid(pid, &status, 0) < 0) {
+            if (errno != EINTR)
+                throw std::runtime_error(std::string("waitpid failed: ") + std::strerror(errno));
+        }
+    } else {
+        // Until it exits the child stays unreaped, so its pid cannot name another process yet.
+        for (;;) {
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) break;
+            if (done < 0 && errno != EINTR)
+                throw std::runtime_error(std::string("waitpid failed: ") + std::strerror(errno));
+            if (signal && !signalledAt && signal->ready()) {
+                ::kill(pid, signal->number);
+                signalledAt = sinceStart();
+            }
+            if (deadline_ && sinceStart() >= *deadline_) ::kill(pid, SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     ProcessResult result;
+    result.elapsed = sinceStart();
+    result.signalledAt = signalledAt;
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))

@@ -1,7 +1,9 @@
 #pragma once
 // Runs the built catnook executable as a player would, capturing its exit code and output.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ struct ProcessResult {
     int exitCode = -1;  // 128 + signal number when it was killed
     std::string out;
     std::string err;
+    std::chrono::milliseconds elapsed{0};                  // wall-clock time from start to exit
+    std::optional<std::chrono::milliseconds> signalledAt;  // when RunAndSignal sent its signal
 };
 
 class CatnookProcess {
@@ -24,10 +28,24 @@ public:
     // Sets (or, with nothing, unsets) a variable for the runs that follow.
     void SetEnv(const std::string& name, std::optional<std::string> value);
 
+    // Runs still going after this long are killed (exit code 128 + SIGKILL), so a hang fails the
+    // test instead of stopping the suite.
+    void SetDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+
     ProcessResult Run(const std::vector<std::string>& args) const;
+    // Like Run, sending `signal` to the process once `ready` (asked every few milliseconds) holds.
+    ProcessResult RunAndSignal(const std::vector<std::string>& args, int signal,
+                               const std::function<bool()>& ready) const;
 
 private:
+    struct Signal {
+        int number;
+        std::function<bool()> ready;
+    };
+    ProcessResult Start(const std::vector<std::string>& args, std::optional<Signal> signal) const;
+
     std::map<std::string, std::optional<std::string>> overrides_;
+    std::optional<std::chrono::milliseconds> deadline_;
 };
 
 }  // namespace catnook::app::test

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/http/HttpClient.h"
+#include "engine/time/AppVersion.h"
 #include "engine/time/Application.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
@@ -45,9 +46,28 @@ TEST_F(RemoteConfigFetch, OfflineFirstStartUsesTheEmbeddedCopy) {
     EXPECT_EQ(http->seen().size(), 1u);
 }
 
+// Nothing sets the version: it is the build's, and the request, the cache, the events and the
+// embedded copy all follow it.
+TEST_F(RemoteConfigFetch, TheBuildsVersionNamesTheRequestTheCacheTheEventsAndTheEmbeddedCopy) {
+    const std::string version = engine::kAppVersion;
+    const std::string name = fmt::format("GameConfig_{}_{}", VantorellConfig::gameId(), version);
+    EXPECT_TRUE(VantorellEmbeddedResources::Find(name)) << name;
+
+    constexpr const char* kUnversioned = R"({"ad_internals":{"banner_id":"server-banner"}})";
+    ServeConfig(kUnversioned);
+    StartSdk();
+    ASSERT_FALSE(http->seen().empty());
+    EXPECT_NE(
+        http->seen()[0].url.find(fmt::format("/configs/version/{}/{}?", VantorellConfig::gameId(), version)),
+        std::string::npos)
+        << http->seen()[0].url;
+    EXPECT_EQ(ReadFile(dataFolder / name), kUnversioned);
+    EXPECT_EQ(native.Events("app_start").at(0).envelope["app_ver"], version);
+}
+
 TEST_F(RemoteConfigFetch, NoCacheAndNoEmbeddedCopyKeepsTheDefaults) {
     engine::Application::SetVersion("9.9.9");
-    WriteFile(CacheFile(std::string(VantorellEmbeddedResources::BuiltInAppVersion())),
+    WriteFile(CacheFile(engine::kAppVersion),
               R"({"ad_config":{"after_start":1}})");  // another version's cache is not read
     StartSdk();
     EXPECT_TRUE(log.Has(LogLevel::Info, "Local GameConfig for version 9.9.9 not found"));
@@ -81,7 +101,7 @@ TEST_F(RemoteConfigFetch, GoodAnswerIsAppliedAndCachedForThisVersion) {
     EXPECT_TRUE(rc().mediation_debugger);
     EXPECT_TRUE(rc().gdpr);
     EXPECT_EQ(rc().country, "DE");
-    EXPECT_EQ(ReadFile(CacheFile(std::string(VantorellEmbeddedResources::BuiltInAppVersion()))), kFullConfig);
+    EXPECT_EQ(ReadFile(CacheFile(engine::kAppVersion)), kFullConfig);
     EXPECT_EQ(native.Events("app_start").at(0).envelope["app_ver"], "2.5.0");
 }
 

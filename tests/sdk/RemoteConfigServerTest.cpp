@@ -13,8 +13,8 @@
 
 #include "engine/http/CurlHttpBackend.h"
 #include "engine/http/HttpClient.h"
+#include "engine/time/AppVersion.h"
 #include "engine/time/Application.h"
-#include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -82,9 +82,6 @@ protected:
         return fmt::format("{}/configs/full/{}/{}", server.baseUrl(), VantorellConfig::gameId(),
                            engine::Application::version());
     }
-    static std::string BuiltInVersion() {
-        return std::string(VantorellEmbeddedResources::BuiltInAppVersion());
-    }
     const VantorellRemoteConfigStatics& rc() const { return VantorellRemoteConfig::statics; }
 
     engine::test::TempDir configs;
@@ -103,12 +100,12 @@ TEST_F(RemoteConfigServer, ServedConfigurationIsAppliedWithTheFirstAnswersFlagsA
     EXPECT_TRUE(rc().mediation_debugger);
     EXPECT_TRUE(rc().gdpr);
     EXPECT_EQ(rc().country, "DE");
-    EXPECT_EQ(ReadFile(CacheFile(BuiltInVersion())), kServedConfig);
+    EXPECT_EQ(ReadFile(CacheFile(engine::kAppVersion)), kServedConfig);
 
     const auto seen = server.seen();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].path,
-              fmt::format("/configs/version/{}/{}", VantorellConfig::gameId(), BuiltInVersion()));
+              fmt::format("/configs/version/{}/{}", VantorellConfig::gameId(), engine::kAppVersion));
     EXPECT_TRUE(seen[0].query.starts_with("request_id=")) << seen[0].query;
     EXPECT_TRUE(seen[0].query.ends_with("&device_idfa=idfa-1234&device_id=device-0001")) << seen[0].query;
     EXPECT_TRUE(seen[0].hadAuthorization);
@@ -123,7 +120,7 @@ TEST_F(RemoteConfigServer, OfflineFirstLaunchWithAndWithoutAnEmbeddedCopy) {
         std::string version;
         const char* bannerId;
     } cases[] = {
-        {"embedded copy", BuiltInVersion(), "desktop-banner"},
+        {"embedded copy", engine::kAppVersion, "desktop-banner"},
         {"no embedded copy", "9.9.9", ""},
     };
     for (const auto& c : cases) {
@@ -168,8 +165,8 @@ TEST_F(RemoteConfigServer, AFailedOrUnreadableAnswerKeepsTheLocalConfiguration) 
     for (const auto& c : cases) {
         SCOPED_TRACE(
             fmt::format("route {} behaviour {}", static_cast<int>(c.route), static_cast<int>(c.behaviour)));
-        RelaunchOn(server.baseUrl(), BuiltInVersion());
-        std::filesystem::remove(CacheFile(BuiltInVersion()));
+        RelaunchOn(server.baseUrl(), engine::kAppVersion);
+        std::filesystem::remove(CacheFile(engine::kAppVersion));
         const std::size_t seenBefore = server.seen().size();
         server.SetBehaviour(Route::Version, Behaviour::Serve);
         server.SetBehaviour(Route::Config, Behaviour::Serve);
@@ -199,8 +196,8 @@ TEST_F(RemoteConfigServer, AFailedOrUnreadableAnswerKeepsTheLocalConfiguration) 
         EXPECT_FALSE(rc().debug);
         EXPECT_FALSE(rc().mediation_debugger);
         EXPECT_FALSE(rc().gdpr);
-        EXPECT_EQ(VantorellManager::statics.appVersion, BuiltInVersion());
-        EXPECT_FALSE(std::filesystem::exists(CacheFile(BuiltInVersion())));
+        EXPECT_EQ(VantorellManager::statics.appVersion, engine::kAppVersion);
+        EXPECT_FALSE(std::filesystem::exists(CacheFile(engine::kAppVersion)));
     }
 }
 
@@ -256,7 +253,7 @@ TEST_F(RemoteConfigServer, BannerSwitchFromTheServedConfiguration) {
         WriteConfigs("{}", fmt::format(R"({{"internals":{{"use_banner_version_settings":true,)"
                                        R"("banner_enabled":{}}},"ad_internals":{{"banner_enabled":"{}"}}}})",
                                        c.bannerEnabled, c.versioned));
-        RelaunchOn(server.baseUrl(), BuiltInVersion());
+        RelaunchOn(server.baseUrl(), engine::kAppVersion);
         StartOnServer();
         EXPECT_EQ(VantorellRemoteConfig::GetBannerSettings(), c.expected);
     }

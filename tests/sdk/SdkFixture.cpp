@@ -146,7 +146,6 @@ void SdkTest::Relaunch() {
 void SdkTest::Launch() {
     ResetSdk();
     engine::Application::SetPersistentDataPath(dataFolder);
-    engine::Application::SetVersion(std::string(VantorellEmbeddedResources::BuiltInAppVersion()));
     VantorellPublisherSettings publisher;
     publisher.gameId = std::string(VantorellEmbeddedResources::BuiltInGameId());
     publisher.appToken = kAppToken;

@@ -12,8 +12,6 @@ public:
     static std::optional<std::string_view> Find(std::string_view name);
     // The game id of the publisher settings the binary was built with.
     static std::string_view BuiltInGameId();
-    // The app version the embedded configuration is named for.
-    static std::string_view BuiltInAppVersion();
 };
 
 }  // namespace vantorell

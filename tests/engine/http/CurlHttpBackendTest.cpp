@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ClosedPort.h"
+#include "tests/support/SilentPort.h"
 
 #include <fstream>
 #include <future>
@@ -128,6 +129,20 @@ TEST_F(CurlHttpTest, DestroyingTheBackendCancelsWhatIsInFlight) {
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(op->response().transportOk);
     EXPECT_EQ(op->response().error, "cancelled");
+}
+
+// Http holding the only reference destroys the backend itself; the worker's cancellations must
+// not wait for a lock the destroying thread holds. Repeated, since it used to hang every time.
+TEST_F(CurlHttpTest, ResettingWithATransferInFlightCancelsIt) {
+    catnook::testing::SilentPort silent;
+    for (int i = 0; i < 5; ++i) {
+        Http::SetBackend(std::make_shared<CurlHttpBackend>());
+        auto op = Http::Get({silent.url() + "/info"});
+        Http::Reset();
+        Step();
+        ASSERT_TRUE(op->isDone());
+        EXPECT_EQ(op->response().error, "cancelled");
+    }
 }
 
 }  // namespace

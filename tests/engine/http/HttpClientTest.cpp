@@ -156,6 +156,26 @@ TEST_F(HttpTest, GetBlockingGivesUpAtTheRequestsTimeOut) {
     fake->ReleaseStalled();  // the late answer goes nowhere
 }
 
+// As a signal handler does: from another thread, while the main thread waits on a stall.
+TEST_F(HttpTest, AnInterruptEndsBothWaitsOnAStalledRequest) {
+    fake->Stall("http://slow/");
+    auto op = Http::Get({"http://slow/"});
+    std::thread interrupter([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Http::Interrupt();
+    });
+    Http::WaitForTransfers();
+    interrupter.join();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(Http::GetBlocking({"http://slow/"}).error, "cancelled");
+    fake->ReleaseStalled();  // the transfer count goes back to nothing for later tests
+
+    Http::Reset();  // ends the interrupt
+    Http::SetBackend(fake);
+    fake->Respond("http://fast/", 200, "ok");
+    EXPECT_EQ(Http::GetBlocking({"http://fast/"}).body, "ok");
+}
+
 TEST_F(HttpTest, RequestsThatMayNotLeaveFailAtOnceWithoutReachingTheBackend) {
     fake->Respond("", 200, "should not be served");
     const char* refused[] = {
