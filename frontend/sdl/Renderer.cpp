@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
+#include "extensions/UI/RawImage.h"
 #include "frontend/sdl/CairoImage.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
@@ -76,7 +77,11 @@ bool StartsOwnSorting(const engine::GameObject& object) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool releaseArtPixels)
-    : renderer_(renderer), prescale_(false), releaseArtPixels_(releaseArtPixels), text_(renderer) {
+    : renderer_(renderer),
+      prescale_(false),
+      releaseArtPixels_(releaseArtPixels),
+      text_(renderer),
+      rawImages_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -337,6 +342,8 @@ void Renderer::DrawUIObject(const engine::GameObject& object) {
     const auto group = engine::CanvasGroup::EffectiveFor(object);
     if (group.alpha <= 0) return;
 
+    if (auto* raw = object.GetComponent<extensions::RawImage>(); raw && raw->enabled())
+        rawImages_.Draw(*raw, ToSdl(engine::UIRaycast::ScreenRect(object)), group.alpha);
     auto* image = object.GetComponent<engine::Image>();
     auto* label = object.GetComponent<engine::Label>();
     if ((image && image->enabled()) || (label && label->enabled())) {

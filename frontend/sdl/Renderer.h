@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "frontend/sdl/RawImageDrawer.h"
 #include "frontend/sdl/TextRenderer.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ private:
     float previousZoom_ = 0;
     bool zoomSteady_ = false;
     TextRenderer text_;
+    RawImageDrawer rawImages_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::unordered_map<const ArtImage*, SDL_Texture*> artTextures_;
     std::map<std::tuple<int, int, int>, SDL_Texture*> rounded_;

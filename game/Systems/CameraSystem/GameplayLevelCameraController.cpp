@@ -1,6 +1,7 @@
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 
 #include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/camera/Camera.h"
@@ -14,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "extensions/SimpleTypeExtentions.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 
 namespace catnook {
@@ -60,9 +62,8 @@ float GameplayLevelCameraController::CurrentSize() const {
 }
 
 float GameplayLevelCameraController::RelativeSize(float size) const {
-    float span = minMaxLensOncoSize.y - minMaxLensOncoSize.x;
-    if (span == 0) return 0;
-    return std::clamp((size - minMaxLensOncoSize.x) / span, 0.0f, 1.0f);
+    return extensions::SimpleTypeExtentions::Remap(size, minMaxLensOncoSize.x, minMaxLensOncoSize.y, 0.0f,
+                                                   1.0f);
 }
 
 void GameplayLevelCameraController::ZoomCamera(glm::vec3 p0, glm::vec3 p1) {
@@ -160,13 +161,15 @@ void GameplayLevelCameraController::SetMaxZoom(float time) {
 }
 
 void GameplayLevelCameraController::SetZoomNormalized(float normalizedValue, float time) {
-    float t = std::clamp(normalizedValue, 0.0f, 1.0f);
-    SetZoom(minMaxLensOncoSize.x + t * (minMaxLensOncoSize.y - minMaxLensOncoSize.x), time);
+    SetZoom(extensions::SimpleTypeExtentions::Remap(normalizedValue, 0.0f, 1.0f, minMaxLensOncoSize.x,
+                                                    minMaxLensOncoSize.y),
+            time);
 }
 
 void GameplayLevelCameraController::SetZoomNormalizedWithClamp(float normalizedValue, float time) {
-    float t = std::clamp(normalizedValue, 0.0f, 1.0f);
-    SetZoomWithClamp(minMaxLensOncoSize.x + t * (minMaxLensOncoSize.y - minMaxLensOncoSize.x), time);
+    SetZoomWithClamp(extensions::SimpleTypeExtentions::Remap(normalizedValue, 0.0f, 1.0f,
+                                                             minMaxLensOncoSize.x, minMaxLensOncoSize.y),
+                     time);
 }
 
 void GameplayLevelCameraController::LookAt(glm::vec3 position, float time, std::function<void()> callback) {

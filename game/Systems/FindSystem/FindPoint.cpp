@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "extensions/Random.h"
+#include "extensions/Extensions.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
 
@@ -45,11 +45,8 @@ bool FindPoint::IsOutlined() const {
 }
 
 void FindPoint::Hide(float hideTime) {
-    if (!randomCollectAudio.empty() && audioManager) {
-        auto& pick = randomCollectAudio[static_cast<std::size_t>(
-            extensions::Random::Range(0, static_cast<int>(randomCollectAudio.size())))];
-        if (pick) audioManager->PlayAudio(*pick);
-    }
+    if (audioManager)
+        if (auto pick = extensions::Extensions::GetRandom(randomCollectAudio)) audioManager->PlayAudio(*pick);
     engine::Haptics::LightPulse();
     if (outline) outline->SetActive(false);
 

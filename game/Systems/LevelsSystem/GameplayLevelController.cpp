@@ -2,7 +2,7 @@
 
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
-#include "extensions/Random.h"
+#include "extensions/Extensions.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -57,11 +57,8 @@ void GameplayLevelController::Initialize() {
     subscriptions.push_back(
         settingsManager->OnHomeClick.Subscribe([this] { SettingsManager_OnHomeClick(); }));
 
-    if (!randomOSTAudio.empty()) {
-        auto& track = randomOSTAudio[static_cast<std::size_t>(
-            extensions::Random::Range(0, static_cast<int>(randomOSTAudio.size())))];
-        if (track) ostAudioSource = audioManager->PlayLoopedAudio(*track);
-    }
+    if (auto track = extensions::Extensions::GetRandom(randomOSTAudio))
+        ostAudioSource = audioManager->PlayLoopedAudio(*track);
 }
 
 void GameplayLevelController::OnDestroy() {
