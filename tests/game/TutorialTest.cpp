@@ -86,7 +86,7 @@ TEST(FirstLevelTutorial, WinningAfterARestartCompletesIt) {
     GameHarness game(fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}}));
     ASSERT_TRUE(game.RunUntilLevelStarted());
     for (int i = 0; i < 5; ++i) game.Tap(game.ScreenPointOf(fixtures::EmptySpot()));
-    game.InScene<GameplayLevelCanvas>()->FailUI()->OnTryAgainClick.Invoke();
+    ASSERT_TRUE(game.InScene<GameplayLevelCanvas>()->FailUI()->tryAgainButton->Click());
     ASSERT_TRUE(game.RunUntilLevelStarted());
     EXPECT_FALSE(game.Project<TutorialManager>()->IsFirstInTutorialComplete());
     ASSERT_TRUE(WinTheLevel(game));

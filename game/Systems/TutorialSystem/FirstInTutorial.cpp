@@ -72,7 +72,7 @@ void FirstInTutorial::Complete() {
     levelWon_.Reset();
     saveData.isCompleted = true;
     sls->Save(kSaveKey, saveData);
-    OnComplete.Invoke();
+    onComplete_.Invoke();
 }
 
 }  // namespace catnook
