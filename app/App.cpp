@@ -104,7 +104,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       std::move(script),
                                       options.screenWidth,
                                       options.screenHeight,
-                                      options.screenshot};
+                                      options.screenshot,
+                                      options.adSettings};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/PrefsRequest.h"
 
@@ -26,6 +29,9 @@ struct AppOptions {
     int screenHeight = 1920;
     // At the end of the run, the last frame as a PNG.
     std::optional<std::filesystem::path> screenshot;
+    // Ad network settings over content/publisher/mediation.json, in command-line order
+    // (checked already): --ad-fill, --ad-latency and each --ad KEY=VALUE.
+    std::vector<std::pair<std::string, std::string>> adSettings;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
 };

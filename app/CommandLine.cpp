@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "outside/mediation/SimulatedMediationSettings.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -69,6 +71,17 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     auto* screenshotOption = app.add_option(
         "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
+    std::string adFill;
+    std::string adLatency;
+    std::vector<std::string> adPairs;
+    auto* adFillOption =
+        app.add_option("--ad-fill", adFill, "Fill rate of the simulated ad network, 0 to 1, for every ad kind");
+    auto* adLatencyOption =
+        app.add_option("--ad-latency", adLatency, "Seconds the simulated ad network takes to answer a load");
+    auto* adOption = app.add_option("--ad", adPairs,
+                                    "One simulated ad network setting KEY=VALUE (fill, interstitialFill, "
+                                    "rewardedFill, bannerFill, appOpenFill, latency, seed, ...)");
+
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
     prefs->fallthrough();
@@ -116,8 +129,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
         options.contentDir = contentDir;
     }
-    const bool runOptions =
-        headless || *secondsOption || *reportOption || *scriptOption || *screenOption || *screenshotOption;
+    const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
+                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -181,6 +194,25 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     if (*screenshotOption) {
         if (screenshot.empty()) return usageError("--screenshot: the file name is empty");
         options.screenshot = screenshot;
+    }
+    // Checked here so that a mistyped setting stops the run before it starts.
+    outside::SimulatedMediationSettings check;
+    std::string adError;
+    if (*adFillOption) {
+        if (!check.Set("fill", adFill, adError)) return usageError("--ad-fill: " + adError);
+        options.adSettings.emplace_back("fill", adFill);
+    }
+    if (*adLatencyOption) {
+        if (!check.Set("latency", adLatency, adError)) return usageError("--ad-latency: " + adError);
+        options.adSettings.emplace_back("latency", adLatency);
+    }
+    for (const std::string& pair : adPairs) {
+        const auto equals = pair.find('=');
+        if (equals == std::string::npos) return usageError("--ad: expected KEY=VALUE, got '" + pair + "'");
+        std::string settingKey = pair.substr(0, equals);
+        std::string settingValue = pair.substr(equals + 1);
+        if (!check.Set(settingKey, settingValue, adError)) return usageError("--ad: " + adError);
+        options.adSettings.emplace_back(std::move(settingKey), std::move(settingValue));
     }
     result.options = std::move(options);
     return result;

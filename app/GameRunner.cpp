@@ -32,7 +32,9 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
@@ -118,6 +120,29 @@ private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
 
+// The simulated ad network, from the content's settings and the run's overrides. Headless, an ad
+// closes itself when its time is up; in the window the player closes it.
+class InstalledMediation {
+public:
+    InstalledMediation(const GameRunner::Settings& settings, bool window) {
+        auto network = outside::SimulatedMediationSettings::Load(settings.contentFolder / "publisher" /
+                                                                 "mediation.json");
+        std::string error;
+        for (const auto& [key, value] : settings.adSettings) network.Set(key, value, error);
+        network.autoClose = !window;
+        mediation_ = std::make_shared<outside::SimulatedMediation>(std::move(network));
+        vantorell::VantorellAds::SetMediation(mediation_);
+    }
+    ~InstalledMediation() { vantorell::VantorellAds::SetMediation(nullptr); }
+    InstalledMediation(const InstalledMediation&) = delete;
+    InstalledMediation& operator=(const InstalledMediation&) = delete;
+
+    const outside::SimulatedMediation& network() const { return *mediation_; }
+
+private:
+    std::shared_ptr<outside::SimulatedMediation> mediation_;
+};
+
 template <class T>
 T* InScene(const engine::Scene& scene) {
     for (auto* root : scene.GetRootGameObjects())
@@ -176,6 +201,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
+    InstalledMediation mediation(settings, window);
     InstalledArt art(window || settings.screenshot.has_value());
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
@@ -204,9 +230,14 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        const nlohmann::ordered_json report =
+        nlohmann::ordered_json report =
             RunReport::Build(active ? active->name() : std::string(), frames, engine::Time::time(),
                              prefs.store().Entries(), LevelState(active));
+        const auto& shown = mediation.network().counts();
+        report["ads"] = {{"interstitials", shown.interstitials},
+                         {"rewarded", shown.rewarded},
+                         {"banner", shown.banner},
+                         {"appOpen", shown.appOpen}};
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

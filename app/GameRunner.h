@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Script.h"
@@ -29,6 +31,8 @@ public:
         int screenHeight = 1920;
         // At the end of the run, the last frame as a PNG.
         std::optional<std::filesystem::path> screenshot;
+        // Over the content's publisher/mediation.json, in order (checked already).
+        std::vector<std::pair<std::string, std::string>> adSettings;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written or a script

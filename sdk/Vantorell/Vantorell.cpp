@@ -149,6 +149,10 @@ void Vantorell::ShowRewarded(const std::string& placement, std::function<void(bo
     VantorellAds::ShowRewarded(placement, std::move(onRewardedCallback));
 }
 
+engine::Sink<bool> Vantorell::OnFullScreenAd() {
+    return VantorellAds::OnFullScreenAd();
+}
+
 int Vantorell::GetServerTime() {
     return VantorellServerManager::GetServerTime();
 }

@@ -3,6 +3,8 @@
 // finished starting are dropped.
 
 #include <functional>
+
+#include "engine/core/Event.h"
 #include <string>
 
 #include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
@@ -47,6 +49,8 @@ public:
     static void RewardedButtonActive(const std::string& placement);
     // Calls back exactly once with whether the reward was earned.
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback);
+    // True when a full-screen ad goes up, false when it has gone: the game pauses meanwhile.
+    static engine::Sink<bool> OnFullScreenAd();
 
     // The publisher server's Unix time, or -1; blocks for at most about 3 seconds.
     static int GetServerTime();

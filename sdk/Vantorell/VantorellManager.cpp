@@ -15,6 +15,7 @@
 #include "engine/time/WallClock.h"
 #include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
+#include "sdk/Vantorell/Ads/VantorellAppOpenAds.h"
 #include "sdk/Vantorell/Events/VantorellEventNames.h"
 #include "sdk/Vantorell/Events/VantorellPayloads.h"
 #include "sdk/Vantorell/Offline/VantorellOfflineManager.h"
@@ -104,6 +105,7 @@ engine::Routine VantorellManager::StartupRoutine() {
     if (!VantorellRemoteConfig::statics.gameSettings.facebook_id.empty())
         VantorellPlatformManager::InitializeFB();
     VantorellAds::Init();
+    VantorellAppOpenAds::Initialize();
 
     s.initialized = true;
     const auto elapsed = std::chrono::steady_clock::now() - s.stopwatchStart;
@@ -215,6 +217,7 @@ void VantorellManager::OnApplicationFocus(bool hasFocus) {
 
 void VantorellManager::OnApplicationPause(bool paused) {
     if (paused) statics.timePause = CurrentTimestampInSeconds();
+    if (auto* appOpen = VantorellAppOpenAds::instance) appOpen->OnApplicationPause(paused);
 }
 
 void VantorellManager::SendEvent(std::string_view eventName, std::string_view context) {

@@ -17,6 +17,7 @@
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/TutorialSystem/TutorialManager.h"
+#include "engine/ui/Button.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "tests/game/level/LevelFixture.h"

@@ -15,6 +15,8 @@
 #include "extensions/Random.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
+#include "sdk/Vantorell/Ads/VantorellAds.h"
+#include "sdk/Vantorell/Ads/VantorellAppOpenAds.h"
 #include "sdk/Vantorell/VantorellDebug.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -29,6 +31,8 @@ void ResetSdk() {
     VantorellManager::ResetStatics();
     VantorellRemoteConfig::ResetStatics();
     VantorellDebug::ResetStatics();
+    VantorellAds::ResetStatics();
+    VantorellAppOpenAds::ResetStatics();
     VantorellConfig::ResetStatics();
     NativeBridge::Reset();
     engine::Http::Reset();
@@ -85,6 +89,7 @@ void RecordingNative::Register() {
     record(wrapper, "firebaseNotifications");
     record(wrapper, "crashlyticsCustomKey");
     record(wrapper, "firebaseLevelEnd");
+    record(wrapper, "firebaseAdRevenue");
     NativeBridge::RegisterStatic(wrapper, "getFcmTokeForVantorellAnalytic",
                                  [this, wrapper](const std::vector<NativeValue>& args) {
                                      calls.push_back({wrapper, "getFcmTokeForVantorellAnalytic", args});

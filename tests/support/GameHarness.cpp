@@ -20,6 +20,8 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
+#include "sdk/Vantorell/Ads/VantorellAds.h"
+#include "sdk/Vantorell/Ads/VantorellAppOpenAds.h"
 #include "sdk/Vantorell/VantorellDebug.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -31,6 +33,8 @@ void ResetProcessState() {
     vantorell::VantorellManager::ResetStatics();
     vantorell::VantorellRemoteConfig::ResetStatics();
     vantorell::VantorellDebug::ResetStatics();
+    vantorell::VantorellAds::ResetStatics();
+    vantorell::VantorellAppOpenAds::ResetStatics();
     vantorell::VantorellConfig::ResetStatics();
     engine::NativeBridge::Reset();
     engine::Http::Reset();

@@ -1,6 +1,7 @@
 #include "game/Systems/AdsSystem/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "sdk/Vantorell/Vantorell.h"
 
@@ -9,6 +10,23 @@ namespace catnook {
 void AdsManager::Construct(ProggressionManager* progression, GlobalCanvas* canvas) {
     proggressionManager = progression;
     globalCanvas = canvas;
+    fullScreenAd_ = vantorell::Vantorell::OnFullScreenAd().Subscribe([this](bool up) { OnFullScreenAd(up); });
+}
+
+void AdsManager::OnFullScreenAd(bool up) {
+    if (up == pausedForAd_) return;
+    pausedForAd_ = up;
+    if (up) {
+        timeScaleBeforeAd_ = engine::Time::timeScale();
+        engine::Time::SetTimeScale(0);
+    } else {
+        engine::Time::SetTimeScale(timeScaleBeforeAd_);
+    }
+}
+
+void AdsManager::OnDestroy() {
+    fullScreenAd_.Reset();
+    if (pausedForAd_) engine::Time::SetTimeScale(timeScaleBeforeAd_);
 }
 
 void AdsManager::ShowInterstitial(const std::string& placement) {

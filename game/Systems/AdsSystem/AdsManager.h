@@ -24,8 +24,17 @@ public:
     // Calls back exactly once: true when the reward was earned.
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
 
+protected:
+    void OnDestroy() override;
+
 private:
+    // The game clock stands still while a full-screen ad is up.
+    void OnFullScreenAd(bool up);
+
     engine::Event<> onInterstitialEnd_;
+    engine::Subscription fullScreenAd_;
+    float timeScaleBeforeAd_ = 1.0f;
+    bool pausedForAd_ = false;
 
     ProggressionManager* proggressionManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;

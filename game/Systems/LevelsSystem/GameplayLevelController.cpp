@@ -1,5 +1,7 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "engine/object/Ref.h"
+
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
 #include "extensions/Extensions.h"
@@ -110,11 +112,13 @@ void GameplayLevelController::ProcessFail() {
 }
 
 void GameplayLevelController::ProcessFailUIWatchRvClick() {
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [this](bool rewarded) {
-        if (!rewarded) return;
-        levelLifeManager->FullHeal();
-        if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
-        GiveControl(true);
+    // The advertisement may close after the level scene is gone.
+    engine::Ref<GameplayLevelController> self(this);
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [self](bool rewarded) {
+        if (!rewarded || !self) return;
+        self->levelLifeManager->FullHeal();
+        if (auto* failUI = self->gameplayLevelCanvas->FailUI()) failUI->Hide();
+        self->GiveControl(true);
     });
 }
 

@@ -15,4 +15,11 @@ void VantorellAdjust::TrackEvent(const std::string& eventToken, const std::strin
                         parameterKey, parameterValue);
 }
 
+void VantorellAdjust::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                                     const std::string& networkName, const std::string& placement) {
+    engine::Log::Format(engine::LogLevel::Debug,
+                        "Vantorell: ad revenue {} {} from {} ({}, {}) not sent: no attribution SDK", revenue,
+                        currency, networkName, placement, source);
+}
+
 }  // namespace vantorell

@@ -12,6 +12,9 @@ public:
     // An attribution event with one partner parameter.
     static void TrackEvent(const std::string& eventToken, const std::string& parameterKey,
                            const std::string& parameterValue);
+    // A paid ad impression: revenue in the currency, with the network and its placement.
+    static void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                               const std::string& networkName, const std::string& placement);
 };
 
 }  // namespace vantorell
