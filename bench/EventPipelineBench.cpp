@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,7 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/Vantorell/Events/VantorellAdEvents.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/Vantorell.h"
 #include "sdk/Vantorell/VantorellDebug.h"
@@ -99,6 +102,58 @@ void BM_EventPipeline(benchmark::State& state) {
 }
 // Fixed iterations keep each run's log file to about ten megabytes.
 BENCHMARK(BM_EventPipeline)->Iterations(20000)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Every ad event of the catalogue, as the ads code sends it, each to events.jsonl.
+void BM_AdEventSending(benchmark::State& state) {
+    using vantorell::VantorellAdEvents;
+    using K = vantorell::VantorellAdKind;
+    vantorell::VantorellAdInfo ad;
+    ad.networkName = "Harbor Ads";
+    ad.adUnitIdentifier = "int-unit-1";
+    ad.networkPlacement = "harbor-cn-int-01";
+    ad.creativeIdentifier = "creative-77";
+    ad.placement = "int_level_end";
+    ad.revenue = 0.0125;
+    ad.waterfallName = "INTER waterfall";
+    ad.waterfallLatencyMillis = 420;
+    const std::vector<vantorell::VantorellWaterfallResponse> waterfall = {
+        {"Pebble Network", "FAILED_TO_LOAD", 140, "NO_FILL", "No fill"},
+        {"Lumen Exchange", "FAILED_TO_LOAD", 140, "NO_FILL", "No fill"},
+        {"Harbor Ads", "AD_LOADED", 140, "", ""}};
+    const vantorell::VantorellAdError error{"MaxError(code=204, message=No Fill)", "INTER waterfall", 420};
+    const std::vector<vantorell::VantorellNetworkInfo> networks = {{"Harbor Ads", "4.2.0.1", "4.2.0"},
+                                                                   {"Lumen Exchange", "12.1.0.0", "12.1.0"}};
+    const std::vector<std::function<void()>> events = {
+        [] { VantorellAdEvents::Fetch(K::Interstitial); },
+        [&] { VantorellAdEvents::Loaded(K::Rewarded, ad, waterfall); },
+        [&] { VantorellAdEvents::NotLoaded(K::AppOpen, error, waterfall); },
+        [] { VantorellAdEvents::Start(K::Interstitial, "int_level_end"); },
+        [] { VantorellAdEvents::InterstitialNoFill("int_level_end"); },
+        [&] { VantorellAdEvents::Shown(K::Rewarded, "rew_revive", ad); },
+        [&] { VantorellAdEvents::Closed(K::Interstitial, "int_level_end", ad); },
+        [&] { VantorellAdEvents::Paid(K::Rewarded, "rew_revive", ad); },
+        [&] { VantorellAdEvents::Clicked(K::Interstitial, "int_level_end", ad); },
+        [] { VantorellAdEvents::BannerInit(); },
+        [] { VantorellAdEvents::BannerHide(); },
+        [&] { VantorellAdEvents::BannerRevenue(ad); },
+        [&] { VantorellAdEvents::BannerNotLoaded(error, waterfall); },
+        [&] { VantorellAdEvents::BannerClicked(ad); },
+        [&] { VantorellAdEvents::NetworksInfo(networks); },
+    };
+    const auto& send = events[static_cast<std::size_t>(state.range(0))];
+    DesktopSdk sdk;
+    if (!sdk.started()) {
+        state.SkipWithError("the SDK did not start");
+        return;
+    }
+    const auto sizeBefore = sdk.LogSize();
+    for (auto _ : state) send();
+    if (sdk.LogSize() == sizeBefore) state.SkipWithError("nothing reached events.jsonl");
+}
+// 0 fetch, 1 loaded (+ waterfall), 2 not loaded (+ waterfall), 3 start, 4 nofill, 5 shown,
+// 6 closed, 7 paid, 8 clicked, 9 banner_init, 10 banner_hide, 11 banner_shown + banner_paid,
+// 12 banner_not_loaded (+ waterfall), 13 banner_clicked, 14 networks_info.
+BENCHMARK(BM_AdEventSending)->DenseRange(0, 14)->Iterations(5000)->Repetitions(3)->ReportAggregatesOnly(true);
 
 vantorell::VantorellSendEventJson SampleEnvelope() {
     vantorell::VantorellSendEventJson e;

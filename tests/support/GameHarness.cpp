@@ -75,6 +75,7 @@ void RegisterNativeStandIns() {
 
 GameHarness::GameHarness(Options options) {
     ResetProcessState();
+    vantorell::VantorellAds::SetMediation(options.mediation);
     extensions::Random::Seed(1234);
     for (auto& [key, value] : options.prefs) prefs_.SetString(key, value);
     engine::PlayerPrefs::SetBackend(&prefs_);

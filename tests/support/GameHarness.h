@@ -23,6 +23,9 @@
 namespace catnook {
 class FindPoint;
 }
+namespace vantorell {
+class VantorellMediation;
+}
 
 namespace catnook::testing {
 
@@ -40,6 +43,8 @@ public:
         bool startSdk = true;
         // Stored before the game starts, as a previous session would have left them.
         std::vector<std::pair<std::string, std::string>> prefs;
+        // The ad-mediation SDK; unset: none, and no ad ever loads.
+        std::shared_ptr<vantorell::VantorellMediation> mediation = nullptr;
     };
 
     GameHarness() : GameHarness(Options{}) {}

@@ -1,0 +1,131 @@
+// Ads in a headless run over the simulated network: a lost first level revived by a rewarded ad
+// and then won, with the ad events in the event log in order; with no fill the player stays on
+// the fail screen.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Scenes/GameBoot.h"
+#include "tests/app/CatnookProcess.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppAdsRunTest : public ::testing::Test {
+protected:
+    nlohmann::json ReadReport() const {
+        std::ifstream in(report_);
+        EXPECT_TRUE(in) << "no report at " << report_;
+        return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    }
+    std::vector<std::string> AdEvents() const {
+        std::vector<std::string> names;
+        std::ifstream in(data_ / "events.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (!json.is_object() || !json.contains("name")) continue;
+            const auto name = json["name"].get<std::string>();
+            if (name.starts_with("int_") || name.starts_with("rew_") || name == "level_complete") names.push_back(name);
+        }
+        return names;
+    }
+
+    // Five misses away from every cat of the first level, then the fail screen's watch button.
+    std::string LoseAndWatch(const nlohmann::json& points, double& at) const {
+        std::ostringstream script;
+        // Six, as the first may land before the level takes taps; the fail screen ignores the rest.
+        for (int i = 0; i < 6; ++i, at += 0.5) script << "at " << at << " tapworld 2 2\n";
+        at += 1.5;
+        script << "at " << at << " press WatchRVButton\n";
+        for (const auto& point : points)
+            EXPECT_GT(std::hypot(point.at("position")[0].get<double>() - 2, point.at("position")[1].get<double>() - 2),
+                      point.at("radius").get<double>());
+        return script.str();
+    }
+
+    nlohmann::json FirstLevelPoints() {
+        const ProcessResult r = catnook_.Run({"--headless", "--data-dir", (sandbox_.Path() / "look").string(),
+                                              "--seconds", "3", "--report", report_.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return ReadReport().at("points");
+    }
+
+    TempFolder sandbox_;
+    fs::path data_ = sandbox_.Path() / "data";
+    fs::path report_ = sandbox_.Path() / "r.json";
+    CatnookProcess catnook_{sandbox_.Path()};
+};
+
+TEST_F(AppAdsRunTest, LostLevelRevivedByARewardedAdIsThenWon) {
+    const nlohmann::json points = FirstLevelPoints();
+    double at = 3;
+    std::string script = LoseAndWatch(points, at);
+    at += 1;  // game time stands still while the ad is up
+    for (const auto& point : points) {
+        script += "at " + std::to_string(at) + " tapworld " + point.at("position")[0].dump() + " " +
+                  point.at("position")[1].dump() + "\n";
+        at += 0.25;
+    }
+    const fs::path scriptFile = sandbox_.Path() / "play.txt";
+    std::ofstream(scriptFile) << script;
+
+    const ProcessResult r =
+        catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 8), "--script",
+                      scriptFile.string(), "--report", report_.string(), "--ad-fill", "1", "--ad-latency", "0.5",
+                      "--ad", "rewardedSeconds=2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json report = ReadReport();
+    EXPECT_EQ(report.at("scene"), SceneNames::Menu) << report;
+    EXPECT_EQ(report.at("ads").at("rewarded"), 1) << report;
+    EXPECT_EQ(report.at("ads").at("interstitials"), 0) << report;  // below the game's level threshold
+
+    std::vector<std::string> shown;
+    for (const auto& name : AdEvents())
+        if (name != "int_fetch" && name != "int_loaded" && name != "rew_fetch" && name != "rew_loaded")
+            shown.push_back(name);
+    EXPECT_EQ(shown, (std::vector<std::string>{"rew_start", "rew_paid", "rew_shown", "rew_closed",
+                                               "level_complete"}));
+    const auto all = AdEvents();
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[0].substr(4), "fetch");  // loads begin before anything shows
+}
+
+TEST_F(AppAdsRunTest, WithNoFillTheWarningShowsAndTheFailScreenStays) {
+    const nlohmann::json points = FirstLevelPoints();
+    double at = 3;
+    const fs::path scriptFile = sandbox_.Path() / "play.txt";
+    std::ofstream(scriptFile) << LoseAndWatch(points, at);
+
+    const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds",
+                                          std::to_string(at + 3), "--script", scriptFile.string(), "--report",
+                                          report_.string(), "--ad-fill", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("No ads available!"), std::string::npos) << r.err;
+    const nlohmann::json report = ReadReport();
+    EXPECT_EQ(report.at("lives"), 0) << report;
+    EXPECT_EQ(report.at("ads").at("rewarded"), 0);
+    for (const auto& name : AdEvents()) EXPECT_NE(name, "rew_start");
+}
+
+TEST_F(AppAdsRunTest, BadAdSettingsAreRefusedBeforeTheRun) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--ad-fill", "1.5"}, {"--ad-latency", "x"}, {"--ad", "fill"}, {"--ad", "colour=3"}}) {
+        std::vector<std::string> run{"--headless", "--data-dir", data_.string(), "--seconds", "1"};
+        run.insert(run.end(), args.begin(), args.end());
+        const ProcessResult r = catnook_.Run(run);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << " " << args[1] << "\n" << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace catnook::app::test
