@@ -173,7 +173,7 @@ void GameplayLevelCameraController::LookAt(glm::vec3 position, float time, std::
     StartRoutine(LookAtRoutine(position, time, std::move(callback)));
 }
 
-engine::Routine GameplayLevelCameraController::LookAtRoutine(glm::vec3 position, float time,
+engine::Routine<> GameplayLevelCameraController::LookAtRoutine(glm::vec3 position, float time,
                                                              std::function<void()> callback) {
     bool wasControlling = isCanControll;
     isCanControll = false;

@@ -87,7 +87,7 @@ private:
     engine::Event<> onZoom_;
     engine::Event<> onMove_;
 
-    engine::Routine LookAtRoutine(glm::vec3 position, float time, std::function<void()> callback);
+    engine::Routine<> LookAtRoutine(glm::vec3 position, float time, std::function<void()> callback);
     void ApplySize(float size);
 
     ILevelSceneController* levelController = nullptr;

@@ -89,7 +89,7 @@ void GameplayLevelController::ProcessWin() {
 }
 
 // Real time, so the win screen keeps its 2 seconds whatever the game's time scale.
-engine::Routine GameplayLevelController::WinRoutine() {
+engine::Routine<> GameplayLevelController::WinRoutine() {
     co_await engine::WaitForSecondsRealtime(2.0f);
     if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Hide();
     ProcessWinUIHide();

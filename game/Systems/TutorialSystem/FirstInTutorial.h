@@ -49,7 +49,7 @@ public:
 private:
     engine::Event<> onComplete_;
 
-    engine::Routine TutorialRoutine();
+    engine::Routine<> TutorialRoutine();
 
     LocalSceneManager* localSceneManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;

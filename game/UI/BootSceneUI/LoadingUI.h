@@ -22,7 +22,7 @@ public:
     // Sets the bar to empty.
     void Construct();
     void Animate(std::function<bool()> isCompleted);
-    engine::Routine AnimateRoutine(std::function<bool()> isCompleted);
+    engine::Routine<> AnimateRoutine(std::function<bool()> isCompleted);
 
 protected:
     void OnDestroy() override;
