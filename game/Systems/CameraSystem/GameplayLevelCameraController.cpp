@@ -51,10 +51,6 @@ void GameplayLevelCameraController::Update() {
     if ((touch && Input::touchCount() == 0) || (!touch && Input::GetMouseButtonUp(0))) ResetDefaultValues();
 }
 
-void GameplayLevelCameraController::OnDestroy() {
-    engine::Tweens::Kill(static_cast<const void*>(this));
-}
-
 float GameplayLevelCameraController::CurrentSize() const {
     return defaultVirtualCamera ? defaultVirtualCamera->orthographicSize : 0.0f;
 }
@@ -141,7 +137,7 @@ void GameplayLevelCameraController::SetZoom(float targetZoom, float time) {
     if (zoomTween) zoomTween->Kill();
     zoomTween = engine::Tweens::To([this] { return CurrentSize(); }, [this](float s) { ApplySize(s); },
                                    targetZoom, time);
-    zoomTween->SetTarget(this);
+    zoomTween->SetLink(*this);
 }
 
 void GameplayLevelCameraController::SetZoomWithClamp(float targetZoom, float time) {
@@ -181,7 +177,7 @@ engine::Routine<> GameplayLevelCameraController::LookAtRoutine(glm::vec3 positio
         auto* target = &defaultCameraLookTarget->transform();
         lookTween = engine::Tweens::To([target] { return target->position(); },
                                        [target](glm::vec3 p) { target->SetPosition(p); }, position, time);
-        lookTween->SetTarget(this);
+        lookTween->SetLink(*this);
         co_await engine::WaitWhile(
             [this] { return lookTween && lookTween->IsActive() && !lookTween->IsComplete(); });
     }

@@ -80,8 +80,6 @@ public:
 
 protected:
     void Update() override;
-    // Size and glide tweens write into this scene's objects: they must not outlive it.
-    void OnDestroy() override;
 
 private:
     engine::Event<> onZoom_;

@@ -19,6 +19,7 @@
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
+#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -107,12 +108,13 @@ void GameplayLevelController::ProcessFail() {
 }
 
 void GameplayLevelController::ProcessFailUIWatchRvClick() {
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [this](bool rewarded) {
-        if (!rewarded) return;
-        levelLifeManager->FullHeal();
-        if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
-        GiveControl(true);
-    });
+    // With real ads the answer may come after the level is gone.
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, engine::Guarded(this, [this](bool rewarded) {
+                                 if (!rewarded) return;
+                                 levelLifeManager->FullHeal();
+                                 if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
+                                 GiveControl(true);
+                             }));
 }
 
 void GameplayLevelController::ProcessFailUITryAgainClick() {

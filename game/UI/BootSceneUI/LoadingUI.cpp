@@ -29,12 +29,8 @@ engine::TweenPtr LoadingUI::TweenFill(float to, float duration) {
     if (!image) return nullptr;
     auto tween = engine::Tweens::To([image] { return image->fillAmount(); },
                                     [image](float v) { image->SetFillAmount(v); }, to, duration);
-    tween->SetTarget(this);
+    tween->SetLink(*this);
     return tween;
-}
-
-void LoadingUI::OnDestroy() {
-    engine::Tweens::Kill(static_cast<const void*>(this));
 }
 
 }  // namespace catnook

@@ -24,9 +24,6 @@ public:
     void Animate(std::function<bool()> isCompleted);
     engine::Routine<> AnimateRoutine(std::function<bool()> isCompleted);
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::TweenPtr TweenFill(float to, float duration);
     bool IsFilling() const;
