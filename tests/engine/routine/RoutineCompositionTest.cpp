@@ -70,7 +70,8 @@ public:
     Routine<> FadeOut() {
         volume = 0.2f;
         co_await WaitForSeconds(100);
-        if (co_await StopRequested()) {
+        const bool stop = co_await StopRequested();
+        if (stop) {
             co_await NextFrame();  // later waits run as written while it puts things back
             volume = 1;
             steps.push_back("restored at " + std::to_string(Time::frameCount()));
