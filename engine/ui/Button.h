@@ -16,6 +16,10 @@ public:
     bool IsInteractable() const;
     // Raises onClick if the button is interactable; returns whether it did.
     bool Click();
+
+protected:
+    // What a kind of button does on a click, before onClick is raised.
+    virtual void Clicked() {}
 };
 
 }  // namespace engine

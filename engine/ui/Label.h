@@ -1,10 +1,14 @@
 #pragma once
-// A UI text, with the rich-text tags the game uses (<color=#RRGGBB>, <b>) kept in the text.
+// A UI text, with the rich-text tags the game uses (<color=#RRGGBB>, <b>) kept in the text. It
+// wraps inside its rectangle and aligns as its style says; Layout gives where each character
+// goes, which is also where the renderer draws it.
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -14,6 +18,28 @@ public:
     float fontSize = 36;
     // Fits the text into the rectangle instead of using fontSize.
     bool autoSize = false;
+    // Shrinks the text from fontSize down to minFontSize until it fits.
+    bool shrinkToFit = false;
+    float minFontSize = 12;
+    float maxFontSize = 160;
+    HorizontalAlignment alignment = HorizontalAlignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+    bool wrap = true;
+
+    TextStyle Style() const {
+        return {fontSize,    autoSize,  shrinkToFit,       minFontSize,
+                maxFontSize, alignment, verticalAlignment, wrap};
+    }
+    // The text laid out in a rectangle of the given size (layout units) with the current font
+    // metrics; kept until the text, the style or the size change.
+    const TextLayout& Layout(glm::vec2 size) const;
+
+private:
+    mutable TextLayout layout_;
+    mutable std::string laidText_;
+    mutable TextStyle laidStyle_;
+    mutable glm::vec2 laidSize_{-1};
+    mutable const void* laidMetrics_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 
@@ -24,10 +25,11 @@ engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 scr
     auto* view = engine::Engine::Current().pool().Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0),
                                                         content ? content : &gameObject());
     if (!view) return nullptr;
-    // The content fills the screen, so a point anchored at its bottom left is a screen position.
+    // The content fills the screen, so a point anchored at its bottom left is a screen position
+    // (in layout units, which the canvas scales to pixels).
     if (auto* rect = view->rectTransform()) {
         rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->anchoredPosition = {screenPoint.x, screenPoint.y};
+        rect->anchoredPosition = glm::vec2{screenPoint.x, screenPoint.y} / engine::UIRaycast::ScaleOf(*view);
     }
     return view;
 }

@@ -1,0 +1,35 @@
+#include "frontend/sdl/UIDrawTable.h"
+
+#include <unordered_map>
+
+#include "engine/object/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frontend/sdl/ImageDrawer.h"
+#include "frontend/sdl/LabelDrawer.h"
+
+namespace catnook::frontend {
+
+namespace {
+
+std::unordered_map<std::type_index, UIDrawTable::DrawFunction>& Table() {
+    static std::unordered_map<std::type_index, UIDrawTable::DrawFunction> table{
+        {std::type_index(typeid(engine::Image)), &ImageDrawer::Draw},
+        {std::type_index(typeid(engine::Label)), &LabelDrawer::Draw},
+    };
+    return table;
+}
+
+}  // namespace
+
+void UIDrawTable::Register(std::type_index type, DrawFunction draw) {
+    Table()[type] = draw;
+}
+
+UIDrawTable::DrawFunction UIDrawTable::Find(const engine::Component& component) {
+    auto& table = Table();
+    const auto it = table.find(std::type_index(typeid(component)));
+    return it == table.end() ? nullptr : it->second;
+}
+
+}  // namespace catnook::frontend
