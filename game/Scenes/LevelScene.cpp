@@ -151,6 +151,26 @@ GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm
     return panel;
 }
 
+// A counter's icon at the left of its heads-up panel, so the number never stands bare.
+void HudIcon(GameObject& panel, const char* sprite) {
+    auto& icon = GameObject::CreateUI("Icon", &panel);
+    auto* rect = icon.rectTransform();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->pivot = {0, 0.5f};
+    rect->anchoredPosition = {18, 0};
+    rect->sizeDelta = {80, 80};
+    auto& image = icon.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+}
+
+// The counter's text fills the panel right of its icon.
+void BesideIcon(engine::RectTransform& rect) {
+    rect.Stretch();
+    rect.sizeDelta = {-100, 0};
+    rect.anchoredPosition = {50, 0};
+}
+
 // The win and fail screens, switched off until the controller shows them.
 void EndScreens(GameObject& canvas) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
@@ -181,8 +201,9 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& lifeUI = HudPanel(canvasObject, "LifeUI", {0, 1}, {40, -160});
     auto& lives = lifeUI.AddComponent<LifeUI>();
     lives.content = &lifeUI;
+    HudIcon(lifeUI, "heart");
     auto& lifeText = GameObject::CreateUI("LifeText", &lifeUI);
-    lifeText.rectTransform()->Stretch();
+    BesideIcon(*lifeText.rectTransform());
     lives.lifeText = &lifeText.AddComponent<engine::Label>();
     lives.lifeText->text = fmt::format("{}", layout.levelLifeCount);
     lives.lifeText->raycastTarget = false;
@@ -192,8 +213,9 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& goalUI = HudPanel(canvasObject, "GoalUI", {1, 1}, {-40, -160});
     auto& goal = goalUI.AddComponent<GoalUI>();
     goal.content = &goalUI;
+    HudIcon(goalUI, "cathead");
     auto& counter = GameObject::CreateUI("CounterText", &goalUI);
-    counter.rectTransform()->Stretch();
+    BesideIcon(*counter.rectTransform());
     goal.counterText = &counter.AddComponent<engine::Label>();
     goal.counterText->raycastTarget = false;
 

@@ -39,7 +39,9 @@ T& Child(engine::GameObject& parent, const char* name) {
 
 void BuildGlobalCanvas(engine::GameObject& root) {
     auto& canvasObject = engine::GameObject::CreateUI("GlobalCanvas", &root);
-    canvasObject.AddComponent<engine::Canvas>().sortingOrder = 100;
+    // Above the scenes' canvases (0) and below the elements the mask lights (its
+    // unmaskSortingOrder, 11), so a lit element shows over the dimming.
+    canvasObject.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvasObject.AddComponent<GlobalCanvas>();
 
     auto& transitionObject = engine::GameObject::CreateUI("TransitionUI", &canvasObject);

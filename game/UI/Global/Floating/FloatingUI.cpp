@@ -2,9 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
@@ -18,6 +21,22 @@ View* Hidden(engine::GameObject* object) {
     auto* view = object ? object->GetComponent<View>() : nullptr;
     if (view && view->content) view->content->SetActive(false);
     return view;
+}
+
+// Moves a view that would stick out of the screen back inside it, a margin from the edge.
+void KeepOnScreen(engine::GameObject& view) {
+    constexpr float kMargin = 24;
+    auto* rect = view.rectTransform();
+    if (!rect) return;
+    const float scale = engine::UIRaycast::ScaleOf(view);
+    const glm::vec2 screen{static_cast<float>(engine::Screen::width()) / scale,
+                           static_cast<float>(engine::Screen::height()) / scale};
+    const glm::vec2 size = rect->sizeDelta;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = size[axis] * rect->pivot[axis] + kMargin;
+        const float high = screen[axis] - size[axis] * (1 - rect->pivot[axis]) - kMargin;
+        if (low <= high) rect->anchoredPosition[axis] = std::clamp(rect->anchoredPosition[axis], low, high);
+    }
 }
 }  // namespace
 
@@ -36,7 +55,10 @@ engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 scr
 
 InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue) {
     auto* view = Hidden<InfoFloatingView>(SpawnAt(infoFloatingViewPrefab, screenPoint));
-    if (view) view->Show(infoTextValue);
+    if (view) {
+        KeepOnScreen(view->gameObject());
+        view->Show(infoTextValue);
+    }
     return view;
 }
 
