@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
+#include "app/UIListing.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -203,9 +204,9 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        const nlohmann::ordered_json report =
-            RunReport::Build(active ? active->name() : std::string(), frames, engine::Time::time(),
-                             prefs.store().Entries(), LevelState(active));
+        const nlohmann::ordered_json report = RunReport::Build(
+            active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
+            LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

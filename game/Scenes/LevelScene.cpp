@@ -176,15 +176,15 @@ void EndScreens(GameObject& canvas) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
     winObject.rectTransform()->Stretch();
     auto& win = winObject.AddComponent<WinUI>();
-    win.content = &Panel(winObject, "Content", {1.0f, 0.95f, 0.82f, 0.92f});
+    win.content = &Panel(winObject, "content", {1.0f, 0.95f, 0.82f, 0.92f});
     win.showAudio = engine::Engine::Current().resources().Load<AudioData>("Win");
 
     auto& failObject = GameObject::CreateUI("FailUI", &canvas);
     failObject.rectTransform()->Stretch();
     auto& fail = failObject.AddComponent<FailUI>();
-    fail.content = &Panel(failObject, "Content", {0.2f, 0.16f, 0.26f, 0.9f});
-    fail.watchRVButton = &LabelledButton(*fail.content, "WatchRVButton", "Revive", {0, 120});
-    fail.tryAgainButton = &LabelledButton(*fail.content, "TryAgainButton", "Try Again", {0, -120});
+    fail.content = &Panel(failObject, "content", {0.2f, 0.16f, 0.26f, 0.9f});
+    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 120});
+    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
 }
 
 // The level canvas with the lives display the life-lost explanation points at.
@@ -202,7 +202,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& lives = lifeUI.AddComponent<LifeUI>();
     lives.content = &lifeUI;
     HudIcon(lifeUI, "heart");
-    auto& lifeText = GameObject::CreateUI("LifeText", &lifeUI);
+    auto& lifeText = GameObject::CreateUI("lifeText", &lifeUI);
     BesideIcon(*lifeText.rectTransform());
     lives.lifeText = &lifeText.AddComponent<engine::Label>();
     lives.lifeText->text = fmt::format("{}", layout.levelLifeCount);
@@ -214,7 +214,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& goal = goalUI.AddComponent<GoalUI>();
     goal.content = &goalUI;
     HudIcon(goalUI, "cathead");
-    auto& counter = GameObject::CreateUI("CounterText", &goalUI);
+    auto& counter = GameObject::CreateUI("counterText", &goalUI);
     BesideIcon(*counter.rectTransform());
     goal.counterText = &counter.AddComponent<engine::Label>();
     goal.counterText->raycastTarget = false;

@@ -127,7 +127,7 @@ TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
     if (!TextRenderer::FindFont(false)) GTEST_SKIP() << "no font installed";
     engine::GameObject* text = nullptr;
     for (auto* root : game_.engine().scenes().GetActiveScene()->GetRootGameObjects())
-        if (!text) text = root->Find("GameplayLevelCanvas/LifeUI/LifeText");
+        if (!text) text = root->Find("GameplayLevelCanvas/LifeUI/lifeText");
     ASSERT_NE(text, nullptr);
     const engine::Rect rect = engine::UIRaycast::ScreenRect(*text);
     const Picture shot = Screenshot::Render(game_.engine().scenes());

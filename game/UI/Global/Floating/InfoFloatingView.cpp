@@ -21,13 +21,13 @@ void InfoFloatingView::BuildPrefab(engine::GameObject& root) {
     // Hangs below and right of its point, which lies beside what the text explains.
     root.rectTransform()->pivot = {0, 1};
     root.rectTransform()->sizeDelta = {640, 250};
-    auto& content = engine::GameObject::CreateUI("Content", &root);
+    auto& content = engine::GameObject::CreateUI("content", &root);
     content.rectTransform()->Stretch();
     auto& panel = content.AddComponent<engine::Image>();
     panel.sprite = "panel";
     panel.color = {1, 0.97f, 0.9f, 1};
     panel.raycastTarget = false;
-    auto& textObject = engine::GameObject::CreateUI("InfoText", &content);
+    auto& textObject = engine::GameObject::CreateUI("infoText", &content);
     auto* textRect = textObject.rectTransform();
     textRect->Stretch();
     textRect->sizeDelta = {-2 * kTextInset, -2 * kTextInset};
