@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Toggle::Awake() {
+void Toggle::Start() {
     ShowGraphic();
 }
 

@@ -19,7 +19,7 @@ public:
     void SetIsOn(bool on, bool notify = true);
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Clicked() override;
 
 private:
