@@ -29,6 +29,7 @@
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudioDevice.h"
 #include "frontend/sdl/SoundSynthesizer.h"
+#include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
@@ -173,6 +174,9 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
     InstalledArt art(window || settings.screenshot.has_value());
+    // A content folder with UI art of its own draws that; others keep the built-in icons.
+    if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
+        frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /

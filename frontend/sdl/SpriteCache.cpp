@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
+// Sprites already reported, for the process: renderers come and go (each screenshot has one),
+// and a missing icon must be reported once, not once per renderer.
+bool FirstReport(const std::string& name) {
+    static std::set<std::string> reported;
+    return reported.insert(name).second;
+}
+
 std::filesystem::path& FolderSetting() {
     static std::filesystem::path folder = CATNOOK_UI_ART_DIR;
     return folder;
@@ -62,10 +69,10 @@ RsvgHandle* SpriteCache::Handle(const std::string& name) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
     if (!handle) {
-        // Logged once per sprite: a missing icon must not flood the log every frame.
-        engine::Log::Format(engine::LogLevel::Error,
-                            "UI sprite \"{}\" cannot be read from {}: {}; drawing a placeholder", name,
-                            file.string(), error ? error->message : "unknown error");
+        if (FirstReport(name))
+            engine::Log::Format(engine::LogLevel::Error,
+                                "UI sprite \"{}\" cannot be read from {}: {}; drawing a placeholder", name,
+                                file.string(), error ? error->message : "unknown error");
         if (error) g_error_free(error);
         unreadable_.insert(name);
         return nullptr;
@@ -116,9 +123,10 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height) {
             const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
             GError* error = nullptr;
             if (rsvg_handle_render_document(handle, cr, &viewport, &error)) return true;
-            engine::Log::Format(engine::LogLevel::Error,
-                                "UI sprite \"{}\" cannot be drawn: {}; drawing a placeholder", name,
-                                error ? error->message : "unknown error");
+            if (FirstReport(name))
+                engine::Log::Format(engine::LogLevel::Error,
+                                    "UI sprite \"{}\" cannot be drawn: {}; drawing a placeholder", name,
+                                    error ? error->message : "unknown error");
             if (error) g_error_free(error);
             return false;
         });
