@@ -12,24 +12,12 @@
 
 namespace engine {
 
-class Label : public Graphic {
+// The style's fields (fontSize, autoSize, shrinkToFit, the alignments, wrap) are the label's own.
+class Label : public Graphic, public TextStyle {
 public:
     std::string text;
-    float fontSize = 36;
-    // Fits the text into the rectangle instead of using fontSize.
-    bool autoSize = false;
-    // Shrinks the text from fontSize down to minFontSize until it fits.
-    bool shrinkToFit = false;
-    float minFontSize = 12;
-    float maxFontSize = 160;
-    HorizontalAlignment alignment = HorizontalAlignment::Center;
-    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
-    bool wrap = true;
 
-    TextStyle Style() const {
-        return {fontSize,    autoSize,  shrinkToFit,       minFontSize,
-                maxFontSize, alignment, verticalAlignment, wrap};
-    }
+    const TextStyle& Style() const { return *this; }
     // The text laid out in a rectangle of the given size (layout units) with the current font
     // metrics; kept until the text, the style or the size change.
     const TextLayout& Layout(glm::vec2 size) const;
