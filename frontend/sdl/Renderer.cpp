@@ -1,40 +1,29 @@
 #include "frontend/sdl/Renderer.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
-#include "extensions/UI/RawImage.h"
-#include "frontend/sdl/CairoImage.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
+#include "frontend/sdl/UIColour.h"
+#include "frontend/sdl/UIDrawContext.h"
+#include "frontend/sdl/UIDrawTable.h"
 
 namespace catnook::frontend {
 
 namespace {
-
-constexpr int kRingTexels = 256;
-constexpr std::size_t kMaxRoundedTextures = 256;
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 // World rectangle to renderer pixels (y down).
 SDL_FRect ToScreen(const engine::Camera& camera, glm::vec2 center, glm::vec2 size) {
@@ -81,15 +70,15 @@ Renderer::Renderer(SDL_Renderer* renderer, bool releaseArtPixels)
       prescale_(false),
       releaseArtPixels_(releaseArtPixels),
       text_(renderer),
-      rawImages_(renderer) {
+      rawImages_(renderer),
+      sprites_(renderer),
+      shapes_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
     UseArt(nullptr);
-    for (auto& [key, texture] : rounded_) SDL_DestroyTexture(texture);
-    if (ring_) SDL_DestroyTexture(ring_);
 }
 
 void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
@@ -167,63 +156,6 @@ void Renderer::DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Re
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
 }
 
-SDL_Texture* Renderer::RoundedRect(int width, int height, int radius) {
-    const auto key = std::make_tuple(width, height, radius);
-    if (auto it = rounded_.find(key); it != rounded_.end()) return it->second;
-    if (rounded_.size() >= kMaxRoundedTextures) {
-        for (auto& [k, texture] : rounded_) SDL_DestroyTexture(texture);
-        rounded_.clear();
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    const double r = std::min({static_cast<double>(radius), width / 2.0, height / 2.0});
-    const double pi = std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, width - r, r, r, -pi / 2, 0);
-    cairo_arc(cr, width - r, height - r, r, 0, pi / 2);
-    cairo_arc(cr, r, height - r, r, pi / 2, pi);
-    cairo_arc(cr, r, r, r, pi, 1.5 * pi);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    ArtImage image = CairoImage::ToArtImage(surface);
-    cairo_surface_destroy(surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    return rounded_[key] = texture;
-}
-
-SDL_Texture* Renderer::Ring() {
-    if (ring_) return ring_;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kRingTexels, kRingTexels);
-    cairo_t* cr = cairo_create(surface);
-    const double c = kRingTexels / 2.0;
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_set_line_width(cr, kRingTexels * 0.09);
-    cairo_arc(cr, c, c, c * 0.86, 0, 2 * std::numbers::pi);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_set_line_width(cr, kRingTexels * 0.04);
-    cairo_arc(cr, c, c, c * 0.86, 0, 2 * std::numbers::pi);
-    cairo_stroke(cr);
-    cairo_destroy(cr);
-    ArtImage image = CairoImage::ToArtImage(surface);
-    cairo_surface_destroy(surface);
-    ring_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kRingTexels,
-                              kRingTexels);
-    if (ring_) {
-        SDL_UpdateTexture(ring_, nullptr, image.pixels.data(), kRingTexels * 4);
-        SDL_SetTextureBlendMode(ring_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(ring_, Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b);
-    }
-    return ring_;
-}
-
 void Renderer::Draw(const engine::SceneManager& scenes) {
     const engine::Scene* world = nullptr;
     const engine::Camera* camera = nullptr;
@@ -245,6 +177,7 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     if (world) DrawWorld(*world, *camera);
     DrawCanvases();
     text_.EndFrame();
+    sprites_.EndFrame();
 }
 
 bool Renderer::CoversScreen(const engine::Camera& camera) const {
@@ -308,8 +241,9 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SDL_Rect dst = texture ? steadyRect(at, {cat->size, cat->size}) : Snapped(at);
         if (!texture) texture = TextureOf(cat->image);
         if (!texture) continue;
-        SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-        SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+        SDL_SetTextureColorMod(texture, UIColour::Byte(tint.r), UIColour::Byte(tint.g),
+                               UIColour::Byte(tint.b));
+        SDL_SetTextureAlphaMod(texture, UIColour::Byte(tint.a));
         SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
 
@@ -321,7 +255,7 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const PaintedCat* cat = art_ ? art_->CatNear(position) : nullptr;
         const float size = (cat ? cat->size : 2.0f) * 1.35f;
         const SDL_FRect at = ToScreen(camera, cat ? cat->position : position, {size, size});
-        if (SDL_Texture* ring = Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
+        if (SDL_Texture* ring = shapes_.Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
     }
 }
 
@@ -342,62 +276,36 @@ void Renderer::DrawUIObject(const engine::GameObject& object) {
     const auto group = engine::CanvasGroup::EffectiveFor(object);
     if (group.alpha <= 0) return;
 
-    if (auto* raw = object.GetComponent<extensions::RawImage>(); raw && raw->enabled())
-        rawImages_.Draw(*raw, ToSdl(engine::UIRaycast::ScreenRect(object)), group.alpha);
-    auto* image = object.GetComponent<engine::Image>();
-    auto* label = object.GetComponent<engine::Label>();
-    if ((image && image->enabled()) || (label && label->enabled())) {
-        const SDL_FRect rect = ToSdl(engine::UIRaycast::ScreenRect(object));
-        if (image && image->enabled()) {
-            glm::vec4 colour = image->color;
-            const auto* button = object.GetComponent<engine::Button>();
-            if (button) {
-                const glm::vec2 pointer{engine::Input::mousePosition()};
-                const float h = static_cast<float>(engine::Screen::height());
-                const bool over = pointer.x >= rect.x && pointer.x <= rect.x + rect.w &&
-                                  h - pointer.y >= rect.y && h - pointer.y <= rect.y + rect.h;
-                if (!button->IsInteractable())
-                    colour.a *= Theme::disabledAlpha;
-                else if (over && engine::Input::GetMouseButton())
-                    colour = glm::vec4(glm::vec3(colour) * Theme::pressedShade, colour.a);
-            }
-            const float fill = image->type == engine::Image::Type::Filled ? image->fillAmount() : 1.0f;
-            const Uint8 alpha = Byte(colour.a * group.alpha);
-            if (alpha > 0 && fill > 0 && rect.w >= 1 && rect.h >= 1) {
-                if (image->sprite.empty()) {
-                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, Byte(colour.r), Byte(colour.g), Byte(colour.b), alpha);
-                    const SDL_FRect filled{rect.x, rect.y, rect.w * fill, rect.h};
-                    SDL_RenderFillRectF(renderer_, &filled);
-                } else {
-                    const int w = static_cast<int>(std::lround(rect.w));
-                    const int hgt = static_cast<int>(std::lround(rect.h));
-                    const float scale = static_cast<float>(engine::Screen::width()) / 1080.0f;
-                    const int radius =
-                        image->sprite == "circle"
-                            ? std::min(w, hgt) / 2
-                            : static_cast<int>((button ? Theme::buttonRadius : Theme::cornerRadius) * scale);
-                    if (SDL_Texture* texture = RoundedRect(w, hgt, radius)) {
-                        SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
-                        SDL_SetTextureAlphaMod(texture, alpha);
-                        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(static_cast<float>(w) * fill)),
-                                           hgt};
-                        const SDL_FRect dst{rect.x, rect.y, rect.w * fill, rect.h};
-                        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-                    }
-                }
-            }
+    std::optional<UIDrawContext> context;
+    for (const auto& component : object.components()) {
+        const UIDrawTable::DrawFunction draw = UIDrawTable::Find(*component);
+        if (!draw) continue;
+        if (!context) {
+            context.emplace(UIDrawContext{renderer_, text_, sprites_, shapes_, rawImages_, &object,
+                                          ToSdl(engine::UIRaycast::ScreenRect(object)), group.alpha,
+                                          engine::UIRaycast::ScaleOf(object)});
         }
-        if (label && label->enabled()) {
-            const Rgba colour{Byte(label->color.r), Byte(label->color.g), Byte(label->color.b), 255};
-            text_.Draw(label->text, label->fontSize, label->autoSize, rect, colour,
-                       label->color.a * group.alpha);
-        }
+        draw(*context, *component);
+    }
+
+    // A rect mask clips its subtree to its rectangle, within any clip already in force.
+    const auto* mask = object.GetComponent<engine::RectMask>();
+    const bool clips = mask && mask->enabled();
+    SDL_Rect outer{};
+    const bool hadClip = clips && SDL_RenderIsClipEnabled(renderer_);
+    if (clips) {
+        if (hadClip) SDL_RenderGetClipRect(renderer_, &outer);
+        SDL_Rect own = Snapped(ToSdl(engine::UIRaycast::ScreenRect(object)));
+        SDL_Rect clip = own;
+        if (hadClip && !SDL_IntersectRect(&own, &outer, &clip)) clip = {0, 0, 0, 0};
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &clip);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         const engine::GameObject& child = object.GetChild(i);
         if (!StartsOwnSorting(child)) DrawUIObject(child);
     }
+    if (clips) SDL_RenderSetClipRect(renderer_, hadClip ? &outer : nullptr);
 }
 
 }  // namespace catnook::frontend

@@ -1,16 +1,17 @@
 #pragma once
 // Draws a frame of the engine on an SDL renderer: the painted level art and the world's
-// renderers through the level camera, then the canvases in sorting order. Works the same on a
+// renderers through the level camera, then the canvases in sorting order, each UI component by
+// the function the UIDrawTable holds for its kind. Works the same on a
 // window's renderer and on the software renderer of a screenshot.
 
 #include <SDL.h>
 
-#include <map>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 
 #include "frontend/sdl/RawImageDrawer.h"
+#include "frontend/sdl/ShapeCache.h"
+#include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/TextRenderer.h"
 
 namespace engine {
@@ -49,8 +50,6 @@ private:
     SDL_Texture* ScaledOf(ArtImage& image, int width, int height);
     // Draws an art image over a screen rectangle, pre-scaled while the zoom holds still.
     void DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Rect steady);
-    SDL_Texture* RoundedRect(int width, int height, int radius);
-    SDL_Texture* Ring();
     void UseArt(const std::shared_ptr<PaintedLevelArt>& art);
 
     SDL_Renderer* renderer_;
@@ -67,10 +66,10 @@ private:
     bool zoomSteady_ = false;
     TextRenderer text_;
     RawImageDrawer rawImages_;
+    SpriteCache sprites_;
+    ShapeCache shapes_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::unordered_map<const ArtImage*, SDL_Texture*> artTextures_;
-    std::map<std::tuple<int, int, int>, SDL_Texture*> rounded_;
-    SDL_Texture* ring_ = nullptr;
 };
 
 }  // namespace catnook::frontend

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/sdl/RichText.h"
+#include "engine/ui/RichText.h"
 
-namespace catnook::frontend::test {
+namespace engine {
 namespace {
 
 TEST(RichText, SplitsRunsByColourAndWeight) {
-    constexpr Rgba red{255, 0, 0, 255};
-    constexpr Rgba blue{0, 0, 255, 255};
+    constexpr TextColour red{255, 0, 0};
+    constexpr TextColour blue{0, 0, 255};
     struct Case {
         const char* text;
         std::vector<std::vector<TextRun>> lines;
@@ -38,4 +38,4 @@ TEST(RichText, SplitsRunsByColourAndWeight) {
 }
 
 }  // namespace
-}  // namespace catnook::frontend::test
+}  // namespace engine

@@ -2,19 +2,25 @@
 // The rich-text tags labels carry: <color=#RRGGBB> ... </color> and <b> ... </b>, nestable.
 // Anything else that looks like a tag is shown as text, as is a malformed colour.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frontend/sdl/Theme.h"
 
-namespace catnook::frontend {
+namespace engine {
+
+struct TextColour {
+    std::uint8_t r = 0, g = 0, b = 0;
+
+    bool operator==(const TextColour&) const = default;
+};
 
 struct TextRun {
     std::string text;
     // Unset: the label's own colour.
-    std::optional<Rgba> color;
+    std::optional<TextColour> color;
     bool bold = false;
 
     bool operator==(const TextRun&) const = default;
@@ -26,4 +32,4 @@ public:
     static std::vector<std::vector<TextRun>> Parse(std::string_view text);
 };
 
-}  // namespace catnook::frontend
+}  // namespace engine

@@ -1,25 +1,25 @@
-#include "frontend/sdl/RichText.h"
+#include "engine/ui/RichText.h"
 
 #include <charconv>
 
-namespace catnook::frontend {
+namespace engine {
 
 namespace {
 
-std::optional<Rgba> HexColour(std::string_view hex) {
+std::optional<TextColour> HexColour(std::string_view hex) {
     if (hex.size() != 7 || hex[0] != '#') return std::nullopt;
     unsigned value = 0;
     const auto [end, ec] = std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
     if (ec != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
-    return Rgba{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
-                static_cast<std::uint8_t>(value), 255};
+    return TextColour{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                      static_cast<std::uint8_t>(value)};
 }
 
 }  // namespace
 
 std::vector<std::vector<TextRun>> RichText::Parse(std::string_view text) {
     std::vector<std::vector<TextRun>> lines(1);
-    std::vector<Rgba> colours;
+    std::vector<TextColour> colours;
     int bold = 0;
     std::string pending;
     auto flush = [&] {
@@ -81,4 +81,4 @@ std::vector<std::vector<TextRun>> RichText::Parse(std::string_view text) {
     return lines;
 }
 
-}  // namespace catnook::frontend
+}  // namespace engine
