@@ -11,6 +11,11 @@ namespace catnook::app {
 
 namespace {
 
+constexpr std::size_t maxErrors = 20;
+constexpr std::size_t maxQuoted = 80;
+
+// The words of a line up to a comment: a word that starts with '#' ends the line, so a '#' inside
+// a word (a button's name) is kept.
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -18,9 +23,29 @@ std::vector<std::string_view> Words(std::string_view line) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
         std::size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        if (i == start) continue;
+        if (line[start] == '#') break;
+        words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+// Offending text for an error line, cut to maxQuoted characters (never inside a UTF-8 sequence)
+// so a runaway line does not flood the terminal.
+std::string Quote(std::string_view text) {
+    std::size_t characters = 0, end = 0;
+    while (end < text.size() && characters < maxQuoted) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ++characters;
+    }
+    if (end == text.size()) return fmt::format("\"{}\"", text);
+    return fmt::format("\"{}...\"", text.substr(0, end));
+}
+
+std::size_t CountLines(std::string_view text) {
+    if (text.empty()) return 0;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + (text.back() != '\n');
 }
 
 std::optional<double> Number(std::string_view word) {
@@ -65,7 +90,7 @@ std::optional<std::string> ReadArguments(std::string_view name, const Shape& sha
     std::vector<float> values;
     for (auto word : args) {
         auto value = Number(word);
-        if (!value) return fmt::format("\"{}\" is not a number; {}", word, usage);
+        if (!value) return fmt::format("{} is not a number; {}", Quote(word), usage);
         values.push_back(static_cast<float>(*value));
     }
     switch (shape.kind) {
@@ -103,7 +128,15 @@ Script::ParseResult Script::Parse(std::string_view text) {
     ParseResult result;
     std::vector<Command> commands;
     int lineNumber = 0;
+    // A byte-order mark, as some editors write, is not part of the first command.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
     while (!text.empty()) {
+        if (result.errors.size() == maxErrors) {
+            result.errors.push_back(fmt::format("stopped after {} errors; {} more lines not checked",
+                                                maxErrors, CountLines(text)));
+            break;
+        }
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -111,7 +144,7 @@ Script::ParseResult Script::Parse(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         const auto words = Words(line);
-        if (words.empty() || words[0].front() == '#') continue;
+        if (words.empty()) continue;
         auto fail = [&](const std::string& what) {
             result.errors.push_back(fmt::format("line {}: {}", lineNumber, what));
         };
@@ -121,13 +154,13 @@ Script::ParseResult Script::Parse(std::string_view text) {
         }
         const auto at = Number(words[1]);
         if (!at || *at < 0) {
-            fail(fmt::format("\"{}\" is not a time in seconds, 0 or more", words[1]));
+            fail(fmt::format("{} is not a time in seconds, 0 or more", Quote(words[1])));
             continue;
         }
         const auto shape = Shapes().find(words[2]);
         if (shape == Shapes().end()) {
-            fail(fmt::format("unknown command \"{}\" (tap, tapworld, drag, pinch, scroll, press, quit)",
-                             words[2]));
+            fail(fmt::format("unknown command {} (tap, tapworld, drag, pinch, scroll, press, quit)",
+                             Quote(words[2])));
             continue;
         }
         Command command;

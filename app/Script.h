@@ -1,7 +1,8 @@
 #pragma once
 // A play script for the headless game: one command per line, "at SECONDS COMMAND ARGS", SECONDS
-// being game time. Blank lines and lines starting with '#' are skipped. Parsing checks every line
-// before anything runs, so a typo on the last line does not waste the run.
+// being game time. Blank lines are skipped, and a word starting with '#' begins a comment to the
+// end of its line. Parsing checks every line before anything runs, so a typo on the last line
+// does not waste the run; it gives up after 20 bad lines, saying how many it left unchecked.
 
 #include <optional>
 #include <string>
@@ -36,7 +37,7 @@ public:
     struct ParseResult {
         // Set when every line was understood; in the order of their times (ties in file order).
         std::optional<std::vector<Command>> commands;
-        // "line N: what is wrong", one per bad line.
+        // "line N: what is wrong", one per bad line (at most 20, then one saying where it stopped).
         std::vector<std::string> errors;
     };
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,8 +18,9 @@ namespace {
 using catnook::FindManager;
 using catnook::testing::GameHarness;
 
-// A grid of cats filling the level, none under the screen point the benchmarks tap.
-GameHarness::Options GridLevel(int points) {
+// A grid of cats filling the level, none under the screen point the benchmarks tap; the first
+// `found` of them restored as found.
+GameHarness::Options GridLevel(int points, int found = 0) {
     GameHarness::Options options;
     catnook::LevelLayout layout;
     for (int i = 0; i < points; ++i)
@@ -26,12 +28,15 @@ GameHarness::Options GridLevel(int points) {
             {{-16.0f + static_cast<float>(i % 20) * 1.7f, -20.0f + static_cast<float>(i / 20) * 4.0f}, 0.6f});
     options.firstLevel = layout;
     options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
+    std::string record = R"({"completedPoints":[)";
+    for (int i = 0; i < found; ++i) record += (i ? "," : "") + std::to_string(i);
+    options.prefs.push_back({"FindedSaves", record + "]}"});
     return options;
 }
 
 void BM_TapOverFindPoints(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    GameHarness game(GridLevel(static_cast<int>(state.range(0))));
+    GameHarness game(GridLevel(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     game.RunUntilLevelStarted();
     auto& find = *game.InScene<FindManager>();
     find.CanMissClick(false);  // every tap walks all points and finds nothing
@@ -45,10 +50,17 @@ void BM_TapOverFindPoints(benchmark::State& state) {
         engine::Input::BeginFrame();
         find.ProcessTap();
     }
-    benchmark::DoNotOptimize(find.FindedCount());
+    if (find.FindedCount() != state.range(1)) state.SkipWithError("the found record was not restored");
     state.SetLabel("per tap (press + release)");
 }
-BENCHMARK(BM_TapOverFindPoints)->Arg(0)->Arg(200)->Arg(400);
+// Arguments: points, of which found.
+BENCHMARK(BM_TapOverFindPoints)
+    ->ArgNames({"points", "found"})
+    ->Args({0, 0})
+    ->Args({200, 0})
+    ->Args({200, 199})
+    ->Args({400, 0})
+    ->Args({500, 499});
 
 void BM_LevelFrameWhilePanning(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);

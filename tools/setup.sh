@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Safe to run again: with everything present it does nothing.
+# Safe to run again: with everything present it does nothing. Extra package names may be given
+# (tools/run-fuzz.sh adds the clang it needs).
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev zlib1g-dev
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core xvfb xauth
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev librsvg2-dev fonts-dejavu-core xvfb xauth
+  "$@"
 )
 
 missing=()

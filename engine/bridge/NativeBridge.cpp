@@ -120,7 +120,7 @@ Subscription NativeBridge::ListenForMessages(
     std::string objectName, std::function<void(std::string_view method, std::string_view argument)> handler) {
     auto& slot = Statics().listeners[std::move(objectName)];
     if (!slot) slot = std::make_unique<MessageEvent>();
-    return slot->Subscribe(std::move(handler));
+    return slot->sink().Subscribe(std::move(handler));
 }
 
 void NativeBridge::Reset() {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/ui/Screen.h"
+
 namespace engine {
 
 Rect Confiner2D::ConfinedRegion(glm::vec2 viewHalfSize) {
-    if (cache_) return *cache_;
+    if (cache_ && cache_->screenWidth == Screen::width() && cache_->screenHeight == Screen::height())
+        return cache_->region;
     Rect region;
     auto axis = [](float start, float length, float half, float& outStart, float& outLength) {
         if (2 * half >= length) {
@@ -18,7 +21,7 @@ Rect Confiner2D::ConfinedRegion(glm::vec2 viewHalfSize) {
     };
     axis(boundingShape.x, boundingShape.width, viewHalfSize.x, region.x, region.width);
     axis(boundingShape.y, boundingShape.height, viewHalfSize.y, region.y, region.height);
-    cache_ = region;
+    cache_ = Cached{region, Screen::width(), Screen::height()};
     return region;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a virtual camera's view inside a world rectangle. The region the view's centre may
 // occupy depends on the lens size, so it is computed once and cached; whoever changes the lens
-// size must call InvalidateCache, or the old region keeps applying.
+// size must call InvalidateCache, or the old region keeps applying. It also depends on the
+// screen's shape, which the confiner watches itself: a resized or fullscreen window recomputes.
 
 #include <glm/vec2.hpp>
 #include <optional>
@@ -25,7 +26,13 @@ public:
     bool HasCache() const { return cache_.has_value(); }
 
 private:
-    std::optional<Rect> cache_;
+    struct Cached {
+        Rect region;
+        // The screen in pixels the region was computed for.
+        int screenWidth;
+        int screenHeight;
+    };
+    std::optional<Cached> cache_;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ public:
 
     // Raised after the clocks advance and before Start/Update: the backend reports input here, and
     // it is latched for the frame right after.
-    Event<>& onInput() { return onInput_; }
+    Sink<> onInput() { return onInput_.sink(); }
 
     // Frame-loop bookkeeping for GameObject and Component.
     void RegisterActive(Component& c);

@@ -1,7 +1,9 @@
 #pragma once
 // Event<Args...>: synchronous multicast to the subscribers present when it is raised, in
-// subscription order. Subscribe returns a move-only Subscription that unsubscribes when it is
-// destroyed, so a component that keeps its subscriptions as members cannot forget to let go.
+// subscription order. Only the owner raises: it keeps the Event private and hands out a
+// Sink<Args...>, through which others subscribe. Subscribe returns a move-only Subscription that
+// unsubscribes when it is destroyed, so a component that keeps its subscriptions as members
+// cannot forget to let go.
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +54,9 @@ private:
 };
 
 template <class... Args>
+class Sink;
+
+template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
@@ -60,54 +65,94 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Adds a handler; it is called on every later Invoke until the Subscription goes.
-    [[nodiscard]] Subscription Subscribe(Handler handler) {
-        auto slot = std::make_shared<Slot>(Slot{++impl_->nextId, std::move(handler), true});
-        impl_->slots.push_back(slot);
-        return Subscription(impl_, slot->id);
-    }
-
     // Calls the handlers subscribed now, in order. A handler removed during the call is skipped;
-    // one added during the call waits for the next Invoke.
+    // one added during the call waits for the next Invoke. A handler may destroy the event's
+    // owner: the subscriber list lives until the call ends.
     void Invoke(Args... args) const {
         if (impl_->slots.empty()) return;
-        auto snapshot = impl_->slots;
-        for (auto& slot : snapshot)
-            if (slot->alive) slot->handler(args...);
+        std::shared_ptr<Impl> impl = impl_;
+        const std::size_t count = impl->slots.size();
+        ++impl->raising;
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot& slot = *impl->slots[i];  // slots may grow meanwhile; each stays where it is
+            if (slot.alive) slot.handler(args...);
+        }
+        if (--impl->raising == 0 && impl->removed) impl->Compact();
     }
 
-    // The current subscribers, as a callback taking the event's arguments (a snapshot: later
-    // subscribers are not included), for APIs that take one callback.
+    // The current subscribers, as a callback taking the event's arguments (later subscribers are
+    // not included; ones removed since are skipped), for APIs that take one callback.
     Handler Snapshot() const {
-        auto snapshot = impl_->slots;
+        std::vector<std::shared_ptr<Slot>> snapshot = impl_->slots;
         return [snapshot](Args... args) {
             for (auto& slot : snapshot)
                 if (slot->alive) slot->handler(args...);
         };
     }
 
-    std::size_t SubscriberCount() const { return impl_->slots.size(); }
+    std::size_t SubscriberCount() const {
+        std::size_t n = 0;
+        for (auto& slot : impl_->slots) n += slot->alive ? 1 : 0;
+        return n;
+    }
+
+    // What the owner hands out, so others can subscribe but not raise.
+    Sink<Args...> sink() { return Sink<Args...>(*this); }
 
 private:
+    friend class Sink<Args...>;
+
     struct Slot {
         std::uint64_t id;
         Handler handler;
         bool alive;
     };
     struct Impl : detail::SubscriptionTarget {
+        // Shared so a Snapshot keeps the handlers it names alive.
         std::vector<std::shared_ptr<Slot>> slots;
         std::uint64_t nextId = 0;
+        int raising = 0;
+        bool removed = false;
         void Unsubscribe(std::uint64_t id) override {
             for (auto it = slots.begin(); it != slots.end(); ++it) {
-                if ((*it)->id == id) {
-                    (*it)->alive = false;
+                if ((*it)->id != id) continue;
+                (*it)->alive = false;
+                // Erasing under a running Invoke would shift the slots it walks by index.
+                if (raising > 0)
+                    removed = true;
+                else
                     slots.erase(it);
-                    return;
-                }
+                return;
             }
         }
+        void Compact() {
+            std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
+            removed = false;
+        }
     };
+
+    Subscription Add(Handler handler) {
+        impl_->slots.push_back(std::make_shared<Slot>(Slot{++impl_->nextId, std::move(handler), true}));
+        return Subscription(impl_, impl_->nextId);
+    }
+
     std::shared_ptr<Impl> impl_;
+};
+
+// The public face of an Event: subscribing only. Cheap to copy; valid as long as its event.
+template <class... Args>
+class Sink {
+public:
+    using Handler = typename Event<Args...>::Handler;
+
+    explicit Sink(Event<Args...>& event) : event_(&event) {}
+
+    // Adds a handler; it is called on every later raise until the Subscription goes.
+    [[nodiscard]] Subscription Subscribe(Handler handler) const { return event_->Add(std::move(handler)); }
+    std::size_t SubscriberCount() const { return event_->SubscriberCount(); }
+
+private:
+    Event<Args...>* event_;
 };
 
 }  // namespace engine

@@ -22,11 +22,14 @@ public:
 
     // The handler hears every later line until the Subscription goes.
     [[nodiscard]] Subscription Subscribe(Handler handler);
-    // Calls the handlers subscribed now, in order; one removed during the call is skipped, one
-    // added during it hears the next line. A handler may log (the lock is re-entrant).
-    void Invoke(LogLevel level, std::string_view message) const;
 
 private:
+    // Only the log raises: it calls the handlers subscribed now, in order; one removed during the
+    // call is skipped, one added during it hears the next line. A handler may log (the lock is
+    // re-entrant).
+    friend class Log;
+    void Invoke(LogLevel level, std::string_view message) const;
+
     struct Slots;
     std::shared_ptr<Slots> slots_;
 };

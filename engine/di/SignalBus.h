@@ -29,7 +29,7 @@ public:
     // Subscribes to S; throws when S was never declared (a wiring mistake).
     template <class S>
     [[nodiscard]] Subscription Subscribe(std::function<void(const S&)> handler) {
-        return Get<S>().event.Subscribe(std::move(handler));
+        return Get<S>().event.sink().Subscribe(std::move(handler));
     }
 
     // Delivers the signal to S's subscribers; throws when S was never declared.

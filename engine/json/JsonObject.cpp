@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
 
 namespace engine::json::detail {
 
@@ -43,13 +45,14 @@ std::string Dump(const nlohmann::ordered_json& value) {
 }
 
 bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error) {
-    try {
-        out = nlohmann::ordered_json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::ordered_json::parse_error& e) {
-        error = fmt::format("not valid JSON: {}", e.what());
+    JsonText::Error failure;
+    auto parsed = JsonText::Parse(text, failure);
+    if (!parsed) {
+        error = fmt::format("not valid JSON: {}", failure.message);
         return false;
     }
+    out = std::move(*parsed);
+    return true;
 }
 
 bool IsBlank(std::string_view text) {

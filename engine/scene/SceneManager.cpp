@@ -151,7 +151,7 @@ void SceneManager::Activate(AsyncOperation& op, const SceneBuilder& builder) {
     ActivateHierarchies(roots);
     op.progress_ = 1;
     op.done_ = true;
-    sceneLoaded.Invoke(scene, mode);
+    sceneLoaded_.Invoke(scene, mode);
 }
 
 void SceneManager::DestroyAll() {

@@ -39,7 +39,7 @@ public:
     Scene& sceneForNewObjects();
 
     // Raised after a scene was built and activated.
-    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Sink<Scene&, LoadSceneMode> sceneLoaded{sceneLoaded_};
 
     // Run preparation steps on worker threads (true) or on the main thread when the load is
     // processed (false: deterministic, for tests).
@@ -51,6 +51,8 @@ public:
     void DestroyAll();
 
 private:
+    Event<Scene&, LoadSceneMode> sceneLoaded_;
+
     void StartPreparation(AsyncOperation& op, const SceneBuilder& builder);
     void Activate(AsyncOperation& op, const SceneBuilder& builder);
 

@@ -11,7 +11,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
-    onClick.Invoke();
+    onClick_.Invoke();
     return true;
 }
 

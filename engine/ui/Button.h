@@ -9,13 +9,16 @@ namespace engine {
 class Button : public Component {
 public:
     bool interactable = true;
-    Event<> onClick;
+    Sink<> onClick{onClick_};
 
     // Whether a click now would be taken: active, enabled, interactable, and not switched off
     // by a canvas group above it.
     bool IsInteractable() const;
     // Raises onClick if the button is interactable; returns whether it did.
     bool Click();
+
+private:
+    Event<> onClick_;
 };
 
 }  // namespace engine

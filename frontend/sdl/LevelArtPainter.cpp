@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/Log.h"
 #include "frontend/sdl/CairoImage.h"
 #include "frontend/sdl/CatPainter.h"
+#include "frontend/sdl/LevelArtScene.h"
 #include "frontend/sdl/Theme.h"
 
 namespace catnook::frontend {
@@ -19,12 +19,6 @@ constexpr int kMaxCatTexels = 1024;
 
 glm::vec4 Colour(Rgba c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-}
-
-int LayerRank(const std::string& layer) {
-    if (layer == "back") return 0;
-    if (layer == "front") return 2;
-    return 1;
 }
 
 PropLayout Prop(const char* layer, const char* kind, glm::vec2 position, glm::vec2 size, Rgba colour,
@@ -109,75 +103,9 @@ std::vector<PropLayout> Garden(const LevelLayout& layout) {
     return props;
 }
 
-struct Bounds {
-    float minX, minY, maxX, maxY;
-    bool Overlaps(const engine::Rect& r) const {
-        return maxX >= r.x && minX <= r.x + r.width && maxY >= r.y && minY <= r.y + r.height;
-    }
-};
-
-Bounds BoundsOf(const PropLayout& p) {
-    // The rotated shape fits in the circle around its rectangle.
-    const float half = p.rotation == 0 ? 0 : glm::length(p.size) / 2;
-    const glm::vec2 extent = p.rotation == 0 ? p.size / 2.0f : glm::vec2{half, half};
-    const float line = 0.1f;
-    return {p.position.x - extent.x - line, p.position.y - extent.y - line, p.position.x + extent.x + line,
-            p.position.y + extent.y + line};
-}
-
-void PropPath(cairo_t* cr, const PropLayout& p) {
-    cairo_save(cr);
-    cairo_translate(cr, p.position.x, p.position.y);
-    if (p.rotation != 0) cairo_rotate(cr, p.rotation * std::numbers::pi / 180.0);
-    const double w = p.size.x / 2;
-    const double h = p.size.y / 2;
-    if (p.kind == "ellipse") {
-        cairo_scale(cr, w, h);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-    } else if (p.kind == "triangle") {
-        cairo_move_to(cr, -w, -h);
-        cairo_line_to(cr, w, -h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
-    } else if (p.kind == "roundRect") {
-        const double r = std::min(w, h) * 0.4;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, w - r, h - r, r, 0, std::numbers::pi / 2);
-        cairo_arc(cr, -w + r, h - r, r, std::numbers::pi / 2, std::numbers::pi);
-        cairo_arc(cr, -w + r, -h + r, r, std::numbers::pi, 1.5 * std::numbers::pi);
-        cairo_arc(cr, w - r, -h + r, r, 1.5 * std::numbers::pi, 2 * std::numbers::pi);
-        cairo_close_path(cr);
-    } else {
-        cairo_rectangle(cr, -w, -h, 2 * w, 2 * h);
-    }
-    cairo_restore(cr);
-}
-
-void PaintProp(cairo_t* cr, const PropLayout& p) {
-    PropPath(cr, p);
-    cairo_set_source_rgba(cr, p.color.r, p.color.g, p.color.b, p.color.a);
-    cairo_fill_preserve(cr);
-    // A darker rim gives the flat shapes an illustrated edge.
-    cairo_set_source_rgba(cr, p.color.r * 0.72, p.color.g * 0.72, p.color.b * 0.72, p.color.a);
-    cairo_set_line_width(cr, 0.08);
-    cairo_stroke(cr);
-}
-
-void Sky(cairo_t* cr, const engine::Rect& b) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, b.y + b.height, 0, b.y + b.height * 0.55);
-    const glm::vec4 top = Colour(Theme::skyTop);
-    const glm::vec4 horizon = Colour(Theme::skyHorizon);
-    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, horizon.r, horizon.g, horizon.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
-}
-
 // Paints one layer into tiles; a front layer leaves out tiles nothing is painted on.
-std::vector<ArtTile> PaintLayer(const engine::Rect& b, float tpu, const std::vector<const PropLayout*>& props,
-                                const std::vector<Bounds>& boxes, bool opaque) {
+std::vector<ArtTile> PaintLayer(const LevelArtScene& scene, float tpu, bool opaque) {
+    const engine::Rect& b = scene.bounds();
     const int width = static_cast<int>(std::ceil(b.width * tpu));
     const int height = static_cast<int>(std::ceil(b.height * tpu));
     const int tile = opaque ? LevelArtPainter::kTileTexels : LevelArtPainter::kFrontTileTexels;
@@ -190,19 +118,12 @@ std::vector<ArtTile> PaintLayer(const engine::Rect& b, float tpu, const std::vec
             out.world = {b.x + static_cast<float>(tx) / tpu,
                          b.y + b.height - static_cast<float>(ty + th) / tpu, static_cast<float>(tw) / tpu,
                          static_cast<float>(th) / tpu};
-            std::vector<const PropLayout*> inside;
-            for (std::size_t i = 0; i < props.size(); ++i)
-                if (boxes[i].Overlaps(out.world)) inside.push_back(props[i]);
-            if (!opaque && inside.empty()) continue;
-
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
-            cairo_t* cr = cairo_create(surface);
-            // World units, y up, to this tile's texels.
-            cairo_translate(cr, -tx, -ty);
-            cairo_scale(cr, tpu, -tpu);
-            cairo_translate(cr, -b.x, -(b.y + b.height));
-            if (opaque) Sky(cr, b);
-            for (const auto* p : inside) PaintProp(cr, *p);
+            cairo_t* cr = LevelArtScene::WorldContext(surface, out.world, tw, th);
+            if (opaque)
+                scene.PaintBelow(cr, out.world);
+            else
+                scene.PaintFront(cr, out.world);
             cairo_destroy(cr);
             if (opaque || CairoImage::AnyPainted(surface)) {
                 out.image = CairoImage::ToArtImage(surface);
@@ -226,7 +147,7 @@ std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layou
 }
 
 std::vector<PropLayout> LevelArtPainter::SceneryFor(const LevelLayout& layout) {
-    return layout.props.empty() ? Garden(layout) : layout.props;
+    return layout.props.empty() && layout.art.empty() ? Garden(layout) : layout.props;
 }
 
 std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layout, float texelsPerUnit) {
@@ -239,21 +160,9 @@ std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layou
         return art;
     }
 
-    const std::vector<PropLayout> scenery = SceneryFor(layout);
-    std::vector<const PropLayout*> order;
-    for (const auto& p : scenery) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const PropLayout* a, const PropLayout* b) {
-        return LayerRank(a->layer) < LayerRank(b->layer);
-    });
-    std::vector<const PropLayout*> behind, inFront;
-    for (const auto* p : order) (LayerRank(p->layer) == 2 ? inFront : behind).push_back(p);
-    auto boxes = [](const std::vector<const PropLayout*>& props) {
-        std::vector<Bounds> out;
-        for (const auto* p : props) out.push_back(BoundsOf(*p));
-        return out;
-    };
-    art->back = PaintLayer(layout.bounds, texelsPerUnit, behind, boxes(behind), true);
-    art->front = PaintLayer(layout.bounds, texelsPerUnit, inFront, boxes(inFront), false);
+    const LevelArtScene scene(layout, SceneryFor(layout));
+    art->back = PaintLayer(scene, texelsPerUnit, true);
+    art->front = PaintLayer(scene, texelsPerUnit, false);
 
     for (const auto& point : layout.points) {
         PaintedCat cat;

@@ -17,6 +17,7 @@ namespace catnook {
 namespace {
 // Far beyond any campaign's length; the schedule is checked at every completed-level count below.
 constexpr int kScheduleChecked = 500;
+constexpr std::size_t kFirstLevelCats = 2;
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
     to.insert(to.end(), lines.begin(), lines.end());
@@ -165,6 +166,8 @@ std::map<std::string, LevelLayout> LoadLevels(const std::filesystem::path& folde
         if (!loaded.layout) continue;
         auto audio = AudioProblems(*loaded.layout, name);
         Append(problems, audio);
+        auto art = LevelFile::MissingArt(*loaded.layout, name);
+        Append(problems, art);
         if (loaded.layout->id != path.stem().string()) {
             problems.push_back(
                 fmt::format("{}: id: \"{}\" does not match the file's name", name, loaded.layout->id));
@@ -234,6 +237,12 @@ ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
             }
         }
     }
+
+    // The first-level tutorial shows the player two cats to find.
+    if (!played.empty() && played.front().points.size() < kFirstLevelCats)
+        problems.push_back(
+            fmt::format("{}/{}.json: cats: the campaign's first level needs at least {} cats, has {}",
+                        kLevelsFolder, played.front().id, kFirstLevelCats, played.front().points.size()));
 
     if (usable) {
         content.campaign = campaign;

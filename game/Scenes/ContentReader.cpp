@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/JsonText.h"
+
 namespace catnook {
 
 namespace {
@@ -19,19 +21,28 @@ std::string_view TypeName(const ContentReader::Json& value) {
     return "an object";
 }
 
+// "[json.exception.out_of_range.406] number overflow ..." -> "number overflow ...".
+std::string_view WithoutErrorId(std::string_view message) {
+    const auto end = message.find("] ");
+    return message.starts_with('[') && end != std::string_view::npos ? message.substr(end + 2) : message;
+}
+
 bool FiniteNumber(const ContentReader::Json& value) {
     return value.is_number() && std::isfinite(value.get<double>());
 }
 }  // namespace
 
 std::optional<ContentReader::Json> ContentReader::Parse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        // nlohmann's message starts with its own error id; the byte position is what helps.
-        Problem("", fmt::format("not valid JSON (at byte {})", e.byte));
-        return std::nullopt;
-    }
+    engine::json::JsonText::Error error;
+    auto parsed = engine::json::JsonText::Parse(text, error);
+    if (parsed) return parsed;
+    // The parser's message starts with its own error id; the byte position is what helps, and the
+    // rest of the message where there is none (a number too large for a double).
+    if (error.byte)
+        Problem("", fmt::format("not valid JSON (at byte {})", *error.byte));
+    else
+        Problem("", fmt::format("not valid JSON ({})", WithoutErrorId(error.message)));
+    return std::nullopt;
 }
 
 std::optional<ContentReader::Json> ContentReader::ParseFile(const std::filesystem::path& file) {

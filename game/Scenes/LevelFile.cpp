@@ -113,6 +113,14 @@ void ReadCat(ContentReader& reader, const Json& item, const std::string& path, L
         reader.Problem(ContentReader::Path(path, "position"),
                        fmt::format("({}, {}) lies outside the bounds", point.position.x, point.position.y));
     if (hasRadius) Positive(reader, ContentReader::Path(path, "radius"), point.radius);
+    // The view never shows past the bounds, so that part of the circle cannot be tapped.
+    const engine::Rect& b = level.bounds;
+    const float room = std::min({point.position.x - b.x, b.x + b.width - point.position.x,
+                                 point.position.y - b.y, b.y + b.height - point.position.y});
+    if (placed && hasRadius && room >= 0 && point.radius > room)
+        reader.Problem(
+            ContentReader::Path(path, "radius"),
+            fmt::format("{} reaches past the bounds (the nearest edge is {} away)", point.radius, room));
     if (hasSize) Positive(reader, ContentReader::Path(path, "size"), point.size);
     // A tap anywhere on the drawing must find the cat.
     if (hasRadius && hasSize && point.radius < point.size / 2)
@@ -169,12 +177,74 @@ void ReadProps(ContentReader& reader, const Json& root, LevelLayout& level) {
     }
 }
 
+// Ids name files below the art folder: only plain names, so no id reaches outside it.
+bool PlainName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
+    });
+}
+
+void ReadScale(ContentReader& reader, const Json& item, const std::string& path, glm::vec2& scale) {
+    const Json* value = reader.Member(item, path, "scale", false);
+    if (!value) return;
+    const std::string at = ContentReader::Path(path, "scale");
+    if (float uniform = 1; value->is_number()) {
+        if (!reader.Read(item, path, "scale", uniform, false)) return;
+        scale = glm::vec2(uniform);
+    } else if (!reader.Read(item, path, "scale", scale, false)) {
+        return;
+    }
+    if (!(scale.x > 0 && scale.y > 0))
+        reader.Problem(at, fmt::format("must be more than 0, is [{}, {}]", scale.x, scale.y));
+}
+
+void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* art = reader.Member(root, "", "art", false);
+    if (!art) return;
+    if (!art->is_array()) {
+        reader.Problem("art", "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < art->size(); ++i) {
+        const std::string path = ContentReader::Path("art", i);
+        const Json& item = (*art)[i];
+        if (!item.is_object()) {
+            reader.Problem(path, "expected an object");
+            continue;
+        }
+        RejectUnknown(reader, item, path, {"id", "position", "scale", "rotation", "flip", "layer", "tint"});
+        ArtLayout placed;
+        if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
+            reader.Problem(
+                ContentReader::Path(path, "id"),
+                fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
+                            placed.id));
+        reader.Read(item, path, "position", placed.position, true);
+        ReadScale(reader, item, path, placed.scale);
+        reader.Read(item, path, "rotation", placed.rotation, false);
+        if (const Json* flip = reader.Member(item, path, "flip", false)) {
+            if (flip->is_boolean())
+                placed.flip = flip->get<bool>();
+            else
+                reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
+        }
+        if (reader.Read(item, path, "layer", placed.layer, false) &&
+            !OneOf(LevelFile::Layers(), placed.layer))
+            reader.Problem(ContentReader::Path(path, "layer"),
+                           fmt::format("unknown layer \"{}\"", placed.layer));
+        reader.ReadColor(item, path, "tint", placed.tint, false);
+        level.art.push_back(std::move(placed));
+    }
+}
+
 LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
     LevelFile::Result result;
     if (root) {
         LevelLayout level;
-        RejectUnknown(reader, *root, "",
-                      {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props"});
+        RejectUnknown(
+            reader, *root, "",
+            {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props", "art"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -183,6 +253,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadIntroAndPlay(reader, *root, level);
         ReadCats(reader, *root, level);
         ReadProps(reader, *root, level);
+        ReadArt(reader, *root, level);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();
@@ -197,7 +268,29 @@ LevelFile::Result LevelFile::Parse(std::string_view text, const std::string& fil
 
 LevelFile::Result LevelFile::Load(const std::filesystem::path& file, const std::string& fileName) {
     ContentReader reader(fileName);
-    return Read(reader, reader.ParseFile(file));
+    Result result = Read(reader, reader.ParseFile(file));
+    if (result.layout) result.layout->artFolder = file.parent_path().parent_path() / kArtFolder;
+    return result;
+}
+
+bool LevelFile::ValidArtId(std::string_view id) {
+    const auto slash = id.find('/');
+    return slash != std::string_view::npos && PlainName(id.substr(0, slash)) &&
+           PlainName(id.substr(slash + 1));
+}
+
+std::filesystem::path LevelFile::ArtFile(const std::filesystem::path& artFolder, std::string_view id) {
+    return artFolder / (std::string(id) + ".svg");
+}
+
+std::vector<std::string> LevelFile::MissingArt(const LevelLayout& level, const std::string& fileName) {
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < level.art.size(); ++i) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, level.art[i].id), ec))
+            problems.push_back(fmt::format("{}: art[{}].id: no such art '{}'", fileName, i, level.art[i].id));
+    }
+    return problems;
 }
 
 const std::vector<std::string>& LevelFile::Layers() {

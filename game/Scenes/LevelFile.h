@@ -19,9 +19,20 @@ public:
         std::vector<std::string> problems;
     };
 
-    // `fileName` names the file in the problems.
+    // The folder next to levels/ that holds the SVG art, one folder per setting.
+    static constexpr const char* kArtFolder = "art";
+
+    // `fileName` names the file in the problems. A loaded layout looks its art up in the art
+    // folder beside the file's folder.
     static Result Parse(std::string_view text, const std::string& fileName);
     static Result Load(const std::filesystem::path& file, const std::string& fileName);
+
+    // "<setting>/<name>", each part letters, digits, '-' and '_'.
+    static bool ValidArtId(std::string_view id);
+    static std::filesystem::path ArtFile(const std::filesystem::path& artFolder, std::string_view id);
+    // One problem per art item whose SVG file is missing. The level still plays: its painter
+    // draws a placeholder there.
+    static std::vector<std::string> MissingArt(const LevelLayout& level, const std::string& fileName);
 
     // The layer and shape names a prop may use, back to front for the layers.
     static const std::vector<std::string>& Layers();

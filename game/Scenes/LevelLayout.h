@@ -2,6 +2,7 @@
 // What a level scene is made of: the world it shows, the camera's range, the hidden cats and the
 // tuning of play. The campaign's levels and test fixtures are both described this way.
 
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
@@ -35,6 +36,23 @@ struct PropLayout {
     float rotation = 0;
 };
 
+// One SVG drawing of the level's illustration, content/art/<setting>/<name>.svg. Its world size
+// is its viewBox size / 100 times scale; position is the world point of its bottom centre (props
+// stand on ground lines) and rotation turns it about that point.
+struct ArtLayout {
+    // "<setting>/<name>".
+    std::string id;
+    glm::vec2 position{0.0f};
+    glm::vec2 scale{1.0f};
+    // Degrees, counter-clockwise.
+    float rotation = 0;
+    // Mirrored left to right.
+    bool flip = false;
+    std::string layer = "middle";
+    // Multiplies the drawing's colours and alpha.
+    glm::vec4 tint{1.0f};
+};
+
 struct LevelLayout {
     std::string id = "Level01";
     // World rectangle the view is kept inside.
@@ -57,6 +75,10 @@ struct LevelLayout {
     std::vector<std::string> collectSounds{"Collect1", "Collect2", "Collect3"};
     std::vector<FindPointLayout> points;
     std::vector<PropLayout> props;
+    // Painted after the props of the same layer, in this order.
+    std::vector<ArtLayout> art;
+    // Where the art ids are looked up: the content folder's art/.
+    std::filesystem::path artFolder;
 
     // The level of the built-in content (runs and tests without a content folder).
     static LevelLayout FirstLevel();

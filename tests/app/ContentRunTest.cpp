@@ -44,15 +44,36 @@ TEST_F(AppContentRunTest, BrokenCopyListsItsProblems) {
     fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
     fs::remove(content / "levels" / "Level02.json");
     std::ofstream(content / "collection.json") << R"({"data": [{"uniqueID": "", "name": "x"}]})";
+    std::ofstream(content / "hints.json") << R"({"startHintCount": 1e400})";
 
     const ProcessResult r = catnook_.Run({"--validate-content", "--content-dir", content.string()});
     EXPECT_EQ(r.exitCode, 1);
     for (const char* problem :
-         {"collection.json: data[0].uniqueID: empty\n", "collection.json: data[0].description: empty\n",
+         {"hints.json: not valid JSON (number overflow parsing '1e400')\n",
+          "collection.json: data[0].uniqueID: empty\n", "collection.json: data[0].description: empty\n",
           "campaign.json: allSetting[0].collectableReward: no collectable has uniqueID",
           "campaign.json: allSetting[0].levels[1].levelScene: no usable level file levels/Level02.json"})
         EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
     EXPECT_NE(r.out.find(" problems in " + content.string() + "\n"), std::string::npos) << r.out;
+}
+
+TEST_F(AppContentRunTest, MissingAndBrokenArtIsNamedByItem) {
+    const fs::path content = sandbox_.Path() / "content";
+    fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ifstream in(content / "levels" / "Level03.json");
+    auto level = nlohmann::json::parse(in);
+    in.close();
+    level["art"] = nlohmann::json::parse(R"([{"id": "meadow/nothing", "position": [0, 0]},
+                                             {"id": "meadow/torn", "position": [1, 0]}])");
+    fs::create_directories(content / "art" / "meadow");
+    std::ofstream(content / "art" / "meadow" / "torn.svg") << "<svg viewBox='0 0 10 10'><g>";
+    std::ofstream(content / "levels" / "Level03.json") << level.dump();
+
+    const ProcessResult r = catnook_.Run({"--validate-content", "--content-dir", content.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* problem : {"levels/Level03.json: art[0].id: no such art 'meadow/nothing'\n",
+                                "levels/Level03.json: art[1].id: art 'meadow/torn' is not a readable SVG: "})
+        EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
 }
 
 TEST_F(AppContentRunTest, MalformedScriptIsRefusedBeforeTheRun) {

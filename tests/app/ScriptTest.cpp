@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,92 @@ TEST(AppScriptTest, AllBadLinesAreListed) {
               (std::vector<std::string>{
                   "line 2: \"x\" is not a time in seconds, 0 or more",
                   "line 4: unknown command \"fly\" (tap, tapworld, drag, pinch, scroll, press, quit)"}));
+}
+
+// A word starting with '#' ends the line; a '#' inside a word belongs to it.
+TEST(AppScriptTest, CommentsAfterACommandAreSkipped) {
+    const auto parsed = Script::Parse(
+        "at 1 tap 540 960 # the middle\n"
+        "at 2 press Cat#2\t#and a comment\n"
+        "at 3 quit #\n");
+    ASSERT_TRUE(parsed.commands) << ::testing::PrintToString(parsed.errors);
+    const auto& c = *parsed.commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].from, glm::vec2(540, 960));
+    EXPECT_EQ(c[1].name, "Cat#2");
+    EXPECT_EQ(c[2].kind, Script::Kind::Quit);
+
+    // A comment cannot stand in for an argument, nor hide inside a number.
+    EXPECT_EQ(Script::Parse("at 1 press #Cat\n").errors,
+              (std::vector<std::string>{"line 1: expected \"at SECONDS press NAME\""}));
+    EXPECT_EQ(Script::Parse("at 1 tap 1 2#x\n").errors,
+              (std::vector<std::string>{"line 1: \"2#x\" is not a number; expected \"at SECONDS tap X Y\""}));
+}
+
+// The example in the README is read as it stands, so the page and the parser cannot drift apart.
+TEST(AppScriptTest, TheReadmeExampleParses) {
+    const auto readme = std::filesystem::path(CATNOOK_CONTENT_DIR).parent_path() / "README.md";
+    std::ifstream in(readme);
+    ASSERT_TRUE(in) << readme;
+    // The indented block that follows the sentence introducing play scripts.
+    std::string line, example;
+    bool introduced = false;
+    while (std::getline(in, line)) {
+        if (line.find("A play script has one command per line") != std::string::npos) introduced = true;
+        if (!introduced) continue;
+        if (line.rfind("    ", 0) == 0)
+            example += line.substr(4) + "\n";
+        else if (!example.empty())
+            break;
+    }
+    ASSERT_FALSE(example.empty()) << "no play-script example in " << readme;
+    const auto parsed = Script::Parse(example);
+    ASSERT_TRUE(parsed.commands) << ::testing::PrintToString(parsed.errors) << "\n" << example;
+    std::vector<Script::Kind> kinds;
+    for (const auto& c : *parsed.commands) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<Script::Kind>{Script::Kind::Tap, Script::Kind::TapWorld, Script::Kind::Drag,
+                                                Script::Kind::Pinch, Script::Kind::Scroll,
+                                                Script::Kind::Press, Script::Kind::Quit}));
+    EXPECT_EQ(parsed.commands->at(5).name, "TryAgainButton");
+}
+
+TEST(AppScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto parsed = Script::Parse(
+        "\xEF\xBB\xBF"
+        "at 1 quit\n");
+    ASSERT_TRUE(parsed.commands) << ::testing::PrintToString(parsed.errors);
+    EXPECT_EQ(parsed.commands->size(), 1u);
+}
+
+// A runaway word is cut to 80 characters, counted as characters rather than bytes.
+TEST(AppScriptTest, ErrorsQuoteAtMostEightyCharacters) {
+    struct Case {
+        std::string unit;
+        std::size_t count;  // after "jump", so 76 fill the 80
+        bool cut;
+    } cases[] = {{"y", 76, false}, {"y", 77, true}, {"y", 5000, true}, {"\xC3\xA9", 200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::string word = "jump", quoted = "jump";
+        for (std::size_t i = 0; i < c.count; ++i) word += c.unit;
+        for (std::size_t i = 0; i < std::min<std::size_t>(c.count, 76); ++i) quoted += c.unit;
+        const auto errors = Script::Parse("at 1 " + word + "\n").errors;
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], "line 1: unknown command \"" + quoted + (c.cut ? "..." : "") +
+                                 "\" (tap, tapworld, drag, pinch, scroll, press, quit)");
+    }
+}
+
+// A file that is not a script at all (a picture, a log) gives twenty errors and a summary.
+TEST(AppScriptTest, ParsingStopsAfterTwentyErrors) {
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "nonsense\n";
+    text += "\nat 1 quit\nat 2 quit\n";
+    const auto parsed = Script::Parse(text);
+    EXPECT_FALSE(parsed.commands);
+    ASSERT_EQ(parsed.errors.size(), 21u);
+    EXPECT_EQ(parsed.errors[19], "line 20: expected \"at SECONDS COMMAND ARGS\"");
+    EXPECT_EQ(parsed.errors[20], "stopped after 20 errors; 8 more lines not checked");
 }
 
 }  // namespace

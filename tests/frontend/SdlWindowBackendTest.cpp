@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Confiner2D.h"
 #include "engine/input/Input.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -130,6 +132,51 @@ TEST_F(SdlWindowBackendTest, LosingFocusPausesTheGameClockUntilFocusReturns) {
     EXPECT_EQ(pausedEnd, pausedStart);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(focusCalls_, (std::vector<bool>{false, true}));
+}
+
+// The window the backend opened: the only one, whatever id this process's earlier tests left.
+SDL_Window* OpenWindow() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (auto* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+// A wider window shows more of the level on each side, so the view may travel less far: after the
+// resize a long pan must stop with the view's edge on the level's, not past it.
+TEST_F(SdlWindowBackendTest, AfterAResizeAPanStopsAtTheLevelEdge) {
+    auto* confiner = game_.InScene<engine::Confiner2D>();
+    ASSERT_NE(confiner, nullptr);
+    const engine::Rect bounds = confiner->boundingShape;
+    auto* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    auto* camera = game_.InScene<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    auto pan = [](int frame, int start, float dx) {
+        const glm::vec2 from{700, 640};
+        if (frame == start) {
+            Push(Mouse(SDL_MOUSEMOTION, from));
+            Push(Mouse(SDL_MOUSEBUTTONDOWN, from));
+        }
+        if (frame > start && frame <= start + 10)
+            Push(Mouse(SDL_MOUSEMOTION, from + glm::vec2{dx * static_cast<float>(frame - start) / 10, 0}));
+        if (frame == start + 12) Push(Mouse(SDL_MOUSEBUTTONUP, from + glm::vec2{dx, 0}));
+    };
+    float rightEdgeBefore = 0, rightEdgeAfter = 0;
+    RunFrames(130, [&](int frame) {
+        // Drags to the left move the view right, to the level's right edge and on.
+        pan(frame, 1, -680);
+        pan(frame, 20, -680);
+        if (frame == 50) {
+            rightEdgeBefore = camera->transform().position().x + camera->HalfWidth();
+            SDL_SetWindowSize(window, 900, 1280);
+        }
+        pan(frame, 55, -680);
+        pan(frame, 75, -680);
+        if (frame == 120) rightEdgeAfter = camera->transform().position().x + camera->HalfWidth();
+    });
+    EXPECT_EQ(engine::Screen::width(), 900);
+    EXPECT_NEAR(rightEdgeBefore, bounds.x + bounds.width, 1e-3);
+    EXPECT_NEAR(rightEdgeAfter, bounds.x + bounds.width, 1e-3);
 }
 
 }  // namespace

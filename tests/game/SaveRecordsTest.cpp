@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "support/GameHarness.h"
+#include "tests/game/level/LevelFixture.h"
 
 namespace catnook {
 namespace {
@@ -81,6 +84,26 @@ TEST(SaveRecords, UnreadableRecordKeepsDefaultsLogsTheKeyAndStaysStored) {
         EXPECT_EQ(record.currentSumLevelIndex, c.expectedLevelIndex);
         EXPECT_NE(errors.find("ProggressionSaves"), std::string::npos) << errors;
         EXPECT_EQ(game.prefs().GetString("ProggressionSaves"), c.text);
+    }
+}
+
+// A number beyond a double's range is an error of its own to the parser. Read before the level's
+// and the project's services, it once stopped the rest of them from starting.
+TEST(SaveRecords, NumberBeyondADoubleIsAnUnreadableRecordInEveryOwner) {
+    for (const char* key : {"HintSaves", "FindedSaves", "ProggressionSaves"}) {
+        SCOPED_TRACE(key);
+        const std::string text = R"({"completedPoints":[0,1],"currentHintCount":2,"t":1e400})";
+        std::string errors;
+        auto sink = engine::Log::Listeners().Subscribe([&](engine::LogLevel level, std::string_view m) {
+            if (level == engine::LogLevel::Error) errors += std::string(m) + "\n";
+        });
+        auto options = fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}});
+        options.prefs.push_back({key, text});
+        GameHarness game(options);
+        ASSERT_TRUE(game.RunUntilLevelStarted()) << errors;
+        EXPECT_NE(errors.find(fmt::format("\"{}\" could not be read", key)), std::string::npos) << errors;
+        EXPECT_NE(game.Project<ProggressionManager>()->CurrentSetting(), nullptr) << "campaign loaded";
+        EXPECT_EQ(game.prefs().GetString(key), text) << "kept as it was";
     }
 }
 

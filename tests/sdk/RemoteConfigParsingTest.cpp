@@ -148,7 +148,7 @@ TEST_F(RemoteConfigParsing, GdprTextOfTheLocalCopy) {
 }
 
 TEST_F(RemoteConfigParsing, DamagedCacheFallsBackToTheEmbeddedCopy) {
-    for (const char* garbage : {"not json at all", "[1,2,3]", "\"text\""}) {
+    for (const char* garbage : {"not json at all", "[1,2,3]", "\"text\"", R"({"gdpr":1e400})"}) {
         SCOPED_TRACE(garbage);
         VantorellRemoteConfig::ResetStatics();
         log.Clear();

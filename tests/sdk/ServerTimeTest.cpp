@@ -26,6 +26,8 @@ TEST_F(ServerTime, AnswersAndFailures) {
          false},
         {"no time in the answer", [](auto& h, auto& url) { h.Respond(url, 200, "{}"); }, 0, false},
         {"unreadable answer", [](auto& h, auto& url) { h.Respond(url, 200, "<html>"); }, -1, true},
+        {"number beyond a double", [](auto& h, auto& url) { h.Respond(url, 200, R"({"ts_int":1e400})"); }, -1,
+         true},
         {"server error", [](auto& h, auto& url) { h.Respond(url, 503, R"({"ts_int":5})"); }, -1, false},
         {"unreachable", [](auto& h, auto& url) { h.Fail(url, "connection refused"); }, -1, false},
     };

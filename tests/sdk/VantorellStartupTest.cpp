@@ -136,7 +136,8 @@ TEST_F(VantorellStartup, SavedSettingsComeBackOnTheNextStart) {
 // An unreadable settings file must not cost the player what it holds: it is kept aside, the
 // SDK runs on defaults and writes a new file.
 TEST_F(VantorellStartup, CorruptSettingsFileIsKeptAsideAndDefaultsAreUsed) {
-    const char* texts[] = {R"({"deviceId":"old-id","level":"seven"})", "{not json", "[1,2]", "", " \n\t "};
+    const char* texts[] = {R"({"deviceId":"old-id","level":"seven"})", "{not json", "[1,2]",
+                           R"({"deviceId":"old-id","t":1e400})",       "",          " \n\t "};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder))

@@ -15,7 +15,7 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
     using vantorell::Vantorell;
     if (!Vantorell::InterstitialAvailable(placement)) return;
     if (proggressionManager->CurrentSumLevelIndex() < showInterstitialAfterLevel) return;
-    Vantorell::ShowInterstitial(placement, OnInterstitialEnd.Snapshot());
+    Vantorell::ShowInterstitial(placement, onInterstitialEnd_.Snapshot());
 }
 
 void AdsManager::ShowRewarded(const std::string& placement, std::function<void(bool)> callback) {

@@ -15,7 +15,7 @@ class ProggressionManager;
 class AdsManager : public engine::Component {
 public:
     int showInterstitialAfterLevel = 10;
-    engine::Event<> OnInterstitialEnd;
+    engine::Sink<> OnInterstitialEnd{onInterstitialEnd_};
 
     void Construct(ProggressionManager* proggressionManager, GlobalCanvas* globalCanvas);
 
@@ -25,6 +25,8 @@ public:
     void ShowRewarded(const std::string& placement, std::function<void(bool)> callback);
 
 private:
+    engine::Event<> onInterstitialEnd_;
+
     ProggressionManager* proggressionManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;
 };

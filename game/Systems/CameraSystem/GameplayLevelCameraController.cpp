@@ -101,7 +101,7 @@ void GameplayLevelCameraController::MoveTargetPoint(glm::vec3 p) {
         target.SetPosition(target.position() + d * moveSpeed * engine::Time::deltaTime() * c);
     }
     pastMoveClickScreenPoint = p;
-    if (glm::length(d) > 0) OnMove.Invoke();
+    if (glm::length(d) > 0) onMove_.Invoke();
 }
 
 void GameplayLevelCameraController::ResetDefaultValues() {
@@ -129,7 +129,7 @@ void GameplayLevelCameraController::ApplySize(float size) {
     // The confined region depends on the lens size: a stale one would let the view leave the
     // level or stop it short.
     if (defaultVirtualCameraConfiner) defaultVirtualCameraConfiner->InvalidateCache();
-    OnZoom.Invoke();
+    onZoom_.Invoke();
 }
 
 void GameplayLevelCameraController::SetZoom(float targetZoom) {

@@ -43,8 +43,8 @@ public:
     glm::vec3 pastMoveClickScreenPoint{0.0f};
     float pastZoomClickScreenPointDistance = 0;
 
-    engine::Event<> OnZoom;
-    engine::Event<> OnMove;
+    engine::Sink<> OnZoom{onZoom_};
+    engine::Sink<> OnMove{onMove_};
 
     void Construct(ILevelSceneController* levelController);
 
@@ -84,6 +84,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Event<> onZoom_;
+    engine::Event<> onMove_;
+
     engine::Routine LookAtRoutine(glm::vec3 position, float time, std::function<void()> callback);
     void ApplySize(float size);
 

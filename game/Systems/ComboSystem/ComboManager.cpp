@@ -16,7 +16,7 @@ void ComboManager::Initialize() {
 
 void ComboManager::ProcessOnFinded() {
     ++currentCombo;
-    OnComboChanged.Invoke();
+    onComboChanged_.Invoke();
     if (comboLifetimeRoutine.IsRunning()) StopRoutine(comboLifetimeRoutine);
     comboLifetimeRoutine = StartRoutine(ComboLifetimeRoutine());
 }
@@ -24,13 +24,13 @@ void ComboManager::ProcessOnFinded() {
 // A miss resets at once but leaves the wait running: its end resets (and notifies) again.
 void ComboManager::ProcessOnMissClick() {
     currentCombo = 0;
-    OnComboChanged.Invoke();
+    onComboChanged_.Invoke();
 }
 
 engine::Routine ComboManager::ComboLifetimeRoutine() {
     co_await engine::WaitForSeconds(comboLifetime);
     currentCombo = 0;
-    OnComboChanged.Invoke();
+    onComboChanged_.Invoke();
     comboLifetimeRoutine = {};
 }
 

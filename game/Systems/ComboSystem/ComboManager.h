@@ -15,7 +15,7 @@ class FindManager;
 class ComboManager : public engine::Component {
 public:
     float comboLifetime = 5;
-    engine::Event<> OnComboChanged;
+    engine::Sink<> OnComboChanged{onComboChanged_};
 
     void Construct(FindManager* findManager);
     void Initialize();
@@ -28,6 +28,8 @@ public:
     bool initialized = false;
 
 private:
+    engine::Event<> onComboChanged_;
+
     FindManager* findManager = nullptr;
     std::int32_t currentCombo = 0;
     engine::RoutineHandle comboLifetimeRoutine;

@@ -42,14 +42,29 @@ void FindManager::Initialize() {
 
 void FindManager::RestoreFoundPoints() {
     auto& points = saveData.completedPoints;
-    // A record written for a different set of points (the scene changed) keeps what still fits;
-    // the rest goes with the next save.
-    auto outOfRange = [this](std::int32_t i) { return i < 0 || i >= GoalCount(); };
-    if (std::any_of(points.begin(), points.end(), outOfRange)) {
+    found.assign(allFindPoints.size(), false);
+    // A record written for a different set of points (the scene changed) keeps what still fits,
+    // and a repeated index would count one cat twice towards the win; the rest goes with the next
+    // save.
+    bool outOfRange = false, repeated = false;
+    std::vector<std::int32_t> kept;
+    for (auto index : points) {
+        if (index < 0 || index >= GoalCount()) {
+            outOfRange = true;
+        } else if (found[static_cast<std::size_t>(index)]) {
+            repeated = true;
+        } else {
+            found[static_cast<std::size_t>(index)] = true;
+            kept.push_back(index);
+        }
+    }
+    points = std::move(kept);
+    if (outOfRange)
         engine::Log::Format(engine::LogLevel::Warning,
                             "\"{}\" holds find points this level does not have; dropping them", saveKey);
-        points.erase(std::remove_if(points.begin(), points.end(), outOfRange), points.end());
-    }
+    if (repeated)
+        engine::Log::Format(engine::LogLevel::Warning,
+                            "\"{}\" holds repeated find points; dropping the repeats", saveKey);
     for (auto index : points) CompletePointImmediately(allFindPoints[static_cast<std::size_t>(index)]);
 }
 
@@ -85,7 +100,7 @@ void FindManager::ProcessTap() {
     }
     if (hit || !isCanMissClick) return;
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_MISSCLICK_CLICK);
-    OnMissClick.Invoke();
+    onMissClick_.Invoke();
 }
 
 // A single finger on a touch screen is where the tap is; otherwise the pointer.
@@ -95,17 +110,21 @@ glm::vec3 FindManager::TapScreenPosition() const {
 }
 
 bool FindManager::IsCompleted(int index) const {
-    auto& points = saveData.completedPoints;
-    return std::find(points.begin(), points.end(), index) != points.end();
+    return index >= 0 && static_cast<std::size_t>(index) < found.size() &&
+           found[static_cast<std::size_t>(index)];
 }
 
 void FindManager::CompletePoint(FindPoint* point, int index) {
+    // The wand does not check whether its point is found: a second find would count a cat twice.
+    if (IsCompleted(index)) return;
+    found.resize(allFindPoints.size(), false);
+    found[static_cast<std::size_t>(index)] = true;
     saveData.completedPoints.push_back(index);
     if (auto* effect = SpawnFoundEffect(*point))
         effect->Animate();
     else
         point->Hide(0.5f);
-    OnFinded.Invoke();
+    onFinded_.Invoke();
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_ANIMAL_CLICK);
     TryInvokeOnAllFinded();
     Save();
@@ -134,12 +153,12 @@ FindedAnimation* FindManager::SpawnFoundEffect(FindPoint& point) {
 
 bool FindManager::TryInvokeOnAllFinded() {
     if (FindedCount() != GoalCount()) return false;
-    OnAllFinded.Invoke();
+    onAllFinded_.Invoke();
     return true;
 }
 
 void FindManager::Complete() {
-    OnAllFinded.Invoke();
+    onAllFinded_.Invoke();
 }
 
 void FindManager::EnableFindPoint(FindPoint* findPoint) {
@@ -195,6 +214,7 @@ void FindManager::ProcessWinLevel() {
     isCanControll = false;
     levelEnded = true;
     saveData.completedPoints.clear();
+    found.assign(allFindPoints.size(), false);
     Save();
 }
 

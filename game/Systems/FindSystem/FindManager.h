@@ -40,9 +40,9 @@ public:
     bool isMissClickOnCollected = false;
     glm::vec3 pastClickPosition{0.0f};
 
-    engine::Event<> OnFinded;
-    engine::Event<> OnAllFinded;
-    engine::Event<> OnMissClick;
+    engine::Sink<> OnFinded{onFinded_};
+    engine::Sink<> OnAllFinded{onAllFinded_};
+    engine::Sink<> OnMissClick{onMissClick_};
 
     void Construct(ILevelSceneController* levelController, ICameraController* cameraController, SLS* sls,
                    AdsManager* adsManager);
@@ -62,7 +62,7 @@ public:
     void EnableOutlinedFindPoint();
 
     void CompletePoint(FindPoint* point, int index);
-    // For the magic wand: finds the point whether or not it is found already.
+    // For the magic wand, which does not check: a point already found is left as it is.
     void CompletePoint(FindPoint* point);
     void CompletePointImmediately(FindPoint* point);
     bool TryInvokeOnAllFinded();
@@ -88,6 +88,10 @@ protected:
     void Update() override;
 
 private:
+    engine::Event<> onFinded_;
+    engine::Event<> onAllFinded_;
+    engine::Event<> onMissClick_;
+
     glm::vec3 TapScreenPosition() const;
     // The pooled found effect at the point, bound to it (null if the effect prefab is missing).
     FindedAnimation* SpawnFoundEffect(FindPoint& point);
@@ -100,6 +104,8 @@ private:
     SLS* sls = nullptr;
     AdsManager* adsManager = nullptr;
     std::vector<engine::Subscription> levelSubscriptions;
+    // One flag per point, in step with completedPoints, so the walk over all points stays linear.
+    std::vector<bool> found;
     // Raised by the win inside a tap's walk: the rest of that walk must not record finds.
     bool levelEnded = false;
 };

@@ -34,11 +34,11 @@ void LevelHintManager::ProccessHintButtonClick(bool withZoom) {
     }
     ApplyHint(withZoom);
     SetCurrentHintCount(currentHintCount() - 1);
-    OnHintLost.Invoke();
+    onHintLost_.Invoke();
 }
 
 void LevelHintManager::ApplyHint(bool withZoom) {
-    OnApplyStart.Invoke();
+    onApplyStart_.Invoke();
     if (auto* point = ChooseHintPoint()) {
         if (levelCanvas) levelCanvas->SetInteractable(false);
         point->ShowOutline();
@@ -50,7 +50,7 @@ void LevelHintManager::ApplyHint(bool withZoom) {
             if (canvas) canvas->SetInteractable(true);
         });
     }
-    OnApplyEnd.Invoke();
+    onApplyEnd_.Invoke();
 }
 
 FindPoint* LevelHintManager::ChooseHintPoint() const {

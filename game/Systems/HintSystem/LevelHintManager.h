@@ -22,10 +22,10 @@ public:
     static constexpr float kZoomTime = 0.5f;
     static constexpr float kGlideTime = 0.5f;
 
-    engine::Event<> OnApplyStart;
-    engine::Event<> OnApplyEnd;
+    engine::Sink<> OnApplyStart{onApplyStart_};
+    engine::Sink<> OnApplyEnd{onApplyEnd_};
     // A hint was taken from the stock (not raised for one bought with an advertisement).
-    engine::Event<> OnHintLost;
+    engine::Sink<> OnHintLost{onHintLost_};
 
     void Construct(HintGlobalData* hintGlobalData, FindManager* findManager,
                    ICameraController* cameraController, ILevelCanvas* levelCanvas, AdsManager* adsManager);
@@ -40,6 +40,10 @@ public:
     int HintCount() const { return currentHintCount(); }
 
 private:
+    engine::Event<> onApplyStart_;
+    engine::Event<> onApplyEnd_;
+    engine::Event<> onHintLost_;
+
     // The unfound cat a hint goes to: the one without an outline closest to the centre of the
     // view, else the closest unfound one; null when every cat is found.
     FindPoint* ChooseHintPoint() const;

@@ -71,7 +71,7 @@ void GameplayLevelController::OnDestroy() {
 
 void GameplayLevelController::StartLevel() {
     analyticsManager->LevelStart();
-    OnStartLevel.Invoke();
+    onStartLevel_.Invoke();
 }
 
 void GameplayLevelController::GiveControl(bool isCan) {
@@ -84,7 +84,7 @@ void GameplayLevelController::ProcessWin() {
     proggressionManager->AddProggress();
     if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
     GiveControl(false);
-    OnWinLevel.Invoke();
+    onWinLevel_.Invoke();
     StartRoutine(WinRoutine());
 }
 
@@ -124,7 +124,7 @@ void GameplayLevelController::ProcessFailUITryAgainClick() {
         if (transition) transition->HideTransition();
     });
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
-    OnFailLevel.Invoke();
+    onFailLevel_.Invoke();
 }
 
 void GameplayLevelController::ProcessHomeClick() {

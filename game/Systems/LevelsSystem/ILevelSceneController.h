@@ -11,9 +11,15 @@ public:
     virtual void Initialize() = 0;
     virtual void StartLevel() = 0;
 
-    engine::Event<> OnStartLevel;
-    engine::Event<> OnWinLevel;
-    engine::Event<> OnFailLevel;
+    engine::Sink<> OnStartLevel{onStartLevel_};
+    engine::Sink<> OnWinLevel{onWinLevel_};
+    engine::Sink<> OnFailLevel{onFailLevel_};
+
+protected:
+    engine::Event<> onStartLevel_;
+    engine::Event<> onWinLevel_;
+
+    engine::Event<> onFailLevel_;
 };
 
 }  // namespace catnook

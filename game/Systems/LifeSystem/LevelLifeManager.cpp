@@ -26,16 +26,16 @@ void LevelLifeManager::Initialize() {
 
 void LevelLifeManager::ProcessMissClick() {
     --saveData.currentLevelLifeCount;
-    OnLifeLost.Invoke();
-    OnLifeChanged.Invoke();
-    if (saveData.currentLevelLifeCount <= 0) OnAllLifeLost.Invoke();
+    onLifeLost_.Invoke();
+    onLifeChanged_.Invoke();
+    if (saveData.currentLevelLifeCount <= 0) onAllLifeLost_.Invoke();
     Save();
 }
 
 void LevelLifeManager::FullHeal() {
     saveData.currentLevelLifeCount = levelLifeCount;
     Save();
-    OnLifeChanged.Invoke();
+    onLifeChanged_.Invoke();
 }
 
 void LevelLifeManager::ProcessWinLevel() {

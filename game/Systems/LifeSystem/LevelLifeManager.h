@@ -27,9 +27,9 @@ public:
     SaveData saveData;
     bool isCanSave = true;
 
-    engine::Event<> OnLifeChanged;
-    engine::Event<> OnLifeLost;
-    engine::Event<> OnAllLifeLost;
+    engine::Sink<> OnLifeChanged{onLifeChanged_};
+    engine::Sink<> OnLifeLost{onLifeLost_};
+    engine::Sink<> OnAllLifeLost{onAllLifeLost_};
 
     void Construct(ILevelSceneController* levelController, FindManager* findManager, SLS* sls);
     void Initialize();
@@ -43,6 +43,10 @@ public:
     bool initialized = false;
 
 private:
+    engine::Event<> onLifeChanged_;
+    engine::Event<> onLifeLost_;
+    engine::Event<> onAllLifeLost_;
+
     void Save();
 
     ILevelSceneController* levelController = nullptr;

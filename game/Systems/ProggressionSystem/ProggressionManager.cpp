@@ -76,13 +76,13 @@ void ProggressionManager::AddProggress() {
         saveData.currentLevelIndex = 0;
         currentSetting = SettingAt(saveData.currentSettingIndex);
         currentLevel = FirstLevelOf(currentSetting);
-        if (auto finished = PreviosSetting()) OnSettingEnd.Invoke(*finished);
+        if (auto finished = PreviosSetting()) onSettingEnd_.Invoke(*finished);
     } else {
         ++saveData.currentLevelIndex;
         currentLevel = levels[static_cast<std::size_t>(saveData.currentLevelIndex)];
     }
     ++saveData.currentSumLevelIndex;
-    OnLevelEnd.Invoke();
+    onLevelEnd_.Invoke();
     sls->Save(kSaveKey, saveData);
 }
 

@@ -44,13 +44,16 @@ public:
     void ProcessWinLevel() { AddProggress(); }
     void ProcessFailLevel() {}
 
-    engine::Event<> OnLevelEnd;
+    engine::Sink<> OnLevelEnd{onLevelEnd_};
     // The argument is the setting just finished.
-    engine::Event<const SettingData&> OnSettingEnd;
+    engine::Sink<const SettingData&> OnSettingEnd{onSettingEnd_};
 
     SaveData saveData;
 
 private:
+    engine::Event<> onLevelEnd_;
+    engine::Event<const SettingData&> onSettingEnd_;
+
     const std::shared_ptr<SettingData>& SettingAt(int index) const;
 
     AllSettingData* allSettingData = nullptr;

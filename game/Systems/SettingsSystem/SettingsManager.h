@@ -35,7 +35,7 @@ public:
     std::string soundsVolumeKey = "SoundsVolume";
     SaveData saveData;
     // The in-level settings window asks the level to go back to the menu.
-    engine::Event<> OnHomeClick;
+    engine::Sink<> OnHomeClick{onHomeClick_};
 
     void Construct(SLS* sls);
     // Reads the stored switches and applies them.
@@ -53,9 +53,11 @@ public:
     bool SoundsValue() const { return saveData.soundValue; }
     bool HapticValue() const { return saveData.hapticValue; }
 
-    void HomeClick() { OnHomeClick.Invoke(); }
+    void HomeClick() { onHomeClick_.Invoke(); }
 
 private:
+    engine::Event<> onHomeClick_;
+
     void ApplyVolume(const std::string& key, bool isOn);
     void Save();
 

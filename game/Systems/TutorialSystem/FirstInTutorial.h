@@ -37,7 +37,7 @@ public:
     bool IsCompleted() const { return saveData.isCompleted; }
     void StartTutorial();
 
-    engine::Event<> OnComplete;
+    engine::Sink<> OnComplete{onComplete_};
     SaveData saveData;
 
     // The level services, as the level announces them.
@@ -47,6 +47,8 @@ public:
     GameplayLevelCanvas* gameplayLevelCanvas = nullptr;
 
 private:
+    engine::Event<> onComplete_;
+
     engine::Routine TutorialRoutine();
 
     LocalSceneManager* localSceneManager = nullptr;

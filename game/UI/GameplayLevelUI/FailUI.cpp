@@ -11,9 +11,9 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 void FailUI::Initialize() {
     if (content) content->SetActive(false);
     if (tryAgainButton)
-        tryAgainSubscription = tryAgainButton->onClick.Subscribe([this] { OnTryAgainClick.Invoke(); });
+        tryAgainSubscription = tryAgainButton->onClick.Subscribe([this] { onTryAgainClick_.Invoke(); });
     if (watchRVButton)
-        watchRVSubscription = watchRVButton->onClick.Subscribe([this] { OnWatchRVClick.Invoke(); });
+        watchRVSubscription = watchRVButton->onClick.Subscribe([this] { onWatchRVClick_.Invoke(); });
 }
 
 void FailUI::Show() {

@@ -17,8 +17,8 @@ public:
     engine::Button* tryAgainButton = nullptr;
     engine::Button* watchRVButton = nullptr;
 
-    engine::Event<> OnTryAgainClick;
-    engine::Event<> OnWatchRVClick;
+    engine::Sink<> OnTryAgainClick{onTryAgainClick_};
+    engine::Sink<> OnWatchRVClick{onWatchRVClick_};
 
     void Initialize();
     void Show();
@@ -26,6 +26,9 @@ public:
     bool IsShown() const;
 
 private:
+    engine::Event<> onTryAgainClick_;
+    engine::Event<> onWatchRVClick_;
+
     engine::Subscription tryAgainSubscription;
     engine::Subscription watchRVSubscription;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
 
 namespace vantorell {
 
@@ -21,12 +22,10 @@ std::string Shorten(const nlohmann::ordered_json& value) {
 }  // namespace
 
 std::optional<nlohmann::ordered_json> LenientJson::Parse(std::string_view text, std::string& error) {
-    try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::ordered_json::exception& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+    engine::json::JsonText::Error failure;
+    auto parsed = engine::json::JsonText::Parse(text, failure);
+    if (!parsed) error = std::move(failure.message);
+    return parsed;
 }
 
 bool LenientJson::EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -13,9 +13,12 @@ namespace {
 TEST(EventTest, InvokeReachesSubscribersInSubscriptionOrderWithTheArguments) {
     Event<int, const std::string&> e;
     std::vector<std::string> calls;
-    auto a = e.Subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("a{}{}", n, s)); });
-    auto b = e.Subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("b{}{}", n, s)); });
-    auto c = e.Subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("c{}{}", n, s)); });
+    auto a =
+        e.sink().Subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("a{}{}", n, s)); });
+    auto b =
+        e.sink().Subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("b{}{}", n, s)); });
+    auto c =
+        e.sink().Subscribe([&](int n, const std::string& s) { calls.push_back(fmt::format("c{}{}", n, s)); });
 
     e.Invoke(7, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"a7x", "b7x", "c7x"}));
@@ -25,10 +28,10 @@ TEST(EventTest, InvokeReachesSubscribersInSubscriptionOrderWithTheArguments) {
 TEST(EventTest, DroppingOrResettingASubscriptionUnsubscribes) {
     Event<> e;
     int a = 0, b = 0, c = 0;
-    auto subA = e.Subscribe([&] { ++a; });
-    auto subC = e.Subscribe([&] { ++c; });
+    auto subA = e.sink().Subscribe([&] { ++a; });
+    auto subC = e.sink().Subscribe([&] { ++c; });
     {
-        auto subB = e.Subscribe([&] { ++b; });
+        auto subB = e.sink().Subscribe([&] { ++b; });
         e.Invoke();
     }
     subA.Reset();
@@ -47,7 +50,7 @@ TEST(EventTest, MovingASubscriptionKeepsOneLiveHandle) {
     int calls = 0;
     Subscription kept;
     {
-        auto original = e.Subscribe([&] { ++calls; });
+        auto original = e.sink().Subscribe([&] { ++calls; });
         kept = std::move(original);
         EXPECT_FALSE(original.Active());  // NOLINT(bugprone-use-after-move): moved-from is inert
     }                                     // the moved-from handle dies here without unsubscribing
@@ -56,7 +59,7 @@ TEST(EventTest, MovingASubscriptionKeepsOneLiveHandle) {
     EXPECT_EQ(calls, 1);
 
     // Assigning over a live handle lets go of what it held.
-    kept = e.Subscribe([&] { calls += 10; });
+    kept = e.sink().Subscribe([&] { calls += 10; });
     e.Invoke();
     EXPECT_EQ(calls, 11);
     EXPECT_EQ(e.SubscriberCount(), 1u);
@@ -66,13 +69,13 @@ TEST(EventTest, AHandlerRemovedDuringInvokeIsSkippedInThatSameInvoke) {
     Event<> e;
     std::vector<std::string> calls;
     Subscription second;
-    Subscription first = e.Subscribe([&] {
+    Subscription first = e.sink().Subscribe([&] {
         calls.push_back("first");
         second.Reset();
         first.Reset();  // and itself, from inside its own call
     });
-    second = e.Subscribe([&] { calls.push_back("second"); });
-    auto third = e.Subscribe([&] { calls.push_back("third"); });
+    second = e.sink().Subscribe([&] { calls.push_back("second"); });
+    auto third = e.sink().Subscribe([&] { calls.push_back("third"); });
 
     e.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
@@ -85,7 +88,7 @@ TEST(EventTest, AHandlerAddedDuringInvokeWaitsForTheNextInvoke) {
     Event<> e;
     int added = 0;
     std::vector<Subscription> extra;
-    auto sub = e.Subscribe([&] { extra.push_back(e.Subscribe([&] { ++added; })); });
+    auto sub = e.sink().Subscribe([&] { extra.push_back(e.sink().Subscribe([&] { ++added; })); });
 
     e.Invoke();
     EXPECT_EQ(added, 0);
@@ -98,11 +101,42 @@ TEST(EventTest, ASubscriptionMayOutliveItsEvent) {
     Subscription sub;
     {
         auto e = std::make_unique<Event<int>>();
-        sub = e->Subscribe([](int) {});
+        sub = e->sink().Subscribe([](int) {});
         EXPECT_TRUE(sub.Active());
     }
     EXPECT_FALSE(sub.Active());
     sub.Reset();  // must not touch the dead event
+}
+
+TEST(EventTest, AHandlerMayDestroyTheEventItIsCalledFrom) {
+    struct Owner {
+        Event<> changed;
+        Sink<> onChanged{changed};
+    };
+    auto owner = std::make_unique<Owner>();
+    std::vector<std::string> calls;
+    auto first = owner->onChanged.Subscribe([&] {
+        calls.push_back("first");
+        owner.reset();
+    });
+    auto second = owner->onChanged.Subscribe([&] { calls.push_back("second"); });
+    owner->changed.Invoke();
+    // The raise finishes over the subscribers it started with; the handles then outlive the event.
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(first.Active());
+}
+
+TEST(EventTest, ASnapshotSkipsHandlersRemovedAfterItWasTaken) {
+    Event<int> e;
+    int a = 0, b = 0;
+    auto subA = e.sink().Subscribe([&](int n) { a += n; });
+    auto subB = e.sink().Subscribe([&](int n) { b += n; });
+    auto snapshot = e.Snapshot();
+    auto late = e.sink().Subscribe([&](int n) { a += 100 * n; });
+    subB.Reset();
+    snapshot(2);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
 }
 
 }  // namespace

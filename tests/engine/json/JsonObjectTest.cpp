@@ -174,6 +174,7 @@ TEST(JsonObjectTest, BadInputIsReportedAndOnlyReadableMembersApply) {
     const auto none = [](LevelRecord&) {};
     const std::vector<BadInput> cases = {
         {"not JSON", R"({"title":"Loft",)", {"not valid JSON"}, none},
+        {"number beyond a double", R"({"score":7,"t":1e400})", {"not valid JSON", "1e400"}, none},
         {"a list", "[1,2]", {"object"}, none},
         {"a number", "42", {"object"}, none},
         {"null", "null", {"object"}, none},

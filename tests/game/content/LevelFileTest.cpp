@@ -26,6 +26,12 @@ constexpr const char* kGood = R"({
   "props": [
     {"layer": "sky", "kind": "rect", "position": [0, 0], "size": [20, 24], "color": "#80c0ff"},
     {"layer": "front", "kind": "ellipse", "position": [-4, 4], "size": [3, 2], "color": "#33663380", "rotation": 15}
+  ],
+  "art": [
+    {"id": "meadow/barn", "position": [2, -6], "scale": [1.2, 0.9], "rotation": -4, "flip": true, "layer": "back",
+     "tint": "#ff804020"},
+    {"id": "meadow/bush-2", "position": [-4, 3.5], "scale": 0.8, "layer": "front"},
+    {"id": "meadow/hay_bale", "position": [0, 0]}
   ]
 })";
 
@@ -58,6 +64,22 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_FLOAT_EQ(level.props[1].rotation, 15);
     EXPECT_NEAR(level.props[1].color.g, 0x66 / 255.0f, 1e-6);
     EXPECT_NEAR(level.props[1].color.a, 0x80 / 255.0f, 1e-6);
+    ASSERT_EQ(level.art.size(), 3u);
+    const ArtLayout& barn = level.art[0];
+    EXPECT_EQ(barn.id, "meadow/barn");
+    EXPECT_EQ(barn.position, glm::vec2(2, -6));
+    EXPECT_EQ(barn.scale, glm::vec2(1.2f, 0.9f));
+    EXPECT_FLOAT_EQ(barn.rotation, -4);
+    EXPECT_TRUE(barn.flip);
+    EXPECT_EQ(barn.layer, "back");
+    EXPECT_NEAR(barn.tint.g, 0x80 / 255.0f, 1e-6);
+    EXPECT_NEAR(barn.tint.a, 0x20 / 255.0f, 1e-6);
+    // One number scales both ways; the rest may be left out.
+    EXPECT_EQ(level.art[1].scale, glm::vec2(0.8f));
+    EXPECT_EQ(level.art[2].scale, glm::vec2(1));
+    EXPECT_EQ(level.art[2].layer, "middle");
+    EXPECT_FALSE(level.art[2].flip);
+    EXPECT_EQ(level.art[2].tint, glm::vec4(1));
 }
 
 // Only what the file sets changes; the rest keeps the layout's defaults.
@@ -73,6 +95,11 @@ TEST(LevelFile, LeftOutSectionsKeepTheDefaults) {
     EXPECT_FLOAT_EQ(result.layout->introCameraZoomStartScale, defaults.introCameraZoomStartScale);
     EXPECT_EQ(result.layout->music, defaults.music);
     EXPECT_TRUE(result.layout->props.empty());
+    // A circle that touches the edge is inside.
+    EXPECT_TRUE(LevelFile::Parse(R"({"id": "L", "bounds": {"x": -10, "y": -10, "width": 20, "height": 20},
+        "cats": [{"position": [9, -9], "radius": 1, "size": 2}]})",
+                                 "L.json")
+                    .problems.empty());
 }
 
 // Each broken file gives no layout and a problem naming the file and the field.
@@ -87,6 +114,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         std::string problem;
     } cases[] = {
         {"{\"id\": \"L\",", "L.json: not valid JSON"},
+        {level(cat, R"(, "t": 1e400)"), "L.json: not valid JSON (number overflow parsing '1e400')"},
         {"[1, 2]", "L.json: (top): expected an object, found a list"},
         {R"({"id": "L", "cats": []})", "L.json: bounds: missing"},
         {R"({"id": 7, )" + bounds + R"(, "cats": [)" + cat + "]}",
@@ -97,6 +125,10 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
          "L.json: cats[0].position: expected a list of two numbers"},
         {level(R"({"position": [11, 0], "radius": 1, "size": 2})"),
          "L.json: cats[0].position: (11, 0) lies outside the bounds"},
+        {level(R"({"position": [9.5, 0], "radius": 1, "size": 2})"),
+         "L.json: cats[0].radius: 1 reaches past the bounds (the nearest edge is 0.5 away)"},
+        {level(R"({"position": [0, -9.25], "radius": 1, "size": 2})"),
+         "L.json: cats[0].radius: 1 reaches past the bounds (the nearest edge is 0.75 away)"},
         {level(R"({"position": [0, 0], "radius": 0, "size": 2})"),
          "L.json: cats[0].radius: must be more than 0, is 0"},
         {level(R"({"position": [0, 0], "radius": 0.9, "size": 2})"),
@@ -121,6 +153,26 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
              cat,
              R"(, "props": [{"layer": "sky", "kind": "rect", "position": [0, 0], "size": [1, 1], "color": "#ffg000"}])"),
          "L.json: props[0].color: expected a colour"},
+        {level(cat, R"(, "art": [{"id": "barn", "position": [0, 0]}])"),
+         "L.json: art[0].id: expected \"<setting>/<name>\""},
+        // An id names a file below the art folder and nothing outside it.
+        {level(cat, R"(, "art": [{"id": "../../etc/passwd", "position": [0, 0]}])"),
+         "L.json: art[0].id: expected"},
+        {level(cat, R"(, "art": [{"id": "meadow/a/b", "position": [0, 0]}])"), "L.json: art[0].id: expected"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn"}])"), "L.json: art[0].position: missing"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "scale": 0}])"),
+         "L.json: art[0].scale: must be more than 0"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "scale": [1, -1]}])"),
+         "L.json: art[0].scale: must be more than 0"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "flip": 1}])"),
+         "L.json: art[0].flip: expected true or false"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "layer": "mid"}])"),
+         "L.json: art[0].layer: unknown layer \"mid\""},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "tint": "red"}])"),
+         "L.json: art[0].tint: expected a colour"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "size": 2}])"),
+         "L.json: art[0].size: unknown field"},
+        {level(cat, R"(, "art": {"id": "meadow/barn"})"), "L.json: art: expected a list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -154,6 +206,21 @@ TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
     const auto loaded = LevelFile::Load(file, "levels/Level07.json");
     ASSERT_TRUE(loaded.layout);
     EXPECT_EQ(loaded.layout->points.size(), 2u);
+}
+
+// A missing drawing is reported, yet the level stays playable (its painter shows a placeholder).
+TEST(LevelFile, MissingArtIsNamedByItemAndKeepsTheLevel) {
+    app::test::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "levels");
+    std::filesystem::create_directories(folder.Path() / "art" / "meadow");
+    std::ofstream(folder.Path() / "art" / "meadow" / "barn.svg") << "<svg/>";
+    std::ofstream(folder.Path() / "levels" / "Level07.json") << kGood;
+    const auto loaded = LevelFile::Load(folder.Path() / "levels" / "Level07.json", "levels/Level07.json");
+    ASSERT_TRUE(loaded.layout);
+    EXPECT_EQ(loaded.layout->artFolder, folder.Path() / "art");
+    EXPECT_EQ(LevelFile::MissingArt(*loaded.layout, "levels/Level07.json"),
+              (std::vector<std::string>{"levels/Level07.json: art[1].id: no such art 'meadow/bush-2'",
+                                        "levels/Level07.json: art[2].id: no such art 'meadow/hay_bale'"}));
 }
 
 }  // namespace

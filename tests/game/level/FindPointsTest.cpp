@@ -196,6 +196,42 @@ TEST(FindPoints, StoredIndicesOutsideTheLevelAreDroppedWithAWarning) {
     EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[0,1]})");
 }
 
+// Repeats would count one cat several times: [1,1] and one more find would win a three-cat level.
+TEST(FindPoints, RepeatedStoredIndicesAreDroppedWithAWarning) {
+    std::vector<std::string> warnings;
+    auto sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view m) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(m);
+    });
+    auto options = fixtures::Level({{{0, 0}, 1}, {{8, 8}, 1}, {{-8, -8}, 1}});
+    options.prefs.push_back({"FindedSaves", R"({"completedPoints":[1,1,1]})"});
+    GameHarness game(options);
+    ASSERT_TRUE(game.RunUntilLevelStarted());
+    auto& find = *game.InScene<FindManager>();
+    Counts counts(find);
+    EXPECT_EQ(find.completedPoints(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(find.NotFoundedCount(), 2);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("FindedSaves") != std::string::npos && w.find("repeated") != std::string::npos;
+    }));
+    game.Tap(game.ScreenPointOf(*find.allFindPoints[0]));
+    EXPECT_EQ(counts.allFinds, 0);
+    EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[1,0]})");
+}
+
+// The magic wand completes its point without checking; a second completion changes nothing.
+TEST(FindPoints, APointCompletedTwiceIsRecordedOnce) {
+    GameHarness game(fixtures::Level({{{0, 0}, 1}, {{8, 8}, 1}}));
+    ASSERT_TRUE(game.RunUntilLevelStarted());
+    auto& find = *game.InScene<FindManager>();
+    Counts counts(find);
+    find.CompletePoint(find.allFindPoints[0]);
+    find.CompletePoint(find.allFindPoints[0]);
+    EXPECT_EQ(find.completedPoints(), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(counts.finds, 1);
+    EXPECT_EQ(counts.allFinds, 0);
+    EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[0]})");
+}
+
 TEST(FindPoints, FoundPointsFadeOutAndSwitchOff) {
     GameHarness game(fixtures::Level({{{0, 0}, 1}, {{8, 8}, 1}}));
     ASSERT_TRUE(game.RunUntilLevelStarted());

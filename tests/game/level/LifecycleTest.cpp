@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
@@ -92,7 +93,7 @@ TEST_F(LevelLife, FailingReportsNothingAndTryingAgainReportsOneFail) {
     EXPECT_FALSE(Find().isCanControll);
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"LevelStart 1"}));
 
-    Canvas().FailUI()->OnTryAgainClick.Invoke();
+    ASSERT_TRUE(Canvas().FailUI()->tryAgainButton->Click());
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"LevelStart 1", "LevelFail 1"}));
     ASSERT_TRUE(game.RunUntilLevelStarted());  // the level again, from the start
     EXPECT_EQ(Find().FindedCount(), 0);
@@ -106,7 +107,7 @@ TEST_F(LevelLife, AReviveWithoutAnAdWarnsAndLeavesTheFailScreenUp) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(m);
     });
     MissUntilFailed();
-    Canvas().FailUI()->OnWatchRVClick.Invoke();
+    ASSERT_TRUE(Canvas().FailUI()->watchRVButton->Click());
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "No ads available!"), warnings.end());
     EXPECT_TRUE(Canvas().FailUI()->IsShown());
     EXPECT_EQ(game.InScene<LevelLifeManager>()->CurrentLife(), 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
@@ -37,7 +38,7 @@ TEST(CampaignPlay, OnlyAWonLevelMovesTheCampaignGrantsTheAnimalAndEarnsHints) {
     };
 
     for (int i = 0; i < 5; ++i) game.Tap(game.ScreenPointOf(fixtures::EmptySpot()));
-    game.InScene<GameplayLevelCanvas>()->FailUI()->OnTryAgainClick.Invoke();
+    ASSERT_TRUE(game.InScene<GameplayLevelCanvas>()->FailUI()->tryAgainButton->Click());
     ASSERT_TRUE(game.RunUntilLevelStarted());
     tap(0);
     game.Project<SettingsManager>()->HomeClick();

@@ -95,7 +95,7 @@ void SimpleAnimationHelper<TAnimation, THelper>::UnregisterChildHelper(THelper* 
 template <class TAnimation, class THelper>
 void SimpleAnimationHelper<TAnimation, THelper>::SelfRegister() {
     for (auto* ancestor = gameObject().parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* parent = ancestor->GetComponent<THelper>()) {
+        if (auto* parent = ancestor->template GetComponent<THelper>()) {
             parentHelper = parent;
             parent->RegisterChildHelper(Self());
             return;

@@ -1,0 +1,63 @@
+// The content folder's files as designers edit them: the campaign, the collection and the hint
+// schedule. The first byte picks which file the text replaces in a small folder that is
+// otherwise sound, so the readers' cross-checks (levels named by the campaign, animals named
+// by settings) run too.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "fuzz/FuzzInput.h"
+#include "game/Scenes/ContentFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct File {
+    const char* name;
+    // What the file holds when the input does not replace it.
+    const char* defaultText;
+};
+
+const std::array<File, 3> kFiles{{
+    {catnook::ContentFolder::kCampaignFile,
+     R"({"allSetting":[{"levels":[{"levelScene":"Level01"}],"settingMainMenuIcon":"meadow",
+         "settingMainMenuName":"Meadow","collectableReward":{"uniqueID":"fox"}}]})"},
+    {catnook::ContentFolder::kCollectionFile,
+     R"({"data":[{"uniqueID":"fox","icon":"fox","name":"Fox","description":"Quick."}]})"},
+    {catnook::ContentFolder::kHintsFile,
+     R"({"startHintCount":5,"hintTargetLevelCurve":[{"time":0,"value":3,"inTangent":0,"outTangent":0}],
+         "hintRewardCurve":[{"time":0,"value":1,"inTangent":0,"outTangent":0}]})"},
+}};
+
+constexpr const char* kLevel =
+    R"({"id":"Level01","bounds":{"x":-10,"y":-10,"width":20,"height":20},
+        "cats":[{"position":[1,1],"radius":1},{"position":[-2,3],"radius":1}]})";
+
+void Write(const fs::path& file, std::string_view text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        auto path = fs::temp_directory_path() / ("catnook-content-fuzz-" + std::to_string(getpid()));
+        fs::create_directories(path / catnook::ContentFolder::kLevelsFolder);
+        Write(path / catnook::ContentFolder::kLevelsFolder / "Level01.json", kLevel);
+        return path;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto text = catnook::fuzz::Text(data, size);
+    const auto choice = catnook::fuzz::Choose(text, kFiles.size());
+    for (std::size_t i = 0; i < kFiles.size(); ++i)
+        Write(Folder() / kFiles[i].name, i == choice ? text : std::string_view(kFiles[i].defaultText));
+    catnook::ContentFolder::Load(Folder());
+    return 0;
+}

@@ -1,0 +1,133 @@
+// SVG art in a level: where a drawing lands (anchor, scale, flip, rotation), tint, layer order
+// around the cats, the offscreen layers the findability measure reads, and the placeholder for
+// a drawing that cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "frontend/sdl/LevelArtLayers.h"
+#include "frontend/sdl/LevelArtPainter.h"
+#include "frontend/sdl/SvgLibrary.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::frontend::test {
+namespace {
+
+constexpr float kTexels = 20;
+
+class SvgArt : public ::testing::Test {
+protected:
+    SvgArt() {
+        std::filesystem::create_directories(folder.Path() / "t");
+        // Two world units wide, one high: red on the left, blue on the right.
+        Write("t/halves", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+            <rect x="0" y="0" width="100" height="100" fill="#ff0000"/>
+            <rect x="100" y="0" width="100" height="100" fill="#0000ff"/></svg>)");
+        Write("t/white", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+            <rect width="100" height="100" fill="#ffffff"/></svg>)");
+        Write("t/broken", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\"><rect");
+        level.bounds = {-5, -5, 10, 10};
+        level.artFolder = folder.Path();
+        level.points = {{{2.5f, 2.5f}, 1, "cat-sitting", "black", 2}};
+    }
+    void Write(const std::string& id, const std::string& text) {
+        std::ofstream(folder.Path() / (id + ".svg")) << text;
+    }
+    static std::uint32_t At(const LevelArtLayers& layers, const ArtImage& image, glm::vec2 world) {
+        const int x = static_cast<int>((world.x - layers.bounds.x) * layers.texelsPerUnit);
+        const int y =
+            static_cast<int>((layers.bounds.y + layers.bounds.height - world.y) * layers.texelsPerUnit);
+        return image.pixels[static_cast<std::size_t>(y * image.width + x)];
+    }
+    static std::uint32_t Rgb(std::uint32_t p) { return p & 0xffffff; }
+
+    app::test::TempFolder folder;
+    LevelLayout level;
+};
+
+TEST_F(SvgArt, DrawingStandsOnItsAnchorScaledFlippedAndTurned) {
+    struct Case {
+        const char* what;
+        ArtLayout art;
+        glm::vec2 red, blue;
+    } cases[] = {
+        {"as drawn", {"t/halves", {0, -2}}, {-0.5f, -1.5f}, {0.5f, -1.5f}},
+        {"flipped", {"t/halves", {0, -2}, {1, 1}, 0, true}, {0.5f, -1.5f}, {-0.5f, -1.5f}},
+        {"scaled", {"t/halves", {0, -2}, {2, 3}}, {-1.5f, 0.5f}, {1.5f, 0.5f}},
+        // A quarter turn counter-clockwise about the bottom centre: up becomes left.
+        {"turned", {"t/halves", {0, -2}, {1, 1}, 90}, {-0.5f, -2.5f}, {-0.5f, -1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        level.art = {c.art};
+        level.art[0].layer = "back";
+        const auto layers = LevelArtLayers::Paint(level, kTexels);
+        EXPECT_EQ(Rgb(At(layers, layers.below, c.red)), 0xff0000u);
+        EXPECT_EQ(Rgb(At(layers, layers.below, c.blue)), 0x0000ffu);
+        // Nothing below the anchor's ground line.
+        EXPECT_NE(Rgb(At(layers, layers.below, {0.5f, -3.5f})), 0x0000ffu);
+    }
+}
+
+TEST_F(SvgArt, TintMultipliesTheDrawingOnly) {
+    level.art = {{"t/white", {0, 0}, {1, 1}, 0, false, "back", {1, 0.5f, 0, 1}}};
+    const auto layers = LevelArtLayers::Paint(level, kTexels);
+    const std::uint32_t tinted = At(layers, layers.below, {0, 0.5f});
+    EXPECT_EQ((tinted >> 16) & 0xff, 255u);
+    EXPECT_NEAR(static_cast<int>((tinted >> 8) & 0xff), 128, 2);
+    EXPECT_EQ(tinted & 0xff, 0u);
+    // Around it the sky is untouched.
+    LevelLayout untinted = level;
+    untinted.art[0].tint = glm::vec4(1);
+    const auto bare = LevelArtLayers::Paint(untinted, kTexels);
+    EXPECT_EQ(At(layers, layers.below, {-2, 0.5f}), At(bare, bare.below, {-2, 0.5f}));
+}
+
+TEST_F(SvgArt, LayersSplitAroundTheCatsForTheFindabilityMeasure) {
+    // The cat sits on a back drawing, and a front one covers its lower half.
+    level.art = {{"t/white", {2.5f, 0.5f}, {3, 3}, 0, false, "back"},
+                 {"t/halves", {2.5f, 1.5f}, {2, 1}, 0, false, "front"}};
+    const auto layers = LevelArtLayers::Paint(level, kTexels);
+    ASSERT_EQ(layers.width, 200);
+    ASSERT_EQ(layers.catAt.size(), 200u * 200u);
+    EXPECT_EQ(Rgb(At(layers, layers.below, {2.5f, 3})), 0xffffffu);
+    // The front layer is alone in its image: opaque over its drawing, clear elsewhere.
+    EXPECT_EQ(At(layers, layers.front, {2, 1.7f}), 0xffff0000u);
+    EXPECT_EQ(At(layers, layers.front, {-3, 3}) >> 24, 0u);
+    int catTexels = 0, covered = 0;
+    for (std::size_t i = 0; i < layers.catAt.size(); ++i) {
+        if (layers.catAt[i] != 0) {
+            EXPECT_EQ(layers.catAt[i], -1);
+            continue;
+        }
+        ++catTexels;
+        EXPECT_GT(layers.cats.pixels[i] >> 24, 100u);
+        covered += (layers.front.pixels[i] >> 24) > 128;
+    }
+    EXPECT_GT(catTexels, 400);
+    EXPECT_GT(covered, catTexels / 5);
+    EXPECT_LT(covered, catTexels * 4 / 5);
+}
+
+TEST_F(SvgArt, MissingOrBrokenDrawingIsAPlaceholderLoggedOnce) {
+    std::vector<std::string> lines;
+    auto sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    for (const char* id : {"t/nothing", "t/broken"}) {
+        SCOPED_TRACE(id);
+        lines.clear();
+        level.art = {{id, {0, -2}, {1, 1}, 0, false, "back"}, {id, {-3, -2}, {1, 1}, 0, false, "back"}};
+        for (int run = 0; run < 2; ++run) {
+            const auto layers = LevelArtLayers::Paint(level, kTexels);
+            EXPECT_EQ(Rgb(At(layers, layers.below, {-0.3f, -1.5f})), 0xff00ccu);
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(id), std::string::npos) << lines[0];
+    }
+    EXPECT_FALSE(SvgLibrary::Problem(folder.Path() / "t" / "broken.svg").empty());
+    EXPECT_EQ(SvgLibrary::Problem(folder.Path() / "t" / "halves.svg"), "");
+}
+
+}  // namespace
+}  // namespace catnook::frontend::test
