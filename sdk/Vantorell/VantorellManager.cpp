@@ -278,7 +278,10 @@ void VantorellManager::LoadSettings() {
         return;
     }
     VantorellSavedSettings read;
-    const auto result = engine::json::FromJsonOverwrite(*text, read);
+    auto result = engine::json::FromJsonOverwrite(*text, read);
+    // A blank file is as unreadable as a broken one; reading it as "no settings" would hand out a
+    // new device id without a word.
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) result = {false, "the file is empty"};
     if (result.ok) {
         statics.vantorellSavedSettings = std::move(read);
         return;
