@@ -53,7 +53,7 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state) {
             0, engine::Screen::width(), engine::Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
         {
-            catnook::frontend::Renderer renderer(software, true);
+            catnook::frontend::Renderer renderer(software, false);
             // The first frame uploads the art; the steady state is what a player sees.
             renderer.Draw(game.engine().scenes());
             engine::Camera* camera = game.InScene<catnook::GameplayLevelCameraController>()->MainCamera();
