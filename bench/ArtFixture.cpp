@@ -22,7 +22,8 @@ struct Random {
 };
 
 std::string Svg(int w, int h, const std::string& body) {
-    return fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)~", w, h, body);
+    return fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)~", w, h,
+                       body);
 }
 
 std::string Tree(Random& r) {
@@ -36,9 +37,10 @@ std::string Tree(Random& r) {
     for (int i = 0; i < 70; ++i) {
         const float x = r.Between(40, 260), y = r.Between(30, 230);
         const int g = static_cast<int>(r.Between(100, 170));
-        s += fmt::format(R"~(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" fill="rgb(60,{},50)" )~"
-                         R"~(stroke="rgb(40,{},30)" stroke-width="3" transform="rotate({:.0f} {:.0f} {:.0f})"/>)~",
-                         x, y, r.Between(14, 26), r.Between(8, 14), g, g - 40, r.Between(0, 180), x, y);
+        s += fmt::format(
+            R"~(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.0f}" ry="{:.0f}" fill="rgb(60,{},50)" )~"
+            R"~(stroke="rgb(40,{},30)" stroke-width="3" transform="rotate({:.0f} {:.0f} {:.0f})"/>)~",
+            x, y, r.Between(14, 26), r.Between(8, 14), g, g - 40, r.Between(0, 180), x, y);
     }
     return Svg(300, 400, s);
 }
@@ -49,13 +51,15 @@ std::string House() {
         <path d="M10 150 L200 20 L390 150 Z" fill="#b0483a" stroke="#6a2a20" stroke-width="4"/>)~";
     for (int row = 0; row < 14; ++row)
         for (int col = 0; col < 11; ++col)
-            s += fmt::format(R"~(<rect x="{}" y="{}" width="28" height="12" fill="#c98a64" stroke="#8a5a40" )~"
-                             R"~(stroke-width="1.5"/>)~",
-                             34 + col * 30 + (row % 2) * 15 % 30, 144 + row * 15);
+            s +=
+                fmt::format(R"~(<rect x="{}" y="{}" width="28" height="12" fill="#c98a64" stroke="#8a5a40" )~"
+                            R"~(stroke-width="1.5"/>)~",
+                            34 + col * 30 + (row % 2) * 15 % 30, 144 + row * 15);
     for (int i = 0; i < 4; ++i)
-        s += fmt::format(R"~(<rect x="{}" y="190" width="50" height="60" rx="4" fill="#9fd0e8" stroke="#5a3a20" )~"
-                         R"~(stroke-width="5"/><path d="M{} 190 v60 M{} 220 h50" stroke="#5a3a20" stroke-width="3"/>)~",
-                         55 + i * 80, 80 + i * 80, 55 + i * 80);
+        s += fmt::format(
+            R"~(<rect x="{}" y="190" width="50" height="60" rx="4" fill="#9fd0e8" stroke="#5a3a20" )~"
+            R"~(stroke-width="5"/><path d="M{} 190 v60 M{} 220 h50" stroke="#5a3a20" stroke-width="3"/>)~",
+            55 + i * 80, 80 + i * 80, 55 + i * 80);
     for (int i = 0; i < 20; ++i)
         s += fmt::format(R"~(<path d="M{} {} l30 0" stroke="#6a2a20" stroke-width="2"/>)~", 60 + (i % 5) * 60,
                          60 + (i / 5) * 20);
@@ -66,15 +70,17 @@ std::string Bush(Random& r) {
     std::string s = R"~(<ellipse cx="100" cy="116" rx="90" ry="6" fill="#000" fill-opacity="0.2"/>)~";
     for (int i = 0; i < 36; ++i) {
         const int g = static_cast<int>(r.Between(110, 180));
-        s += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="rgb(70,{},60)" stroke="rgb(40,{},40)" )~"
-                         R"~(stroke-width="2"/>)~",
-                         r.Between(25, 175), r.Between(35, 100), r.Between(12, 22), g, g - 50);
+        s += fmt::format(
+            R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="rgb(70,{},60)" stroke="rgb(40,{},40)" )~"
+            R"~(stroke-width="2"/>)~",
+            r.Between(25, 175), r.Between(35, 100), r.Between(12, 22), g, g - 50);
     }
     return Svg(200, 120, s);
 }
 
 std::string Crate() {
-    std::string s = R"~(<rect x="4" y="4" width="112" height="112" fill="#c8945a" stroke="#6a4420" stroke-width="5"/>)~";
+    std::string s =
+        R"~(<rect x="4" y="4" width="112" height="112" fill="#c8945a" stroke="#6a4420" stroke-width="5"/>)~";
     for (int i = 0; i < 5; ++i)
         s += fmt::format(R"~(<path d="M4 {} h112" stroke="#6a4420" stroke-width="2"/>)~"
                          R"~(<path d="M10 {} q50 -4 100 2" stroke="#a07040" stroke-width="1" fill="none"/>)~",
@@ -87,9 +93,10 @@ std::string Hills(Random& r) {
     std::string s = R"~(<path d="M0 600 L0 300 Q250 150 500 280 T1000 260 T1500 240 T2000 280 L2000 600 Z" )~"
                     R"~(fill="#a8c8a0" stroke="#88a880" stroke-width="4"/>)~";
     for (int i = 0; i < 120; ++i)
-        s += fmt::format(R"~(<ellipse cx="{:.0f}" cy="{:.0f}" rx="18" ry="26" fill="#90b890" stroke="#789878" )~"
-                         R"~(stroke-width="2"/>)~",
-                         r.Between(0, 2000), r.Between(320, 560));
+        s += fmt::format(
+            R"~(<ellipse cx="{:.0f}" cy="{:.0f}" rx="18" ry="26" fill="#90b890" stroke="#789878" )~"
+            R"~(stroke-width="2"/>)~",
+            r.Between(0, 2000), r.Between(320, 560));
     return Svg(2000, 600, s);
 }
 
@@ -145,9 +152,9 @@ LevelLayout ArtFixture::Level(int cats) const {
         const float ground = -48 + static_cast<float>(i % 10) * 10;
         const float x = -28 + 56 * (static_cast<float>(i / 10) + 0.5f) / static_cast<float>(perLine);
         const glm::vec2 at{x, ground + 0.5f};
-        level.points.push_back(
-            {at + glm::vec2{0, 1.2f}, 1.3f, poses[static_cast<std::size_t>(i) % poses.size()],
-             coats[static_cast<std::size_t>(i) % coats.size()], 2.4f});
+        level.points.push_back({at + glm::vec2{0, 1.2f}, 1.3f,
+                                poses[static_cast<std::size_t>(i) % poses.size()],
+                                coats[static_cast<std::size_t>(i) % coats.size()], 2.4f});
         if (i % 2 == 0) place(fmt::format("bush{}", i % 3), at + glm::vec2{0, -0.6f}, 1.2f, "front");
         if (i % 3 == 0) place("crate", at + glm::vec2{3, -0.5f}, 1.0f, "front");
     }

@@ -51,7 +51,12 @@ void BM_PrepareLevelArt(benchmark::State& state) {
     state.counters["overview_Mtexels"] =
         art->Density(art->coarsest()) * art->Density(art->coarsest()) * 6000 / 1e6;
 }
-BENCHMARK(BM_PrepareLevelArt)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrepareLevelArt)
+    ->Arg(30)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // Every tile the start view needs at 1080x1920, painted on one core (the window spreads them
 // over its workers while the coarsest level stands in).
@@ -77,7 +82,11 @@ void BM_PaintStartViewTiles(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(keys.size());
     state.counters["tile_texels"] = span * art->Density(lvl);
 }
-BENCHMARK(BM_PaintStartViewTiles)->Arg(40)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintStartViewTiles)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 struct LevelOnScreen {
     explicit LevelOnScreen(int cats, glm::ivec2 size) {

@@ -115,9 +115,10 @@ std::shared_ptr<const SvgDrawing::Picture> SvgDrawing::PictureAt(int exponent) c
     picture->width = static_cast<int>(std::ceil(size_.x * (1 + 2 * kMargin) * scale));
     picture->height = static_cast<int>(std::ceil(size_.y * (1 + 2 * kMargin) * scale));
     picture->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, picture->width);
-    picture->pixels.assign(static_cast<std::size_t>(picture->stride) * static_cast<std::size_t>(picture->height), 0);
-    cairo_surface_t* target = cairo_image_surface_create_for_data(picture->pixels.data(), CAIRO_FORMAT_ARGB32,
-                                                                  picture->width, picture->height, picture->stride);
+    picture->pixels.assign(
+        static_cast<std::size_t>(picture->stride) * static_cast<std::size_t>(picture->height), 0);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        picture->pixels.data(), CAIRO_FORMAT_ARGB32, picture->width, picture->height, picture->stride);
     cairo_surface_t* recording = Take();
     cairo_t* cr = cairo_create(target);
     cairo_scale(cr, scale, scale);
