@@ -15,6 +15,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
+#include "frontend/sdl/ArtTileCache.h"
+#include "frontend/sdl/CatPainter.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
 #include "frontend/sdl/UIColour.h"
@@ -38,15 +40,6 @@ bool OnScreen(const SDL_FRect& r) {
            r.y <= static_cast<float>(engine::Screen::height());
 }
 
-// Pixels snapped outward, so neighbouring tiles meet without seams.
-SDL_Rect Snapped(const SDL_FRect& r) {
-    const int x0 = static_cast<int>(std::floor(r.x));
-    const int y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w));
-    const int y1 = static_cast<int>(std::ceil(r.y + r.h));
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 SDL_FRect ToSdl(const engine::Rect& r) {
     const float h = static_cast<float>(engine::Screen::height());
     return {r.x, h - r.y - r.height, r.width, r.height};
@@ -65,16 +58,17 @@ bool StartsOwnSorting(const engine::GameObject& object) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool releaseArtPixels)
+Renderer::Renderer(SDL_Renderer* renderer, bool window)
     : renderer_(renderer),
       prescale_(false),
-      releaseArtPixels_(releaseArtPixels),
+      window_(window),
       text_(renderer),
       rawImages_(renderer),
       sprites_(renderer),
       shapes_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    tiles_ = std::make_unique<ArtTileCache>(renderer, prescale_, !window);
 }
 
 Renderer::~Renderer() {
@@ -83,77 +77,26 @@ Renderer::~Renderer() {
 
 void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
     if (art == art_) return;
-    for (auto& [image, texture] : artTextures_) SDL_DestroyTexture(texture);
-    artTextures_.clear();
-    for (auto& [image, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
-    scaled_.clear();
+    for (auto& [cat, sprite] : catSprites_) SDL_DestroyTexture(sprite.texture);
+    catSprites_.clear();
     art_ = art;
+    tiles_->Use(art, window_);
 }
 
-SDL_Texture* Renderer::TextureOf(ArtImage& image) {
-    if (auto it = artTextures_.find(&image); it != artTextures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (!image.empty()) {
-        // Streaming on a software renderer: locking it hands out its pixels for pre-scaling.
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                    prescale_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                    image.width, image.height);
-        if (texture) {
-            SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            if (releaseArtPixels_) std::vector<std::uint32_t>().swap(image.pixels);
-        }
+SDL_Texture* Renderer::CatSprite(int cat, int pixels) {
+    Sprite& sprite = catSprites_[cat];
+    if (sprite.texture && sprite.pixels >= pixels) return sprite.texture;
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    const SceneCat& painted = art_->cats()[static_cast<std::size_t>(cat)];
+    const ArtImage image = CatPainter::Picture(painted.art, painted.coat, pixels);
+    sprite.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels, pixels);
+    sprite.pixels = pixels;
+    if (sprite.texture) {
+        SDL_UpdateTexture(sprite.texture, nullptr, image.pixels.data(), pixels * 4);
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
     }
-    artTextures_[&image] = texture;
-    return texture;
-}
-
-SDL_Texture* Renderer::ScaledOf(ArtImage& image, int width, int height) {
-    auto it = scaled_.find(&image);
-    if (it != scaled_.end() && it->second.width == width && it->second.height == height)
-        return it->second.texture;
-    if (it != scaled_.end()) {
-        SDL_DestroyTexture(it->second.texture);
-        scaled_.erase(it);
-    }
-    if (width <= 0 || height <= 0) return nullptr;
-    // Scaled from the unscaled texture: the one copy of the pixels a window keeps.
-    SDL_Texture* unscaled = TextureOf(image);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!unscaled || SDL_LockTexture(unscaled, nullptr, &pixels, &pitch) != 0) return nullptr;
-    int w = 0, h = 0;
-    SDL_QueryTexture(unscaled, nullptr, nullptr, &w, &h);
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* texture = nullptr;
-    if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
-        texture = SDL_CreateTextureFromSurface(renderer_, target);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
-    SDL_UnlockTexture(unscaled);
-    scaled_[&image] = Scaled{texture, width, height};
-    return texture;
-}
-
-void Renderer::DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Rect steady) {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect dst = Snapped(at);
-    if (zoomSteady_) {
-        texture = ScaledOf(image, steady.w, steady.h);
-        dst = steady;
-    }
-    if (!texture) {
-        texture = TextureOf(image);
-        dst = Snapped(at);
-    }
-    if (!texture) return;
-    // Opaque scenery is copied: blending it would cost the software renderer per pixel.
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    return sprite.texture;
 }
 
 void Renderer::Draw(const engine::SceneManager& scenes) {
@@ -181,7 +124,7 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
 }
 
 bool Renderer::CoversScreen(const engine::Camera& camera) const {
-    const engine::Rect& b = art_->bounds;
+    const engine::Rect& b = art_->bounds();
     const SDL_FRect at = ToScreen(camera, b.center(), {b.width, b.height});
     return at.x <= 0 && at.y <= 0 && at.x + at.w >= static_cast<float>(engine::Screen::width()) &&
            at.y + at.h >= static_cast<float>(engine::Screen::height());
@@ -190,28 +133,8 @@ bool Renderer::CoversScreen(const engine::Camera& camera) const {
 void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camera) {
     // Pixels per world unit; pre-scaled art is remade only once the zoom holds for a frame.
     const float zoom = static_cast<float>(engine::Screen::height()) / (2 * camera.orthographicSize);
-    zoomSteady_ = prescale_ && zoom == previousZoom_;
+    const bool steady = zoom == previousZoom_;
     previousZoom_ = zoom;
-    if (zoomSteady_ && zoom != scaledZoom_) {
-        for (auto& [image, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
-        scaled_.clear();
-        scaledZoom_ = zoom;
-    }
-    // Pre-scaled pieces get one size per zoom, a pixel larger than their share so that
-    // neighbouring tiles overlap instead of leaving seams as the view pans.
-    auto steadyRect = [&](const SDL_FRect& at, glm::vec2 worldSize) {
-        return SDL_Rect{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
-                        static_cast<int>(std::ceil(worldSize.x * zoom)) + 1,
-                        static_cast<int>(std::ceil(worldSize.y * zoom)) + 1};
-    };
-    auto drawTiles = [&](std::vector<ArtTile>& tiles, bool opaque) {
-        for (auto& tile : tiles) {
-            const glm::vec2 size{tile.world.width, tile.world.height};
-            const SDL_FRect at = ToScreen(camera, tile.world.center(), size);
-            if (OnScreen(at)) DrawArt(tile.image, at, opaque, steadyRect(at, size));
-        }
-    };
-    if (art_) drawTiles(art_->back, true);
 
     std::vector<engine::MeshRenderer*> renderers;
     for (auto* root : scene.GetRootGameObjects())
@@ -220,41 +143,53 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
 
+    // A cat is painted into the tiles while its drawing is untinted; one that fades (found) is
+    // drawn over them instead, and the tiles under it are repainted without it.
     std::vector<const engine::MeshRenderer*> outlines;
+    std::vector<std::pair<int, glm::vec4>> sprites;
+    std::vector<bool> shown(art_ ? art_->cats().size() : 0, false);
     for (auto* r : renderers) {
         if (r->art == "outline") {
             outlines.push_back(r);
             continue;
         }
         if (!art_) continue;
-        const glm::vec2 position{r->gameObject().transform().position()};
-        auto* cat = const_cast<PaintedCat*>(art_->CatNear(position));
-        if (!cat) continue;
+        const int cat = art_->CatNear(glm::vec2{r->gameObject().transform().position()});
+        if (cat < 0) continue;
         const glm::vec4 tint =
             r->HasOwnMaterial() ? r->material().GetColor("_Color") : r->sharedMaterial->GetColor("_Color");
-        if (tint.a <= 0) continue;
-        const SDL_FRect at = ToScreen(camera, cat->position, {cat->size, cat->size});
+        if (tint == glm::vec4(1.0f))
+            shown[static_cast<std::size_t>(cat)] = true;
+        else if (tint.a > 0)
+            sprites.emplace_back(cat, tint);
+    }
+    if (art_) {
+        const engine::Rect& b = art_->bounds();
+        tiles_->ShowCats(shown);
+        tiles_->Draw(ToScreen(camera, b.center(), {b.width, b.height}), zoom, steady);
+    }
+
+    for (const auto& [cat, tint] : sprites) {
+        const SceneCat& painted = art_->cats()[static_cast<std::size_t>(cat)];
+        const SDL_FRect at = ToScreen(camera, painted.position, {painted.size, painted.size});
         if (!OnScreen(at)) continue;
-        SDL_Texture* texture = zoomSteady_ ? ScaledOf(cat->image, steadyRect(at, {cat->size, cat->size}).w,
-                                                      steadyRect(at, {cat->size, cat->size}).h)
-                                           : nullptr;
-        const SDL_Rect dst = texture ? steadyRect(at, {cat->size, cat->size}) : Snapped(at);
-        if (!texture) texture = TextureOf(cat->image);
+        const int pixels = std::clamp(static_cast<int>(std::ceil(at.w)), 8, 1024);
+        SDL_Texture* texture = CatSprite(cat, pixels);
         if (!texture) continue;
         SDL_SetTextureColorMod(texture, UIColour::Byte(tint.r), UIColour::Byte(tint.g),
                                UIColour::Byte(tint.b));
         SDL_SetTextureAlphaMod(texture, UIColour::Byte(tint.a));
+        const SDL_Rect dst = ArtTileCache::Snapped(at);
         SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
-
-    if (art_) drawTiles(art_->front, false);
 
     // Hint outlines go over the front scenery: a hint must be seen even where a bush hides the cat.
     for (const auto* r : outlines) {
         const glm::vec2 position{r->gameObject().transform().position()};
-        const PaintedCat* cat = art_ ? art_->CatNear(position) : nullptr;
-        const float size = (cat ? cat->size : 2.0f) * 1.35f;
-        const SDL_FRect at = ToScreen(camera, cat ? cat->position : position, {size, size});
+        const int cat = art_ ? art_->CatNear(position) : -1;
+        const SceneCat* painted = cat >= 0 ? &art_->cats()[static_cast<std::size_t>(cat)] : nullptr;
+        const float size = (painted ? painted->size : 2.0f) * 1.35f;
+        const SDL_FRect at = ToScreen(camera, painted ? painted->position : position, {size, size});
         if (SDL_Texture* ring = shapes_.Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
     }
 }

@@ -167,7 +167,7 @@ TEST(PrescaledArt, MatchesArtScaledOnTheFlyOnPhoneAndWindowScreens) {
             into.pixels.assign(px, px + size.x * size.y);
         };
         {
-            Renderer renderer(software, true);
+            Renderer renderer(software, false);
             renderer.Draw(game.engine().scenes());
             copy(first);
             renderer.Draw(game.engine().scenes());
