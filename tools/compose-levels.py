@@ -3,18 +3,25 @@
 levels/LevelNN.json (eight per setting, cats rising from 8 to 40), levels/DailyN.json (one per
 weekday), campaign.json, collection.json and daily.json.
 
-    python3 tools/compose-levels.py [CONTENT_DIR]
+    python3 tools/compose-levels.py [CONTENT_DIR] [--check CATNOOK]
     python3 tools/compose-levels.py --one SETTING SEED CATS DIFFICULTY   # one level on stdout
 """
 
 import json
 import pathlib
+import re
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
 from composer import compose  # noqa: E402
 from settings import SETTINGS  # noqa: E402
+
+# Levels the findability check turned down once are composed again from another seed; the
+# attempt that passed is kept here so a run without the check writes the same files.
+RESEEDS = pathlib.Path(__file__).resolve().parent / "scenery" / "reseeds.json"
+RESEED_STEP = 7919
 
 LEVELS_PER_SETTING = 8
 DAILY_LEVELS = 7
@@ -78,13 +85,26 @@ def main():
         setting = next(s for s in SETTINGS if s["name"] == name)
         print(json.dumps(compose(setting, seed, "One", cats, difficulty), sort_keys=True))
         return
+    catnook = None
+    if "--check" in args:
+        at = args.index("--check")
+        catnook = args[at + 1]
+        del args[at:at + 2]
     root = pathlib.Path(args[0]) if args else pathlib.Path(__file__).resolve().parents[1] / "content"
     levels = root / "levels"
     levels.mkdir(parents=True, exist_ok=True)
     for old in list(levels.glob("Level*.json")) + list(levels.glob("Daily*.json")):
         old.unlink()
-    for setting, level_id, seed, cats, difficulty, plain in campaign_plan() + daily_plan():
+    reseeds = json.loads(RESEEDS.read_text()) if RESEEDS.exists() else {}
+    plan = {p[1]: p for p in campaign_plan() + daily_plan()}
+
+    def write(level_id):
+        setting, _, seed, cats, difficulty, plain = plan[level_id]
+        seed += RESEED_STEP * reseeds.get(level_id, 0)
         dump(levels / f"{level_id}.json", compose(setting, seed, level_id, cats, difficulty, plain))
+
+    for level_id in plan:
+        write(level_id)
     campaign = {"allSetting": []}
     for s, setting in enumerate(SETTINGS):
         ids = [p[1] for p in campaign_plan() if p[0] is setting]
@@ -99,6 +119,17 @@ def main():
     (root / "collection.json").write_text(json.dumps(collection, indent=2) + "\n")
     daily = {"levels": [{"levelScene": p[1], "hintReward": 1 + d % 3} for d, p in enumerate(daily_plan())]}
     (root / "daily.json").write_text(json.dumps(daily, indent=2) + "\n")
+    if catnook:
+        for attempt in range(12):
+            run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root)], capture_output=True, text=True)
+            failing = sorted(set(re.findall(r"^levels/(\w+)\.json: cats\[", run.stdout, re.M)))
+            if not failing:
+                break
+            print(f"check {attempt + 1}: composing again {' '.join(failing)}")
+            for level_id in failing:
+                reseeds[level_id] = reseeds.get(level_id, 0) + 1
+                write(level_id)
+        RESEEDS.write_text(json.dumps(dict(sorted(reseeds.items())), indent=1) + "\n")
     print(f"{len(campaign_plan())} campaign levels, {len(daily_plan())} daily levels in {root}")
 
 

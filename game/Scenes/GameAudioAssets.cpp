@@ -25,8 +25,8 @@ constexpr Placeholder kSoundEffects[] = {
 };
 // One music loop per setting; the desktop frontend synthesizes them.
 constexpr Placeholder kMusic[] = {
-    {"Music", 261.63f, 4.0f, 0.4f},  {"Music2", 220.0f, 4.0f, 0.4f},  {"Music3", 349.23f, 4.0f, 0.4f},
-    {"Music4", 293.66f, 4.0f, 0.4f}, {"Music5", 196.0f, 4.0f, 0.4f},  {"Music6", 329.63f, 4.0f, 0.4f},
+    {"Music", 261.63f, 4.0f, 0.4f},  {"Music2", 220.0f, 4.0f, 0.4f}, {"Music3", 349.23f, 4.0f, 0.4f},
+    {"Music4", 293.66f, 4.0f, 0.4f}, {"Music5", 196.0f, 4.0f, 0.4f}, {"Music6", 329.63f, 4.0f, 0.4f},
 };
 }  // namespace
 

@@ -17,8 +17,8 @@ namespace catnook::frontend::test {
 namespace {
 
 TEST(SoundSynthesizer, EverySoundIsAudibleAndBelowFullScale) {
-    for (const char* name :
-         {"Music", "Music2", "Music3", "Music4", "Music5", "Music6", "Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
+    for (const char* name : {"Music", "Music2", "Music3", "Music4", "Music5", "Music6", "Collect1",
+                             "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
         SCOPED_TRACE(name);
         auto clip = SoundSynthesizer::Make(name);
         ASSERT_NE(clip, nullptr);
@@ -69,7 +69,8 @@ TEST(SoundSynthesizer, InstallKeepsEachSoundsGroupAndVolume) {
     auto last = engine.resources().Load<AudioData>("Music6");
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->output, engine.resources().Load<AudioData>("Music")->output);
-    EXPECT_GT(last->clip->samples.size(), engine.resources().Load<AudioData>("Music")->clip->samples.size() / 4);
+    EXPECT_GT(last->clip->samples.size(),
+              engine.resources().Load<AudioData>("Music")->clip->samples.size() / 4);
 }
 
 }  // namespace

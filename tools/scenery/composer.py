@@ -15,6 +15,9 @@ from catalogue import catalogue
 # by at least this much, so the camera can always bring it clear.
 TOP_MARGIN = 3.0
 
+# How far each pose's drawing reaches above what the cat stands on, over the cat's size.
+CAT_HEIGHT = {"sitting": 0.86, "peeking": 0.95, "curled": 0.5, "stretching": 0.6}
+
 
 def _r(v):
     return round(v, 2)
@@ -251,27 +254,30 @@ class Level:
             k = min(len(coats) - 1, int(self.rng.random() ** (1 + 2 * self.difficulty) * len(coats)))
             coat = coats[k]
             cat = {"position": [_r(x), _r(y)], "radius": _r(size * 0.7), "size": size, "pose": pose, "coat": coat}
+            if any(self._overlaps(b[:4], cat, 0.0) for b in self.front_boxes):
+                continue
             hidden = len(self.cats) >= plain
             if hidden:
-                # A cover on the same surface, overlapping the cat's lower part.
-                cover_h = size * self.rng.uniform(0.3, 0.42 + 0.2 * self.difficulty)
-                if pose == "peeking":
-                    cover_h = size * self.rng.uniform(0.25, 0.32 + 0.12 * self.difficulty)
+                # A cover on the same surface over the cat's lower part: higher on harder levels.
+                cover_h = size * CAT_HEIGHT[pose] * (0.36 + 0.3 * self.difficulty + self.rng.uniform(-0.06, 0.06))
                 boxes = [t for t in tinies if "window-box" in t["name"]]
                 pool = [t for t in tinies if t not in boxes] if kind in ("high", "shelf") else covers + tinies
                 if kind == "high" and not sill and roofs and self.rng.random() < 0.5:
                     pool = roofs
-                item = self.rng.choice(pool)
+                wide = [t for t in pool if t["w"] >= 0.9 * t["h"]]
+                item = self.rng.choice(wide or pool)
                 if sill and boxes:
                     item = self.rng.choice(boxes)
                 sc = cover_h / item["h"]
                 if sill:
                     sc = max(sc, width / item["w"] * 0.9)
                 w_cover = item["w"] * sc
-                if w_cover > size * 1.5:
-                    sc *= size * 1.5 / w_cover
-                    w_cover = item["w"] * sc
-                offset = self.rng.uniform(-0.25, 0.25) * size if not sill else 0
+                # Wide enough to cross the cat's body, never much wider than the cat.
+                if w_cover < 0.6 * size and not sill:
+                    continue
+                if w_cover > size * 1.6:
+                    continue
+                offset = self.rng.uniform(-0.18, 0.18) * size if not sill else 0
                 box = (x + offset - w_cover / 2, x + offset + w_cover / 2, surface["y"], surface["y"] + item["h"] * sc)
                 if any(self._overlaps(box, c, 0.0) for c in self.cats):
                     continue
@@ -337,7 +343,7 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
     return {
         "id": level_id,
         "bounds": {"x": -width / 2, "y": -height / 2, "width": width, "height": height},
-        "camera": {"minSize": 8, "maxSize": max_size, "startSize": max_size, "start": [0, 0],
+        "camera": {"minSize": 11, "maxSize": max_size, "startSize": max_size, "start": [0, 0],
                    "moveSpeed": -1.2, "zoomSpeed": -1.5},
         "intro": {"delay": 0.5, "zoomStartScale": max_size, "zoomEndScale": round(max_size * 0.85, 1)},
         "play": {"lives": 5, "comboLifetime": 5, "clickMaxDelta": 10},
