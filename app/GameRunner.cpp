@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
+#include "app/UIListing.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudioDevice.h"
 #include "frontend/sdl/SoundSynthesizer.h"
+#include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
@@ -120,16 +122,15 @@ private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
 
-// The simulated ad network, from the content's settings and the run's overrides. Headless, an ad
-// closes itself when its time is up; in the window the player closes it.
+// The simulated ad network, from the content's settings and the run's overrides. An ad closes
+// itself when its time is up.
 class InstalledMediation {
 public:
-    InstalledMediation(const GameRunner::Settings& settings, bool window) {
+    explicit InstalledMediation(const GameRunner::Settings& settings) {
         auto network = outside::SimulatedMediationSettings::Load(settings.contentFolder / "publisher" /
                                                                  "mediation.json");
         std::string error;
         for (const auto& [key, value] : settings.adSettings) network.Set(key, value, error);
-        network.autoClose = !window;
         mediation_ = std::make_shared<outside::SimulatedMediation>(std::move(network));
         vantorell::VantorellAds::SetMediation(mediation_);
     }
@@ -201,8 +202,11 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
-    InstalledMediation mediation(settings, window);
+    InstalledMediation mediation(settings);
     InstalledArt art(window || settings.screenshot.has_value());
+    // A content folder with UI art of its own draws that; others keep the built-in icons.
+    if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
+        frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
@@ -230,9 +234,9 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        nlohmann::ordered_json report =
-            RunReport::Build(active ? active->name() : std::string(), frames, engine::Time::time(),
-                             prefs.store().Entries(), LevelState(active));
+        nlohmann::ordered_json report = RunReport::Build(
+            active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
+            LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
         const auto& shown = mediation.network().counts();
         report["ads"] = {{"interstitials", shown.interstitials},
                          {"rewarded", shown.rewarded},

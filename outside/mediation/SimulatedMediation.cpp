@@ -34,7 +34,8 @@ std::string FormatLabel(SimulatedMediation::Format format) {
 
 SimulatedMediation::SimulatedMediation(SimulatedMediationSettings settings)
     : settings_(std::move(settings)), random_(settings_.seed) {
-    if (settings_.networks.empty()) settings_.networks.push_back(SimulatedNetwork{"SimNet", "sim-placement-1"});
+    if (settings_.networks.empty())
+        settings_.networks.push_back(SimulatedNetwork{"SimNet", "sim-placement-1"});
 }
 
 double SimulatedMediation::Roll() {
@@ -105,10 +106,9 @@ void SimulatedMediation::AnswerLoad(Format format, const std::string& adUnit) {
     const std::size_t asked = filled ? winner + 1 : settings_.networks.size();
     for (std::size_t i = 0; i < asked; ++i) {
         const bool won = filled && i == winner;
-        waterfall.push_back(VantorellWaterfallResponse{settings_.networks[i].name,
-                                                       won ? "AD_LOADED" : "FAILED_TO_LOAD",
-                                                       latencyMillis / static_cast<std::int64_t>(asked),
-                                                       won ? "" : "NO_FILL", won ? "" : "No fill"});
+        waterfall.push_back(VantorellWaterfallResponse{
+            settings_.networks[i].name, won ? "AD_LOADED" : "FAILED_TO_LOAD",
+            latencyMillis / static_cast<std::int64_t>(asked), won ? "" : "NO_FILL", won ? "" : "No fill"});
     }
     const std::string waterfallName = fmt::format("{} waterfall", FormatLabel(format));
     if (format == Format::Banner) {
@@ -156,7 +156,8 @@ void SimulatedMediation::Show(Format format, const std::string&, const std::stri
     if (fails) {
         VantorellAdInfo info = ad.value_or(VantorellAdInfo{});
         After(0, [this, format, info] {
-            onDisplayFailed_.Invoke(format, VantorellAdError{"MaxError(code=-23, message=Display failed)"}, info);
+            onDisplayFailed_.Invoke(format, VantorellAdError{"MaxError(code=-23, message=Display failed)"},
+                                    info);
         });
         return;
     }
@@ -215,7 +216,8 @@ void SimulatedMediation::BannerImpression() {
     // The next refresh loads again; a hidden banner or stopped refresh ends the cycle.
     const std::uint64_t cycle = ++bannerCycle_;
     After(settings_.bannerRefreshSeconds, [this, cycle] {
-        if (cycle == bannerCycle_ && bannerShowing_ && bannerRefresh_) AnswerLoad(Format::Banner, bannerUnit_);
+        if (cycle == bannerCycle_ && bannerShowing_ && bannerRefresh_)
+            AnswerLoad(Format::Banner, bannerUnit_);
     });
 }
 
@@ -233,9 +235,10 @@ void SimulatedMediation::HideBanner(const std::string&) {
 void SimulatedMediation::StartBannerAutoRefresh(const std::string&) {
     if (bannerRefresh_) return;
     bannerRefresh_ = true;
-    if (bannerShowing_) After(settings_.bannerRefreshSeconds, [this] {
-        if (bannerShowing_ && bannerRefresh_) AnswerLoad(Format::Banner, bannerUnit_);
-    });
+    if (bannerShowing_)
+        After(settings_.bannerRefreshSeconds, [this] {
+            if (bannerShowing_ && bannerRefresh_) AnswerLoad(Format::Banner, bannerUnit_);
+        });
 }
 
 void SimulatedMediation::StopBannerAutoRefresh(const std::string&) {

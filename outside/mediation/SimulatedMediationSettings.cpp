@@ -107,7 +107,8 @@ SimulatedMediationSettings SimulatedMediationSettings::Load(const std::filesyste
             network.name = entry["name"].get<std::string>();
             if (entry.contains("placement") && entry["placement"].is_string())
                 network.placement = entry["placement"].get<std::string>();
-            if (entry.contains("revenue") && entry["revenue"].is_number() && entry["revenue"].get<double>() >= 0)
+            if (entry.contains("revenue") && entry["revenue"].is_number() &&
+                entry["revenue"].get<double>() >= 0)
                 network.revenue = entry["revenue"].get<double>();
             if (entry.contains("adapterVersion") && entry["adapterVersion"].is_string())
                 network.adapterVersion = entry["adapterVersion"].get<std::string>();

@@ -28,7 +28,8 @@ struct SimulatedMediationSettings {
     double appOpenSeconds = 5;
     double bannerRefreshSeconds = 30;
     double displayFailure = 0;  // chance that a show of a loaded ad fails to display
-    // Headless runs close an ad when its time is up; in the window the player closes it.
+    // An ad closes itself when its time is up; false: it stays until Close(), as a player's
+    // close button would end it.
     bool autoClose = true;
     std::vector<SimulatedNetwork> networks{{"SimNet", "sim-placement-1", 0.01}};
 

@@ -84,12 +84,12 @@ void VantorellManager::Init() {
     s.instance->StartRoutine(s.instance->StartupRoutine());
 }
 
-engine::Routine VantorellManager::StartupRoutine() {
+engine::Routine<> VantorellManager::StartupRoutine() {
     auto& s = statics;
     VantorellPlatformManager::ShowGoogleCMPPopup();
     co_await engine::WaitUntil([] { return statics.googleCMPPopupStatus == "Done"; });
 
-    engine::Routine advertisingId = AdvertisingIdRoutine();
+    engine::Routine<> advertisingId = AdvertisingIdRoutine();
     co_await advertisingId;
 
     VantorellPlatformManager::CrashlyticsCustomKey("app_init", "");
@@ -123,7 +123,7 @@ engine::Routine VantorellManager::StartupRoutine() {
         VantorellOfflineManager::StartTracking();
 }
 
-engine::Routine VantorellManager::AdvertisingIdRoutine() {
+engine::Routine<> VantorellManager::AdvertisingIdRoutine() {
     VantorellPlatformManager::DetermineAdvertisingInfo();
     co_await engine::NextFrame();
     while (true) {
@@ -143,7 +143,7 @@ engine::Routine VantorellManager::AdvertisingIdRoutine() {
     }
 }
 
-engine::Routine VantorellManager::FrameRateRoutine() {
+engine::Routine<> VantorellManager::FrameRateRoutine() {
     auto& s = statics;
     double lastSample = engine::Time::unscaledTimeAsDouble();
     int sendCounter = 0;
@@ -249,7 +249,7 @@ void VantorellManager::SendAdEvent(std::string_view eventName, std::string_view 
                                         networkName, networkPlacementID, revenue, batchMode);
 }
 
-engine::Routine VantorellManager::SendAttribution(
+engine::Routine<> VantorellManager::SendAttribution(
     std::string arttributtionSource, std::string attributionCampaign, std::string attributionCreative,
     std::string attributionTrackerToken, std::string attributionExternalDeviceId, std::string addGroup) {
     co_await engine::WaitUntil([] { return statics.initialized; });
@@ -281,7 +281,10 @@ void VantorellManager::LoadSettings() {
         return;
     }
     VantorellSavedSettings read;
-    const auto result = engine::json::FromJsonOverwrite(*text, read);
+    auto result = engine::json::FromJsonOverwrite(*text, read);
+    // A blank file is as unreadable as a broken one; reading it as "no settings" would hand out a
+    // new device id without a word.
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) result = {false, "the file is empty"};
     if (result.ok) {
         statics.vantorellSavedSettings = std::move(read);
         return;

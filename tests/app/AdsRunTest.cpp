@@ -35,7 +35,8 @@ protected:
             const auto json = nlohmann::json::parse(line, nullptr, false);
             if (!json.is_object() || !json.contains("name")) continue;
             const auto name = json["name"].get<std::string>();
-            if (name.starts_with("int_") || name.starts_with("rew_") || name == "level_complete") names.push_back(name);
+            if (name.starts_with("int_") || name.starts_with("rew_") || name == "level_complete")
+                names.push_back(name);
         }
         return names;
     }
@@ -46,9 +47,10 @@ protected:
         // Six, as the first may land before the level takes taps; the fail screen ignores the rest.
         for (int i = 0; i < 6; ++i, at += 0.5) script << "at " << at << " tapworld 2 2\n";
         at += 1.5;
-        script << "at " << at << " press WatchRVButton\n";
+        script << "at " << at << " press watchRVButton\n";
         for (const auto& point : points)
-            EXPECT_GT(std::hypot(point.at("position")[0].get<double>() - 2, point.at("position")[1].get<double>() - 2),
+            EXPECT_GT(std::hypot(point.at("position")[0].get<double>() - 2,
+                                 point.at("position")[1].get<double>() - 2),
                       point.at("radius").get<double>());
         return script.str();
     }
@@ -80,9 +82,9 @@ TEST_F(AppAdsRunTest, LostLevelRevivedByARewardedAdIsThenWon) {
     std::ofstream(scriptFile) << script;
 
     const ProcessResult r =
-        catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 8), "--script",
-                      scriptFile.string(), "--report", report_.string(), "--ad-fill", "1", "--ad-latency", "0.5",
-                      "--ad", "rewardedSeconds=2"});
+        catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 8),
+                      "--script", scriptFile.string(), "--report", report_.string(), "--ad-fill", "1",
+                      "--ad-latency", "0.5", "--ad", "rewardedSeconds=2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json report = ReadReport();
     EXPECT_EQ(report.at("scene"), SceneNames::Menu) << report;
@@ -106,9 +108,9 @@ TEST_F(AppAdsRunTest, WithNoFillTheWarningShowsAndTheFailScreenStays) {
     const fs::path scriptFile = sandbox_.Path() / "play.txt";
     std::ofstream(scriptFile) << LoseAndWatch(points, at);
 
-    const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds",
-                                          std::to_string(at + 3), "--script", scriptFile.string(), "--report",
-                                          report_.string(), "--ad-fill", "0"});
+    const ProcessResult r =
+        catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 3),
+                      "--script", scriptFile.string(), "--report", report_.string(), "--ad-fill", "0"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("No ads available!"), std::string::npos) << r.err;
     const nlohmann::json report = ReadReport();
@@ -118,8 +120,10 @@ TEST_F(AppAdsRunTest, WithNoFillTheWarningShowsAndTheFailScreenStays) {
 }
 
 TEST_F(AppAdsRunTest, BadAdSettingsAreRefusedBeforeTheRun) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--ad-fill", "1.5"}, {"--ad-latency", "x"}, {"--ad", "fill"}, {"--ad", "colour=3"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--ad-fill", "1.5"},
+                                                 {"--ad-latency", "x"},
+                                                 {"--ad", "fill"},
+                                                 {"--ad", "colour=3"}}) {
         std::vector<std::string> run{"--headless", "--data-dir", data_.string(), "--seconds", "1"};
         run.insert(run.end(), args.begin(), args.end());
         const ProcessResult r = catnook_.Run(run);

@@ -27,7 +27,8 @@ catnook::outside::SimulatedMediationSettings AdsTest::QuickNetwork() {
 void AdsTest::StartAds(const std::string& sections, catnook::outside::SimulatedMediationSettings settings) {
     network = std::make_shared<RecordingMediation>(std::move(settings));
     VantorellAds::SetMediation(network);
-    std::string config = R"("ad_internals":{"banner_id":"ban-1","interstitial_id":"int-1","rewarded_id":"rew-1"})";
+    std::string config =
+        R"("ad_internals":{"banner_id":"ban-1","interstitial_id":"int-1","rewarded_id":"rew-1"})";
     if (!sections.empty()) config += "," + sections;
     ServeConfig("{" + config + "}");
     StartSdk();

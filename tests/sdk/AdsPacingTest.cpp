@@ -133,7 +133,8 @@ TEST_F(AdsPacing, FailedLoadsRetryWithAGrowingDelayThatIsNeverReset) {
     const double expected[] = {5, 10, 15, 20, 25, 30, 35, 35};
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_NEAR(loads[i + 1] - loads[i], expected[i], 0.05) << "retry " << i + 1;
-    EXPECT_EQ(native.Events("int_not_loaded").size(), loads.size() - (VantorellAds::statics.interstitialFetching));
+    EXPECT_EQ(native.Events("int_not_loaded").size(),
+              loads.size() - (VantorellAds::statics.interstitialFetching));
     EXPECT_EQ(native.Events("waterfall_info_int_not_loaded").size(), native.Events("int_not_loaded").size());
 }
 
@@ -164,8 +165,8 @@ TEST_F(AdsPacing, RewardedEarnsOnlyWhenItsTimeIsUpAndRefusesWhileLoading) {
     std::vector<std::string> rewarded;
     for (const auto& name : AdEventNames())
         if (name.starts_with("rew_") && name != "rew_fetch" && name != "rew_loaded") rewarded.push_back(name);
-    EXPECT_EQ(rewarded, (std::vector<std::string>{"rew_start", "rew_paid", "rew_closed", "rew_start", "rew_paid",
-                                                  "rew_shown", "rew_closed"}));
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"rew_start", "rew_paid", "rew_closed", "rew_start",
+                                                  "rew_paid", "rew_shown", "rew_closed"}));
     // Every paid impression also reaches the analytics wrapper.
     EXPECT_EQ(native.Count("firebaseAdRevenue"), 2);
 }

@@ -91,8 +91,9 @@ TEST_F(AppOpenAds, ResumeShowsAtMostOncePerDelayAndNeverOverAnInterstitial) {
     EXPECT_EQ(Count("appopen_start"), 2);
     network->Close();
     EXPECT_EQ(Count("appopen_start"), 3);
-    EXPECT_EQ(native.Events("appopen_start").back().envelope.dump().find("after_interstitial") != std::string::npos,
-              true);
+    EXPECT_EQ(
+        native.Events("appopen_start").back().envelope.dump().find("after_interstitial") != std::string::npos,
+        true);
 }
 
 }  // namespace

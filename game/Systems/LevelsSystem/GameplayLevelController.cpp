@@ -1,7 +1,5 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
-#include "engine/object/Ref.h"
-
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
 #include "extensions/Extensions.h"
@@ -22,6 +20,7 @@
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
+#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -94,7 +93,7 @@ void GameplayLevelController::ProcessWin() {
 }
 
 // Real time, so the win screen keeps its 2 seconds whatever the game's time scale.
-engine::Routine GameplayLevelController::WinRoutine() {
+engine::Routine<> GameplayLevelController::WinRoutine() {
     co_await engine::WaitForSecondsRealtime(2.0f);
     if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Hide();
     ProcessWinUIHide();
@@ -112,14 +111,13 @@ void GameplayLevelController::ProcessFail() {
 }
 
 void GameplayLevelController::ProcessFailUIWatchRvClick() {
-    // The advertisement may close after the level scene is gone.
-    engine::Ref<GameplayLevelController> self(this);
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [self](bool rewarded) {
-        if (!rewarded || !self) return;
-        self->levelLifeManager->FullHeal();
-        if (auto* failUI = self->gameplayLevelCanvas->FailUI()) failUI->Hide();
-        self->GiveControl(true);
-    });
+    // With real ads the answer may come after the level is gone.
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, engine::Guarded(this, [this](bool rewarded) {
+                                 if (!rewarded) return;
+                                 levelLifeManager->FullHeal();
+                                 if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
+                                 GiveControl(true);
+                             }));
 }
 
 void GameplayLevelController::ProcessFailUITryAgainClick() {

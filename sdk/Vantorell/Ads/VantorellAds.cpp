@@ -66,7 +66,7 @@ void VantorellAds::Init() {
     s.adsInstance->engine::Component::StartRoutine(s.adsInstance->StartRoutine());
 }
 
-engine::Routine VantorellAds::StartRoutine() {
+engine::Routine<> VantorellAds::StartRoutine() {
     auto& s = statics;
     co_await engine::WaitUntil([] { return VantorellRemoteConfig::statics.initialized; });
     const auto& remote = VantorellRemoteConfig::statics;
@@ -82,7 +82,8 @@ engine::Routine VantorellAds::StartRoutine() {
     subscriptions_.push_back(mediation.OnSdkInitialized.Subscribe([] { statics.adsSdkInitialized = true; }));
     mediation.SetSdkKey(VantorellConfig::publisher().adMediationSdkKey);
     mediation.Initialize();
-    co_await engine::WaitUntil([] { return statics.adsSdkInitialized && statics.mediation->IsInitialized(); });
+    co_await engine::WaitUntil(
+        [] { return statics.adsSdkInitialized && statics.mediation->IsInitialized(); });
     VantorellPlatformManager::CrashlyticsCustomKey("applovin_init", "");
     co_await engine::WaitUntil([] { return VantorellManager::statics.initialized; });
 
@@ -106,8 +107,8 @@ void VantorellAds::SetUpInterstitials() {
         ForFormat(F::Interstitial, [this](auto& e, auto& w) { OnLoadFailed(F::Interstitial, e, w); })));
     subscriptions_.push_back(m.OnDisplayed.Subscribe(
         ForFormat(F::Interstitial, [this](auto& ad) { OnDisplayed(F::Interstitial, ad); })));
-    subscriptions_.push_back(
-        m.OnHidden.Subscribe(ForFormat(F::Interstitial, [this](auto& ad) { OnHidden(F::Interstitial, ad); })));
+    subscriptions_.push_back(m.OnHidden.Subscribe(
+        ForFormat(F::Interstitial, [this](auto& ad) { OnHidden(F::Interstitial, ad); })));
     subscriptions_.push_back(m.OnDisplayFailed.Subscribe(
         ForFormat(F::Interstitial, [this](auto&, auto&) { OnDisplayFailed(F::Interstitial); })));
     subscriptions_.push_back(m.OnClicked.Subscribe(
@@ -139,8 +140,9 @@ void VantorellAds::SetUpBanner() {
     auto& s = statics;
     auto& m = *s.mediation;
     bannerSetUp_ = true;
-    subscriptions_.push_back(m.OnLoadFailed.Subscribe(ForFormat(
-        F::Banner, [](auto& error, auto& waterfall) { VantorellAdEvents::BannerNotLoaded(error, waterfall); })));
+    subscriptions_.push_back(m.OnLoadFailed.Subscribe(ForFormat(F::Banner, [](auto& error, auto& waterfall) {
+        VantorellAdEvents::BannerNotLoaded(error, waterfall);
+    })));
     subscriptions_.push_back(
         m.OnClicked.Subscribe(ForFormat(F::Banner, [](auto& ad) { VantorellAdEvents::BannerClicked(ad); })));
     VantorellAdEvents::BannerInit();
@@ -172,24 +174,26 @@ void VantorellAds::FetchInterstitial() {
 
 void VantorellAds::FetchRewarded() {
     auto& s = statics;
-    if (s._rewardedVideoAdUnits.empty() || s.rewardedFetched || s.rewardedFetching || s.rewardedShowing) return;
+    if (s._rewardedVideoAdUnits.empty() || s.rewardedFetched || s.rewardedFetching || s.rewardedShowing)
+        return;
     s.rewardedFetching = true;
     s.rewardedFetchCount += 1;
     VantorellAdEvents::Fetch(K::Rewarded);
     s.mediation->Load(F::Rewarded, s._rewardedVideoAdUnits);
 }
 
-engine::Routine VantorellAds::InterstitialLoadLoop() {
+engine::Routine<> VantorellAds::InterstitialLoadLoop() {
     auto& s = statics;
     while (!s.interstitialFetched) {
         // Grows with the attempts until it reaches timeBetweenFetch, and is never reset.
-        if (s.fetchInterstitialDelay < s.timeBetweenFetch) s.fetchInterstitialDelay = s.interstitialFetchCount * 5;
+        if (s.fetchInterstitialDelay < s.timeBetweenFetch)
+            s.fetchInterstitialDelay = s.interstitialFetchCount * 5;
         co_await engine::WaitForSecondsRealtime(s.fetchInterstitialDelay);
         FetchInterstitial();
     }
 }
 
-engine::Routine VantorellAds::RewardedLoadLoop() {
+engine::Routine<> VantorellAds::RewardedLoadLoop() {
     auto& s = statics;
     while (!s.rewardedFetched) {
         if (s.fetchRewardDelay < s.timeBetweenFetch) s.fetchRewardDelay = s.rewardedFetchCount * 5;
@@ -213,7 +217,8 @@ void VantorellAds::OnLoaded(F format, const VantorellAdInfo& ad, const Vantorell
     }
 }
 
-void VantorellAds::OnLoadFailed(F format, const VantorellAdError& error, const VantorellWaterfall& waterfall) {
+void VantorellAds::OnLoadFailed(F format, const VantorellAdError& error,
+                                const VantorellWaterfall& waterfall) {
     auto& s = statics;
     if (format == F::Interstitial) {
         s.interstitialFetching = false;
@@ -393,8 +398,8 @@ void VantorellAds::OnRevenuePaid(F format, const VantorellAdInfo& ad) {
 void VantorellAds::ReportRevenue(F format, const VantorellAdInfo& ad) {
     VantorellAdjust::TrackAdRevenue(kRevenueSource, ad.revenue, "USD", ad.networkName, ad.placement);
     if (VantorellRemoteConfig::statics.gameInternalSettings.firebase_ads_events_enabled)
-        VantorellPlatformManager::FirebaseAdRevenue(std::string(FormatName(format)), ad.revenue, ad.networkName,
-                                                    ad.adUnitIdentifier);
+        VantorellPlatformManager::FirebaseAdRevenue(std::string(FormatName(format)), ad.revenue,
+                                                    ad.networkName, ad.adUnitIdentifier);
 }
 
 void VantorellAds::OnClicked(F format, const VantorellAdInfo& ad) {
@@ -414,7 +419,7 @@ void VantorellAds::ShowBanner() {
         s.shouldShowBanner = true;
 }
 
-engine::Routine VantorellAds::BannerShowRoutine() {
+engine::Routine<> VantorellAds::BannerShowRoutine() {
     co_await engine::WaitUntil([] {
         return VantorellManager::statics.initialized && statics.adsSdkInitialized &&
                statics.mediation->IsInitialized();

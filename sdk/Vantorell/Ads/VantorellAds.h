@@ -98,10 +98,10 @@ protected:
 
 private:
     static double Now();
-    engine::Routine StartRoutine();
-    engine::Routine InterstitialLoadLoop();
-    engine::Routine RewardedLoadLoop();
-    engine::Routine BannerShowRoutine();
+    engine::Routine<> StartRoutine();
+    engine::Routine<> InterstitialLoadLoop();
+    engine::Routine<> RewardedLoadLoop();
+    engine::Routine<> BannerShowRoutine();
     static void FetchInterstitial();
     static void FetchRewarded();
     static void PassStartWindow();

@@ -30,12 +30,13 @@ void VantorellAppOpenAds::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-engine::Routine VantorellAppOpenAds::StartRoutine() {
+engine::Routine<> VantorellAppOpenAds::StartRoutine() {
     auto* mediation = VantorellAds::mediation();
     subscriptions_.push_back(mediation->OnSdkInitialized.Subscribe([this] { adsSdkInitialized = true; }));
     // The SDK may have started before this component did.
     adsSdkInitialized = mediation->IsInitialized();
-    engine::Component::StartRoutine(Watchdog([] { return VantorellManager::statics.initialized; }, &initRoutine_));
+    engine::Component::StartRoutine(
+        Watchdog([] { return VantorellManager::statics.initialized; }, &initRoutine_));
     co_await engine::WaitUntil([] { return VantorellManager::statics.initialized; });
 
     const auto& config = VantorellManager::statics.remoteConfig;
@@ -53,7 +54,7 @@ engine::Routine VantorellAppOpenAds::StartRoutine() {
     waitAndShowAppOpenAd_ = engine::Component::StartRoutine(WaitAndShowAppOpenAd());
 }
 
-engine::Routine VantorellAppOpenAds::WaitAndShowAppOpenAd() {
+engine::Routine<> VantorellAppOpenAds::WaitAndShowAppOpenAd() {
     FetchAppOpenAd();
     engine::Component::StartRoutine(Watchdog([this] { return appOpenAdLoaded; }, &waitAndShowAppOpenAd_));
     co_await engine::WaitUntil([this] { return appOpenAdLoaded; });
@@ -61,7 +62,8 @@ engine::Routine VantorellAppOpenAds::WaitAndShowAppOpenAd() {
     AppOpenAdShownOrSkipped = true;
 }
 
-engine::Routine VantorellAppOpenAds::Watchdog(std::function<bool()> condition, engine::RoutineHandle* guarded) {
+engine::Routine<> VantorellAppOpenAds::Watchdog(std::function<bool()> condition,
+                                                engine::RoutineHandle* guarded) {
     // The handle is read when the attempts run out, by which time the guarded routine's handle
     // is stored: a start ad that has not loaded in time is given up rather than shown late,
     // over whatever the player has started doing meanwhile.
@@ -79,7 +81,7 @@ void VantorellAppOpenAds::FetchAppOpenAd() {
     VantorellAdEvents::Fetch(K::AppOpen);
 }
 
-engine::Routine VantorellAppOpenAds::RetryLoad(float seconds) {
+engine::Routine<> VantorellAppOpenAds::RetryLoad(float seconds) {
     co_await engine::WaitForSecondsRealtime(seconds);
     FetchAppOpenAd();
 }
@@ -96,12 +98,13 @@ bool VantorellAppOpenAds::TryShowAppOpenAd(const std::string& placement) {
 
 void VantorellAppOpenAds::RegisterHandlers() {
     auto& m = *VantorellAds::mediation();
-    subscriptions_.push_back(m.OnLoaded.Subscribe([this](F format, const VantorellAdInfo& ad, auto& waterfall) {
-        if (format != F::AppOpen) return;
-        VantorellAdEvents::Loaded(K::AppOpen, ad, waterfall);
-        appOpenRetryAttempt = 0;
-        appOpenAdLoaded = true;
-    }));
+    subscriptions_.push_back(
+        m.OnLoaded.Subscribe([this](F format, const VantorellAdInfo& ad, auto& waterfall) {
+            if (format != F::AppOpen) return;
+            VantorellAdEvents::Loaded(K::AppOpen, ad, waterfall);
+            appOpenRetryAttempt = 0;
+            appOpenAdLoaded = true;
+        }));
     subscriptions_.push_back(
         m.OnLoadFailed.Subscribe([this](F format, const VantorellAdError& error, auto& waterfall) {
             if (format != F::AppOpen) return;

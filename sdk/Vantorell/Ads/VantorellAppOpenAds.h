@@ -48,10 +48,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine StartRoutine();
-    engine::Routine WaitAndShowAppOpenAd();
-    engine::Routine Watchdog(std::function<bool()> condition, engine::RoutineHandle* guarded);
-    engine::Routine RetryLoad(float seconds);
+    engine::Routine<> StartRoutine();
+    engine::Routine<> WaitAndShowAppOpenAd();
+    engine::Routine<> Watchdog(std::function<bool()> condition, engine::RoutineHandle* guarded);
+    engine::Routine<> RetryLoad(float seconds);
     void FetchAppOpenAd();
     void RegisterHandlers();
 

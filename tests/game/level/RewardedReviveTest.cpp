@@ -46,7 +46,8 @@ struct RewardedRevive : ::testing::Test {
         for (int i = 0; i < 5; ++i) game.Tap(game.ScreenPointOf(fixtures::EmptySpot()));
         ASSERT_EQ(game.InScene<LevelLifeManager>()->CurrentLife(), 0);
         ASSERT_TRUE(game.RunUntil(
-            [] { return vantorell::Vantorell::RewardedAvailable(vantorell::VantorellConfig::REW_REVIVE); }, 10));
+            [] { return vantorell::Vantorell::RewardedAvailable(vantorell::VantorellConfig::REW_REVIVE); },
+            10));
     }
     FailUI& Fail() { return *game.InScene<GameplayLevelCanvas>()->FailUI(); }
     void Watch(double seconds) {
@@ -75,7 +76,8 @@ TEST_F(RewardedRevive, LevelLeftWhileTheAdIsUpGetsNoCallback) {
     engine::Ref<GameplayLevelController> first(game.InScene<GameplayLevelController>());
     ASSERT_TRUE(Fail().watchRVButton->Click());
     ASSERT_TRUE(network->showing());
-    game.Project<LocalSceneManager>()->LoadScene(SceneData{SceneNames::FirstLevel}, engine::LoadSceneMode::Single);
+    game.Project<LocalSceneManager>()->LoadScene(SceneData{SceneNames::FirstLevel},
+                                                 engine::LoadSceneMode::Single);
     ASSERT_TRUE(game.RunUntil([&] { return !first; }, 5));
     game.RunSeconds(2.1);
     network->Close();  // earned, but its level is gone: the sanitizers see any touch of it
