@@ -14,24 +14,6 @@ using vantorell::VantorellAdInfo;
 using vantorell::VantorellWaterfall;
 using vantorell::VantorellWaterfallResponse;
 
-namespace {
-
-std::string FormatLabel(SimulatedMediation::Format format) {
-    switch (format) {
-        case SimulatedMediation::Format::Interstitial:
-            return "INTER";
-        case SimulatedMediation::Format::Rewarded:
-            return "REWARDED";
-        case SimulatedMediation::Format::Banner:
-            return "BANNER";
-        case SimulatedMediation::Format::AppOpen:
-            return "APPOPEN";
-    }
-    return "";
-}
-
-}  // namespace
-
 SimulatedMediation::SimulatedMediation(SimulatedMediationSettings settings)
     : settings_(std::move(settings)), random_(settings_.seed) {
     if (settings_.networks.empty())
@@ -110,7 +92,7 @@ void SimulatedMediation::AnswerLoad(Format format, const std::string& adUnit) {
             settings_.networks[i].name, won ? "AD_LOADED" : "FAILED_TO_LOAD",
             latencyMillis / static_cast<std::int64_t>(asked), won ? "" : "NO_FILL", won ? "" : "No fill"});
     }
-    const std::string waterfallName = fmt::format("{} waterfall", FormatLabel(format));
+    const std::string waterfallName = fmt::format("{} waterfall", vantorell::AdFormatLabel(format));
     if (format == Format::Banner) {
         bannerFilled_ = filled;
     } else {
@@ -156,7 +138,7 @@ void SimulatedMediation::Show(Format format, const std::string&, const std::stri
     if (fails) {
         VantorellAdInfo info = ad.value_or(VantorellAdInfo{});
         After(0, [this, format, info] {
-            onDisplayFailed_.Invoke(format, VantorellAdError{"MaxError(code=-23, message=Display failed)"},
+            onDisplayFailed_.Invoke(format, VantorellAdError{"MaxError(code=-23, message=Display failed)", "", 0},
                                     info);
         });
         return;

@@ -18,20 +18,6 @@ using F = VantorellAdFormat;
 
 namespace {
 
-std::string_view FormatName(F format) {
-    switch (format) {
-        case F::Interstitial:
-            return "INTER";
-        case F::Rewarded:
-            return "REWARDED";
-        case F::Banner:
-            return "BANNER";
-        case F::AppOpen:
-            return "APPOPEN";
-    }
-    return "";
-}
-
 // The mediation SDK's events of one format, each to its own handler.
 template <class Handler>
 auto ForFormat(F wanted, Handler handler) {
@@ -398,7 +384,7 @@ void VantorellAds::OnRevenuePaid(F format, const VantorellAdInfo& ad) {
 void VantorellAds::ReportRevenue(F format, const VantorellAdInfo& ad) {
     VantorellAdjust::TrackAdRevenue(kRevenueSource, ad.revenue, "USD", ad.networkName, ad.placement);
     if (VantorellRemoteConfig::statics.gameInternalSettings.firebase_ads_events_enabled)
-        VantorellPlatformManager::FirebaseAdRevenue(std::string(FormatName(format)), ad.revenue,
+        VantorellPlatformManager::FirebaseAdRevenue(std::string(AdFormatLabel(format)), ad.revenue,
                                                     ad.networkName, ad.adUnitIdentifier);
 }
 

@@ -4,6 +4,7 @@
 // simulated network of outside/ there. Events are raised on the main thread, from Update.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,6 +16,21 @@
 namespace vantorell {
 
 enum class VantorellAdFormat { Interstitial, Rewarded, Banner, AppOpen };
+
+// The ad format as the mediation SDK names it ("INTER", "REWARDED", "BANNER", "APPOPEN").
+constexpr std::string_view AdFormatLabel(VantorellAdFormat format) {
+    switch (format) {
+        case VantorellAdFormat::Interstitial:
+            return "INTER";
+        case VantorellAdFormat::Rewarded:
+            return "REWARDED";
+        case VantorellAdFormat::Banner:
+            return "BANNER";
+        case VantorellAdFormat::AppOpen:
+            return "APPOPEN";
+    }
+    return "";
+}
 
 // A load's waterfall: each network asked, in order.
 using VantorellWaterfall = std::vector<VantorellWaterfallResponse>;
