@@ -122,15 +122,17 @@ private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
 
-// The simulated ad network, from the content's settings and the run's overrides. An ad closes
-// itself when its time is up.
+// The simulated ad network, from the content's settings and the run's overrides. Headless, an ad
+// closes itself when its time is up; in the window the player closes its card.
 class InstalledMediation {
 public:
-    explicit InstalledMediation(const GameRunner::Settings& settings) {
+    InstalledMediation(const GameRunner::Settings& settings, bool window) {
         auto network = outside::SimulatedMediationSettings::Load(settings.contentFolder / "publisher" /
                                                                  "mediation.json");
         std::string error;
         for (const auto& [key, value] : settings.adSettings) network.Set(key, value, error);
+        // In the window the player closes the ad with the card's button.
+        network.autoClose = !window;
         mediation_ = std::make_shared<outside::SimulatedMediation>(std::move(network));
         vantorell::VantorellAds::SetMediation(mediation_);
     }
@@ -202,7 +204,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
-    InstalledMediation mediation(settings);
+    InstalledMediation mediation(settings, window);
     InstalledArt art(window || settings.screenshot.has_value());
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
@@ -294,6 +296,23 @@ frontend::SdlWindowBackend::Hooks GameRunner::WindowHooks() {
     };
     hooks.onPause = [](bool paused) {
         if (auto* sdk = vantorell::VantorellManager::statics.instance) sdk->OnApplicationPause(paused);
+    };
+    const auto network = [] {
+        return dynamic_cast<outside::SimulatedMediation*>(vantorell::VantorellAds::mediation());
+    };
+    hooks.adShowing = [network]() -> std::optional<frontend::AdCardState> {
+        const auto* simulated = network();
+        const auto showing = simulated ? simulated->showing() : std::nullopt;
+        if (!showing) return std::nullopt;
+        return frontend::AdCardState{showing->networkName, showing->secondsLeft,
+                                     showing->format == vantorell::VantorellAdFormat::Rewarded};
+    };
+    hooks.closeAd = [network] {
+        if (auto* simulated = network()) simulated->Close();
+    };
+    hooks.bannerShowing = [network] {
+        const auto* simulated = network();
+        return simulated && simulated->bannerVisible();
     };
     return hooks;
 }

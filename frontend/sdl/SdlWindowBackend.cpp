@@ -67,6 +67,7 @@ SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, H
     : window_(window),
       sdlRenderer_(renderer),
       renderer_(std::make_unique<Renderer>(renderer, true)),
+      adCard_(renderer),
       hooks_(std::move(hooks)) {
     UpdateScreenSize();
     engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
@@ -144,12 +145,18 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEMOTION:
+            if (AdTakesPress(-1, -1)) break;
             engine::Input::FeedPointer({static_cast<float>(event.motion.x) * pixelScaleX_,
                                         h - static_cast<float>(event.motion.y) * pixelScaleY_});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (AdTakesPress(event.type == SDL_MOUSEBUTTONDOWN
+                                 ? static_cast<float>(event.button.x) * pixelScaleX_
+                                 : -1,
+                             static_cast<float>(event.button.y) * pixelScaleY_))
+                break;
             engine::Input::FeedPointer({static_cast<float>(event.button.x) * pixelScaleX_,
                                         h - static_cast<float>(event.button.y) * pixelScaleY_});
             engine::Input::FeedButton(event.type == SDL_MOUSEBUTTONDOWN);
@@ -181,6 +188,20 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
     }
 }
 
+bool SdlWindowBackend::AdTakesPress(float x, float y) {
+    if (!hooks_.adShowing || !hooks_.adShowing()) return false;
+    if (x >= 0 && AdCard::CloseHit(x, y, engine::Screen::width(), engine::Screen::height()) && hooks_.closeAd)
+        hooks_.closeAd();
+    return true;
+}
+
+void SdlWindowBackend::DrawAds() {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (hooks_.bannerShowing && hooks_.bannerShowing()) adCard_.DrawBanner(w, h);
+    if (!hooks_.adShowing) return;
+    if (auto ad = hooks_.adShowing()) adCard_.Draw(*ad, w, h);
+}
+
 long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds,
                            const std::function<void()>& beforeFrame) {
     long frames = 0;
@@ -205,6 +226,7 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
         engine.Step(static_cast<float>(std::min(dt, kMaxFrameSeconds)));
         ++frames;
         renderer_->Draw(engine.scenes());
+        DrawAds();
         SDL_RenderPresent(sdlRenderer_);
     }
     return frames;

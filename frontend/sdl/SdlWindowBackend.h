@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/sdl/AdCard.h"
 #include "frontend/sdl/Screenshot.h"
 
 namespace engine {
@@ -35,6 +36,11 @@ public:
         std::function<void(bool hasFocus)> onFocus;
         // The window was minimized (true) or shown again.
         std::function<void(bool paused)> onPause;
+        // The full-screen ad on screen, if any; it takes the input while it is up.
+        std::function<std::optional<AdCardState>()> adShowing;
+        // The player pressed the ad's close button.
+        std::function<void()> closeAd;
+        std::function<bool()> bannerShowing;
     };
 
     // Null, with the reason in error, when no window can be opened.
@@ -56,10 +62,14 @@ private:
     void SetFocus(bool hasFocus);
     void UpdateScreenSize();
     void FeedTouches();
+    // True when a full-screen ad took the press.
+    bool AdTakesPress(float x, float y);
+    void DrawAds();
 
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;
+    AdCard adCard_;
     Hooks hooks_;
     bool focused_ = true;
     float scaleBeforeFocusLoss_ = 1;

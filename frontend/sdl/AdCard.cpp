@@ -1,0 +1,95 @@
+#include "frontend/sdl/AdCard.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/sdl/TextRenderer.h"
+
+namespace catnook::frontend {
+
+AdCard::AdCard(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_WasInit() == 0 && TTF_Init() == 0) ttfStarted_ = true;
+    if (auto path = TextRenderer::FindFont(true)) fontPath_ = path->string();
+}
+
+AdCard::~AdCard() {
+    if (ttfStarted_) TTF_Quit();
+}
+
+SDL_FRect AdCard::CloseRect(int width, int height) {
+    const float side = static_cast<float>(std::min(width, height)) * 0.09f;
+    return {static_cast<float>(width) - side * 1.4f, side * 0.4f, side, side};
+}
+
+bool AdCard::CloseHit(float x, float y, int width, int height) {
+    const SDL_FRect r = CloseRect(width, height);
+    return x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
+}
+
+void AdCard::DrawText(const std::string& text, float centreX, float centreY, int pixels, SDL_Color colour) {
+    if (fontPath_.empty() || text.empty()) return;
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
+    if (!font) return;
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour)) {
+        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+            const SDL_FRect at{centreX - static_cast<float>(surface->w) / 2,
+                               centreY - static_cast<float>(surface->h) / 2, static_cast<float>(surface->w),
+                               static_cast<float>(surface->h)};
+            SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+            SDL_DestroyTexture(texture);
+        }
+        SDL_FreeSurface(surface);
+    }
+    TTF_CloseFont(font);
+}
+
+void AdCard::Draw(const AdCardState& state, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 38, 42, 61, 255);
+    const SDL_FRect screen{0, 0, w, h};
+    SDL_RenderFillRectF(renderer_, &screen);
+    SDL_SetRenderDrawColor(renderer_, 247, 240, 226, 255);
+    const SDL_FRect card{w * 0.08f, h * 0.25f, w * 0.84f, h * 0.5f};
+    SDL_RenderFillRectF(renderer_, &card);
+
+    const int big = std::max(12, static_cast<int>(w * 0.07f));
+    const SDL_Color ink{38, 42, 61, 255};
+    DrawText(state.networkName, w / 2, h * 0.4f, big, ink);
+    DrawText(state.rewarded ? "Rewarded ad" : "Ad", w / 2, h * 0.32f, big / 2, ink);
+    const int seconds = static_cast<int>(std::ceil(state.secondsLeft));
+    const std::string countdown =
+        seconds > 0 ? fmt::format("{} s", seconds) : std::string(state.rewarded ? "Reward earned" : "Done");
+    DrawText(countdown, w / 2, h * 0.55f, big, ink);
+
+    // The countdown bar empties as the ad plays.
+    SDL_SetRenderDrawColor(renderer_, 242, 163, 65, 255);
+    const float share = static_cast<float>(std::clamp(state.secondsLeft / 30.0, 0.0, 1.0));
+    const SDL_FRect bar{card.x + card.w * 0.1f, h * 0.66f, card.w * 0.8f * share, h * 0.015f};
+    SDL_RenderFillRectF(renderer_, &bar);
+
+    const SDL_FRect close = CloseRect(width, height);
+    SDL_SetRenderDrawColor(renderer_, 247, 240, 226, 255);
+    SDL_RenderFillRectF(renderer_, &close);
+    SDL_SetRenderDrawColor(renderer_, 38, 42, 61, 255);
+    const float inset = close.w * 0.25f;
+    SDL_RenderDrawLineF(renderer_, close.x + inset, close.y + inset, close.x + close.w - inset,
+                        close.y + close.h - inset);
+    SDL_RenderDrawLineF(renderer_, close.x + close.w - inset, close.y + inset, close.x + inset,
+                        close.y + close.h - inset);
+}
+
+void AdCard::DrawBanner(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float stripHeight = std::max(24.0f, h * 0.05f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    const SDL_FRect strip{0, h - stripHeight, w, stripHeight};
+    SDL_RenderFillRectF(renderer_, &strip);
+    DrawText("Banner ad", w / 2, h - stripHeight / 2, static_cast<int>(stripHeight * 0.5f),
+             {90, 90, 90, 255});
+}
+
+}  // namespace catnook::frontend
