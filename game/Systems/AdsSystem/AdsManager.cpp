@@ -1,5 +1,8 @@
 #include "game/Systems/AdsSystem/AdsManager.h"
 
+#include <utility>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
@@ -17,11 +20,16 @@ void AdsManager::Construct(ProggressionManager* progression, GlobalCanvas* canva
 void AdsManager::OnFullScreenAd(bool up) {
     if (up == pausedForAd_) return;
     pausedForAd_ = up;
+    auto& mixer = engine::Engine::Current().mixer();
     if (up) {
         timeScaleBeforeAd_ = engine::Time::timeScale();
         engine::Time::SetTimeScale(0);
+        // The music ducks under the ad and comes back as it was.
+        musicDucked_ = mixer.GetFloat(kMusicVolume, musicBeforeAd_) &&
+                       mixer.SetFloat(kMusicVolume, musicBeforeAd_ - kDuckDb);
     } else {
         engine::Time::SetTimeScale(timeScaleBeforeAd_);
+        if (std::exchange(musicDucked_, false)) mixer.SetFloat(kMusicVolume, musicBeforeAd_);
     }
 }
 

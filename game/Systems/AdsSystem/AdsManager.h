@@ -33,7 +33,11 @@ private:
 
     engine::Event<> onInterstitialEnd_;
     engine::Subscription fullScreenAd_;
+    static constexpr const char* kMusicVolume = "MusicVolume";
+    static constexpr float kDuckDb = 20;
     float timeScaleBeforeAd_ = 1.0f;
+    float musicBeforeAd_ = 0;
+    bool musicDucked_ = false;
     bool pausedForAd_ = false;
 
     ProggressionManager* proggressionManager = nullptr;

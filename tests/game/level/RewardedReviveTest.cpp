@@ -50,14 +50,23 @@ struct RewardedRevive : ::testing::Test {
             10));
     }
     FailUI& Fail() { return *game.InScene<GameplayLevelCanvas>()->FailUI(); }
+    float Music() {
+        float dB = 0;
+        EXPECT_TRUE(game.engine().mixer().GetFloat("MusicVolume", dB));
+        return dB;
+    }
     void Watch(double seconds) {
+        const float music = Music();
         ASSERT_TRUE(Fail().watchRVButton->Click());
         ASSERT_TRUE(network->showing());
-        EXPECT_EQ(engine::Time::timeScale(), 0.0f);  // the game stands still under the ad
+        // The game stands still and the music ducks under the ad.
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_LT(Music(), music - 10);
         game.RunSeconds(seconds);
         network->Close();
         game.Step();
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(Music(), music);
     }
 };
 
