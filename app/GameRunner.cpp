@@ -304,7 +304,7 @@ frontend::SdlWindowBackend::Hooks GameRunner::WindowHooks() {
         const auto* simulated = network();
         const auto showing = simulated ? simulated->showing() : std::nullopt;
         if (!showing) return std::nullopt;
-        return frontend::AdCardState{showing->networkName, showing->secondsLeft,
+        return frontend::AdCardState{showing->networkName, showing->secondsLeft, showing->totalSeconds,
                                      showing->format == vantorell::VantorellAdFormat::Rewarded};
     };
     hooks.closeAd = [network] {

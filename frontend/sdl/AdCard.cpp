@@ -66,7 +66,8 @@ void AdCard::Draw(const AdCardState& state, int width, int height) {
 
     // The countdown bar empties as the ad plays.
     SDL_SetRenderDrawColor(renderer_, 242, 163, 65, 255);
-    const float share = static_cast<float>(std::clamp(state.secondsLeft / 30.0, 0.0, 1.0));
+    const float share = static_cast<float>(
+        state.totalSeconds > 0 ? std::clamp(state.secondsLeft / state.totalSeconds, 0.0, 1.0) : 0.0);
     const SDL_FRect bar{card.x + card.w * 0.1f, h * 0.66f, card.w * 0.8f * share, h * 0.015f};
     SDL_RenderFillRectF(renderer_, &bar);
 

@@ -12,6 +12,7 @@ namespace catnook::frontend {
 struct AdCardState {
     std::string networkName;
     double secondsLeft = 0;
+    double totalSeconds = 0;
     bool rewarded = false;
 };
 

@@ -234,6 +234,7 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
 
 Picture SdlWindowBackend::ReadFrame(const engine::SceneManager& scenes) {
     renderer_->Draw(scenes);
+    DrawAds();
     Picture picture;
     SDL_GetRendererOutputSize(sdlRenderer_, &picture.width, &picture.height);
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));

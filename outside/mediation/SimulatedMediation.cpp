@@ -138,8 +138,8 @@ void SimulatedMediation::Show(Format format, const std::string&, const std::stri
     if (fails) {
         VantorellAdInfo info = ad.value_or(VantorellAdInfo{});
         After(0, [this, format, info] {
-            onDisplayFailed_.Invoke(format, VantorellAdError{"MaxError(code=-23, message=Display failed)", "", 0},
-                                    info);
+            onDisplayFailed_.Invoke(
+                format, VantorellAdError{"MaxError(code=-23, message=Display failed)", "", 0}, info);
         });
         return;
     }
@@ -175,7 +175,7 @@ void SimulatedMediation::EndShow(bool earned) {
 std::optional<SimulatedMediation::Showing> SimulatedMediation::showing() const {
     if (!onScreen_) return std::nullopt;
     return Showing{onScreen_->format, onScreen_->ad.networkName, onScreen_->placement,
-                   std::max(0.0, onScreen_->endsAt - now_)};
+                   std::max(0.0, onScreen_->endsAt - now_), Seconds(onScreen_->format)};
 }
 
 void SimulatedMediation::CreateBanner(const std::string& adUnit, vantorell::VantorellBannerColour) {

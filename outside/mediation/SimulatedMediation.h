@@ -25,6 +25,7 @@ public:
         std::string networkName;
         std::string placement;
         double secondsLeft = 0;
+        double totalSeconds = 0;
     };
     // Impressions shown in this run.
     struct Counts {
