@@ -3,15 +3,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationOnEnableHelper.h"
 #include "kit/SimpleAnimation/CoreModule/OnEnable/OnEnableCanvasGroupFadeAnimation.h"
+#include "kit/SimpleAnimation/TextAddon/OnEnableTextFadeAnimation.h"
+#include "kit/SimpleAnimation/TextAddon/OnEnableTextMoveAnimation.h"
+#include "kit/SimpleAnimation/TextAddon/TextAnimatorHolder.h"
 
 namespace {
 
@@ -64,5 +69,28 @@ void BM_ShowAnimationFrame100(benchmark::State& state) {
     SimpleAnimationExtensions::ResetStatics();
 }
 BENCHMARK(BM_ShowAnimationFrame100)->Unit(benchmark::kMicrosecond);
+
+// A 60-character label shown with a per-character fade and move: the frames while they run,
+// without drawing.
+void BM_TextAnimationFrame60(benchmark::State& state) {
+    using namespace Features::SimpleAnimation::TextAddon;
+    SimpleAnimationExtensions::ResetStatics();
+    engine::Engine engine;
+    auto& object = engine::GameObject::CreateUI("label");
+    object.AddComponent<engine::Label>().text = std::string(60, 'c');
+    object.AddComponent<TextAnimatorHolder>();
+    object.AddComponent<SimpleAnimationOnEnableHelper>();
+    object.AddComponent<OnEnableTextFadeAnimation>().settings.animationTime = 1.0e6f;
+    auto& move = object.AddComponent<OnEnableTextMoveAnimation>();
+    move.settings.offset = {0, -40, 0};
+    move.settings.animationTime = 1.0e6f;
+    move.settings.animationTimeMovePercent = 100.0f;  // every character moving at once
+    object.SetActive(false);
+    SimpleAnimationExtensions::SetActiveWithAnimation(&object);
+    engine.Step(kDt);
+    for (auto _ : state) engine.Step(kDt);
+    SimpleAnimationExtensions::ResetStatics();
+}
+BENCHMARK(BM_TextAnimationFrame60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
