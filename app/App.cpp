@@ -48,7 +48,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
             err << "catnook: --content-dir: the folder " << contentFolder.string() << " does not exist\n";
             return kUsageError;
         }
-        if (options.validateContent) return ValidateContentCommand::Run(contentFolder, out);
+        if (options.validateContent)
+            return ValidateContentCommand::Run(contentFolder, out, options.findabilityReport.value_or(""));
 
         // Everything that can be refused is refused before the data folder is touched.
         auto folderMissing = [&](const std::optional<std::filesystem::path>& file, const char* option) {

@@ -19,6 +19,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> contentDir;
     // Check the content folder and exit instead of running the game.
     bool validateContent = false;
+    // With validateContent: where to write the findability report.
+    std::optional<std::filesystem::path> findabilityReport;
     // A play script to drive the headless game with.
     std::optional<std::filesystem::path> script;
     // The headless screen in pixels.

@@ -62,6 +62,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         app.add_option("--content-dir", contentDir, "Folder of the campaign, collection, hints and levels");
     app.add_flag("--validate-content", validateContent,
                  "Check every content file, list the problems and exit");
+    std::string findabilityReport;
+    auto* findabilityOption =
+        app.add_option("--findability-report", findabilityReport,
+                       "With --validate-content: write the findability report into this folder");
     auto* scriptOption = app.add_option(
         "--script", script, "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
     auto* screenOption =
@@ -123,9 +127,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (prefs->parsed() || runOptions)
             return usageError("--validate-content checks the content and runs nothing else");
         options.validateContent = true;
+        if (*findabilityOption) options.findabilityReport = findabilityReport;
         result.options = std::move(options);
         return result;
     }
+
+    if (*findabilityOption) return usageError("--findability-report goes with --validate-content");
 
     if (prefs->parsed()) {
         if (runOptions || *contentDirOption)

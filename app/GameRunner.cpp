@@ -10,6 +10,7 @@
 #include "app/DataFolder.h"
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
+#include "app/UIListing.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudioDevice.h"
 #include "frontend/sdl/SoundSynthesizer.h"
+#include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
@@ -177,6 +179,9 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
     InstalledArt art(window || settings.screenshot.has_value());
+    // A content folder with UI art of its own draws that; others keep the built-in icons.
+    if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
+        frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
 
     // Who the game is at the publisher, and where its server is, before the SDK starts with the game.
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
@@ -204,9 +209,9 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
-        const nlohmann::ordered_json report =
-            RunReport::Build(active ? active->name() : std::string(), frames, engine::Time::time(),
-                             prefs.store().Entries(), LevelState(active));
+        const nlohmann::ordered_json report = RunReport::Build(
+            active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
+            LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

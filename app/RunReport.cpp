@@ -24,7 +24,7 @@ nlohmann::ordered_json FloatNumber(float value) {
 
 nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, float gameTime,
                                         const std::vector<engine::PrefEntry>& prefs,
-                                        const std::optional<Level>& level) {
+                                        const std::optional<Level>& level, const Screen& screen) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const engine::PrefEntry& entry : prefs) {
         values[entry.key] = std::visit(
@@ -42,6 +42,8 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
     report["scene"] = std::string(scene);
     report["frames"] = frames;
     report["gameTime"] = FloatNumber(gameTime);
+    report["buttons"] = screen.buttons;
+    report["texts"] = screen.texts;
     if (level) {
         report["level"] = level->id;
         report["found"] = level->found;

@@ -32,9 +32,16 @@ public:
         std::vector<Point> points;
     };
 
+    // What the screen showed: pressable buttons topmost first, label texts in drawing order.
+    struct Screen {
+        std::vector<std::string> buttons;
+        std::vector<std::string> texts;
+    };
+
     static nlohmann::ordered_json Build(std::string_view scene, long frames, float gameTime,
                                         const std::vector<engine::PrefEntry>& prefs,
-                                        const std::optional<Level>& level = std::nullopt);
+                                        const std::optional<Level>& level = std::nullopt,
+                                        const Screen& screen = {});
 
     // Writes `file`.tmp and renames it over `file`, so a reader sees the old report or the new one,
     // never half of one. On failure returns false with the reason; `file` is left as it was.

@@ -1,9 +1,11 @@
 #include "app/ScriptRunner.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
+#include "app/UIListing.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -19,20 +21,6 @@ namespace catnook::app {
 namespace {
 // Frame times are sums of 1/60 s; a command due "at 1" must not slip a frame on rounding.
 constexpr double kTimeSlack = 1e-6;
-
-std::vector<engine::Scene*> EveryScene(engine::Engine& engine) {
-    auto scenes = engine.scenes().loadedScenes();
-    scenes.push_back(&engine.scenes().persistentScene());
-    return scenes;
-}
-
-engine::Button* InteractableButton(engine::Engine& engine, const std::string& name) {
-    for (auto* scene : EveryScene(engine))
-        for (auto* root : scene->GetRootGameObjects())
-            for (auto* button : root->GetComponentsInChildren<engine::Button>(true))
-                if (button->gameObject().name() == name && button->IsInteractable()) return button;
-    return nullptr;
-}
 
 engine::Camera* LevelCamera(engine::Engine& engine) {
     auto* scene = engine.scenes().GetActiveScene();
@@ -94,11 +82,7 @@ bool ScriptRunner::Begin(engine::Engine& engine, Script::Command& command, doubl
             engine::Input::FeedScroll({0, command.scroll});
             return false;
         case Script::Kind::Press:
-            if (auto* button = InteractableButton(engine, command.name))
-                button->Click();
-            else
-                Fail(command, fmt::format("press: no active, interactable button on an object named \"{}\"",
-                                          command.name));
+            Press(engine, command);
             return false;
         case Script::Kind::Quit:
             engine::Application::Quit();
@@ -141,6 +125,24 @@ bool ScriptRunner::Advance(double now) {
         default:
             return false;
     }
+}
+
+void ScriptRunner::Press(engine::Engine& engine, const Script::Command& command) {
+    const auto buttons = UIListing::Matching(engine, command.name);
+    if (buttons.size() == 1) {
+        buttons.front()->Click();
+        return;
+    }
+    if (buttons.empty()) {
+        Fail(command,
+             fmt::format("press: no active, interactable button on an object named \"{}\"", command.name));
+        return;
+    }
+    // Pressing one of several at random would make a script pass or fail by accident.
+    std::vector<std::string> paths;
+    for (auto* button : buttons) paths.push_back(UIListing::PathOf(button->gameObject()));
+    Fail(command, fmt::format("press: \"{}\" names {} buttons; use a path: {}", command.name, buttons.size(),
+                              fmt::join(paths, ", ")));
 }
 
 void ScriptRunner::Fail(const Script::Command& command, const std::string& what) {

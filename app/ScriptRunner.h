@@ -30,6 +30,8 @@ private:
     bool Begin(engine::Engine& engine, Script::Command& command, double now);
     // Advances the gesture in progress; returns false when it has ended.
     bool Advance(double now);
+    // Clicks the one interactable button the command's path names; more than one is an error.
+    void Press(engine::Engine& engine, const Script::Command& command);
     void Fail(const Script::Command& command, const std::string& what);
 
     std::vector<Script::Command> commands_;

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/ContentFindability.h"
 #include "frontend/sdl/SvgLibrary.h"
 #include "game/Scenes/ContentFolder.h"
 #include "game/Scenes/LevelFile.h"
@@ -34,9 +35,13 @@ std::vector<std::string> BrokenArt(const GameContent& content) {
 
 }  // namespace
 
-int ValidateContentCommand::Run(const std::filesystem::path& contentFolder, std::ostream& out) {
+int ValidateContentCommand::Run(const std::filesystem::path& contentFolder, std::ostream& out,
+                                const std::filesystem::path& findabilityReport) {
     auto result = ContentFolder::Load(contentFolder);
     for (auto& problem : BrokenArt(result.content)) result.problems.push_back(std::move(problem));
+    const auto measured = ContentFindability::Measure(contentFolder, result.content, findabilityReport);
+    for (auto& problem : ContentFindability::Problems(measured))
+        result.problems.push_back(std::move(problem));
     for (const auto& problem : result.problems) out << problem << "\n";
     if (!result.problems.empty()) {
         out << fmt::format("{} problem{} in {}\n", result.problems.size(),

@@ -9,8 +9,10 @@ namespace catnook::app {
 
 class ValidateContentCommand {
 public:
-    // 0 when the content is clean, 1 when there are problems.
-    static int Run(const std::filesystem::path& contentFolder, std::ostream& out);
+    // 0 when the content is clean, 1 when there are problems. With a report folder, the
+    // findability report is written there too.
+    static int Run(const std::filesystem::path& contentFolder, std::ostream& out,
+                   const std::filesystem::path& findabilityReport = {});
 };
 
 }  // namespace catnook::app

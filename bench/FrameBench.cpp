@@ -45,14 +45,14 @@ protected:
     void Update() override { ++updates; }
 
 private:
-    engine::Routine Sleeps() { co_await engine::WaitForSeconds(1e9f); }
-    engine::Routine WaitsForever() {
+    engine::Routine<> Sleeps() { co_await engine::WaitForSeconds(1e9f); }
+    engine::Routine<> WaitsForever() {
         co_await engine::WaitUntil([this] { return released_; });
     }
-    engine::Routine WaitsWhileHeld() {
+    engine::Routine<> WaitsWhileHeld() {
         co_await engine::WaitWhile([this] { return !released_; });
     }
-    engine::Routine TicksEveryFrame() {
+    engine::Routine<> TicksEveryFrame() {
         for (;;) co_await engine::NextFrame();
     }
 

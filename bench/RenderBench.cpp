@@ -1,13 +1,21 @@
-// The desktop frontend's costs: painting a 30-cat level's art on one core, and a software-rendered
-// 1080x1920 frame of that level with its HUD.
+// The desktop frontend's art costs on a big hidden-object level (40 cats on 60 x 100 world units
+// of detailed SVG drawings): preparing its art at load on one core, painting the tiles of its
+// start view, a software-rendered 1080x1920 frame still and zooming, and the memory a window
+// holds while the view roams the whole level.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "ArtFixture.h"
 #include "engine/camera/Camera.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Screen.h"
-#include "frontend/sdl/CatPainter.h"
+#include "frontend/sdl/ArtTileCache.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/LevelArtPainter.h"
 #include "frontend/sdl/Renderer.h"
@@ -17,58 +25,114 @@
 namespace {
 
 using catnook::LevelLayout;
+using catnook::frontend::LevelArtPainter;
+using catnook::frontend::PaintedLevelArt;
 
-LevelLayout ThirtyCats() {
-    LevelLayout level;
-    const auto& poses = catnook::frontend::CatPainter::Poses();
-    const auto& coats = catnook::frontend::CatPainter::Coats();
-    for (int i = 0; i < 30; ++i) {
-        const glm::vec2 at{-15.0f + static_cast<float>(i % 6) * 6.0f,
-                           -19.0f + static_cast<float>(i / 6) * 9.0f};
-        level.points.push_back({at, 1.5f, poses[static_cast<std::size_t>(i) % poses.size()],
-                                coats[static_cast<std::size_t>(i) % coats.size()], 2.5f});
+const catnook::bench::ArtFixture& Fixture() {
+    static const catnook::bench::ArtFixture fixture;
+    return fixture;
+}
+
+// Peak and current resident memory of this process, in MB.
+double StatusMb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    return 0;
+}
+
+// range(0): cats. The scene (its SVG files read) and the coarsest level painted whole: what a
+// level's preparation step does before the level shows.
+void BM_PrepareLevelArt(benchmark::State& state) {
+    const LevelLayout level = Fixture().Level(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(LevelArtPainter::Paint(level));
+    const auto art = LevelArtPainter::Paint(level);
+    state.counters["overview_Mtexels"] =
+        art->Density(art->coarsest()) * art->Density(art->coarsest()) * 6000 / 1e6;
+}
+BENCHMARK(BM_PrepareLevelArt)
+    ->Arg(30)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Every tile the start view needs at 1080x1920, painted on one core (the window spreads them
+// over its workers while the coarsest level stands in).
+void BM_PaintStartViewTiles(benchmark::State& state) {
+    const LevelLayout level = Fixture().Level(static_cast<int>(state.range(0)));
+    const auto art = LevelArtPainter::Paint(level);
+    const float zoom = 1920.0f / (2 * level.startLensSize);
+    int lvl = 0;
+    while (lvl < art->coarsest() && art->Density(lvl + 1) >= zoom) ++lvl;
+    const float span = static_cast<float>(PaintedLevelArt::kTileTexels) / art->Density(lvl);
+    const glm::vec2 half{1080 / zoom / 2, 1920 / zoom / 2};
+    const auto& b = level.bounds;
+    std::vector<catnook::frontend::TileKey> keys;
+    for (int r = 0; r < art->Rows(lvl); ++r)
+        for (int c = 0; c < art->Columns(lvl); ++c) {
+            const auto w = art->TileWorld({lvl, c, r});
+            if (w.x < level.cameraStart.x + half.x && w.x + w.width > level.cameraStart.x - half.x &&
+                w.y < level.cameraStart.y + half.y && w.y + w.height > level.cameraStart.y - half.y)
+                keys.push_back({lvl, c, r});
+        }
+    for (auto _ : state)
+        for (auto key : keys) benchmark::DoNotOptimize(art->PaintTile(key, {}));
+    state.counters["tiles"] = static_cast<double>(keys.size());
+    state.counters["tile_texels"] = span * art->Density(lvl);
+}
+BENCHMARK(BM_PaintStartViewTiles)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+struct LevelOnScreen {
+    explicit LevelOnScreen(int cats, glm::ivec2 size) {
+        catnook::frontend::LevelArtHooks::Install();
+        catnook::testing::GameHarness::Options options;
+        options.firstLevel = Fixture().Level(cats);
+        game = std::make_unique<catnook::testing::GameHarness>(options);
+        game->engine().scenes().SetThreadedPreparation(false);
+        ok = game->RunUntilLevelStarted();
+        game->RunSeconds(3);
+        engine::Screen::SetSize(size.x, size.y);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        software = SDL_CreateSoftwareRenderer(surface);
+        camera = game->InScene<catnook::GameplayLevelCameraController>()->MainCamera();
     }
-    return level;
-}
-
-void BM_PaintThirtyCatLevel(benchmark::State& state) {
-    const LevelLayout level = ThirtyCats();
-    for (auto _ : state) benchmark::DoNotOptimize(catnook::frontend::LevelArtPainter::Paint(level));
-}
-BENCHMARK(BM_PaintThirtyCatLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ~LevelOnScreen() {
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(surface);
+        game.reset();
+        catnook::frontend::LevelArtHooks::Remove();
+    }
+    std::unique_ptr<catnook::testing::GameHarness> game;
+    bool ok = false;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* software = nullptr;
+    engine::Camera* camera = nullptr;
+};
 
 // range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch).
 void BM_SoftwareFrame1080x1920(benchmark::State& state) {
     const bool zooming = state.range(0) != 0;
-    catnook::frontend::LevelArtHooks::Install();
+    LevelOnScreen level(40, {1080, 1920});
+    if (!level.ok) state.SkipWithError("level did not start");
     {
-        catnook::testing::GameHarness::Options options;
-        options.firstLevel = ThirtyCats();
-        catnook::testing::GameHarness game(options);
-        game.engine().scenes().SetThreadedPreparation(false);
-        if (!game.RunUntilLevelStarted()) state.SkipWithError("level did not start");
-        game.RunSeconds(3);
-
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-            0, engine::Screen::width(), engine::Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-        {
-            catnook::frontend::Renderer renderer(software, true);
-            // The first frame uploads the art; the steady state is what a player sees.
-            renderer.Draw(game.engine().scenes());
-            engine::Camera* camera = game.InScene<catnook::GameplayLevelCameraController>()->MainCamera();
-            const float size = camera->orthographicSize;
-            int frame = 0;
-            for (auto _ : state) {
-                if (zooming) camera->orthographicSize = size + static_cast<float>(++frame % 2) * 0.01f;
-                renderer.Draw(game.engine().scenes());
-                SDL_RenderPresent(software);
-            }
+        catnook::frontend::Renderer renderer(level.software, false);
+        // The first frames paint and upload the art; the steady state is what a player sees.
+        renderer.Draw(level.game->engine().scenes());
+        renderer.Draw(level.game->engine().scenes());
+        const float size = level.camera->orthographicSize;
+        int frame = 0;
+        for (auto _ : state) {
+            if (zooming) level.camera->orthographicSize = size + static_cast<float>(++frame % 2) * 0.01f;
+            renderer.Draw(level.game->engine().scenes());
+            SDL_RenderPresent(level.software);
         }
-        SDL_DestroyRenderer(software);
-        SDL_FreeSurface(surface);
     }
-    catnook::frontend::LevelArtHooks::Remove();
 }
 BENCHMARK(BM_SoftwareFrame1080x1920)
     ->Arg(0)
@@ -76,5 +140,49 @@ BENCHMARK(BM_SoftwareFrame1080x1920)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// range(0): cats. A window's renderer while the view sweeps the whole level at the start zoom and
+// at the closest one, tiles painted in the background. Run alone: peak_rss_MB is the process's.
+// Also the texels per screen pixel at the closest zoom on a 1440x3120 screen.
+void BM_WindowMemoryRoamingTheLevel(benchmark::State& state) {
+    LevelOnScreen level(static_cast<int>(state.range(0)), {1080, 1920});
+    if (!level.ok) state.SkipWithError("level did not start");
+    const auto& layout = Fixture().Level(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        catnook::frontend::Renderer renderer(level.software, true);
+        auto& transform = level.camera->gameObject().transform();
+        const glm::vec3 start = transform.position();
+        for (float size : {layout.startLensSize, layout.minMaxLensOncoSize.x}) {
+            level.camera->orthographicSize = size;
+            for (float y = -40; y <= 40; y += 5)
+                for (float x = -20; x <= 20; x += 10) {
+                    transform.SetPosition({x, y, start.z});
+                    for (int frame = 0; frame < 4; ++frame) {
+                        renderer.Draw(level.game->engine().scenes());
+                        SDL_Delay(2);
+                    }
+                }
+        }
+        transform.SetPosition(start);
+    }
+    state.counters["peak_rss_MB"] = StatusMb("VmHWM:");
+    state.counters["rss_MB"] = StatusMb("VmRSS:");
+
+    // The closest zoom on the tallest phone.
+    engine::Screen::SetSize(1440, 3120);
+    SDL_Surface* tall = SDL_CreateRGBSurfaceWithFormat(0, 1440, 3120, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(tall);
+    {
+        const auto art = PaintedLevelArt::For(level.game->ActiveSceneName());
+        catnook::frontend::ArtTileCache tiles(software, true, true);
+        tiles.Use(art, false);
+        const float zoom = 3120.0f / (2 * layout.minMaxLensOncoSize.x);
+        tiles.Draw({-540, -1000, layout.bounds.width * zoom, layout.bounds.height * zoom}, zoom, true);
+        state.counters["closest_texels_per_pixel"] = art->Density(tiles.level()) / zoom;
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(tall);
+}
+BENCHMARK(BM_WindowMemoryRoamingTheLevel)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

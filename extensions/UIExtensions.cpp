@@ -35,7 +35,7 @@ void SetOffsetMax(engine::RectTransform& r, glm::vec2 value) {
     r.anchoredPosition += shift * r.pivot;
 }
 
-engine::Routine AnimateTextRoutine(engine::Label* label, int initValue, int maxValue, std::string format,
+engine::Routine<> AnimateTextRoutine(engine::Label* label, int initValue, int maxValue, std::string format,
                                    float duration) {
     label->text = fmt::format(fmt::runtime(format), initValue);
     float progress = 0;

@@ -7,11 +7,11 @@ namespace engine {
 
 namespace {
 struct LogState {
-    Event<LogLevel, std::string_view> sinks;
-    Event<LogLevel, std::string_view> listeners;
-    LogLevel minimum = LogLevel::Info;
-    bool silentStderr = false;
-    std::recursive_mutex mutex;  // worker threads (scene preparation, HTTP) may log too
+    LogHandlers sinks;
+    LogHandlers listeners;
+    LogLevel minimum = LogLevel::Info;  // guarded by mutex
+    bool silentStderr = false;          // guarded by mutex
+    std::recursive_mutex mutex;         // worker threads (scene preparation, HTTP) may log too
 };
 LogState& State() {
     static LogState state;
@@ -50,24 +50,31 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::ResetSinks() {
     auto& s = State();
+    std::lock_guard lock(s.mutex);
     s.silentStderr = false;
     s.minimum = LogLevel::Info;
 }
 
 Subscription Log::AddSink(Sink sink) {
-    return State().sinks.sink().Subscribe(std::move(sink));
+    return State().sinks.Subscribe(std::move(sink));
 }
 void Log::SetMinimumLevel(LogLevel level) {
-    State().minimum = level;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.minimum = level;
 }
 LogLevel Log::MinimumLevel() {
-    return State().minimum;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.minimum;
 }
 void Log::SilenceStandardError(bool silent) {
-    State().silentStderr = silent;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.silentStderr = silent;
 }
-Sink<LogLevel, std::string_view> Log::Listeners() {
-    return State().listeners.sink();
+LogHandlers& Log::Listeners() {
+    return State().listeners;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Logging: levels, sinks (where lines go) and listeners (who reacts to them, such as the SDK's
-// exception reporter). Everything is process-wide, as a platform log is.
+// exception reporter). Everything is process-wide, as a platform log is, and any thread may log,
+// subscribe or unsubscribe.
 
 #include <fmt/format.h>
 
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Event.h"
+#include "engine/core/LogHandlers.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ public:
     // Removes the standard-error sink (tests and tools that print their own output).
     static void SilenceStandardError(bool silent);
 
-    static engine::Sink<LogLevel, std::string_view> Listeners();
+    static LogHandlers& Listeners();
 };
 
 }  // namespace engine

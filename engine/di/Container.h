@@ -8,8 +8,9 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
-#include <typeinfo>
 #include <unordered_map>
+
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -19,13 +20,13 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    // Binds one instance under T. A null instance is a valid (empty) binding; binding the same
-    // type twice in one scope is a wiring mistake and throws.
+    // Binds one instance under T. Binding null or binding the same type twice in one scope is a
+    // wiring mistake and throws, naming the service.
     template <class T>
     void Bind(T* instance) {
+        if (!instance) throw std::logic_error(fmt::format("Container: cannot bind a null {}", TypeName<T>()));
         auto [it, inserted] = bindings_.emplace(Key<T>(), const_cast<std::remove_const_t<T>*>(instance));
-        if (!inserted)
-            throw std::logic_error(fmt::format("Container: {} is already bound", typeid(T*).name()));
+        if (!inserted) throw std::logic_error(fmt::format("Container: {} is already bound", TypeName<T>()));
     }
 
     // The instance bound under T here or in a parent scope; throws when T is bound nowhere.
@@ -35,7 +36,7 @@ public:
             auto it = c->bindings_.find(Key<T>());
             if (it != c->bindings_.end()) return static_cast<T*>(it->second);
         }
-        throw std::logic_error(fmt::format("Container: nothing is bound for {}", typeid(T*).name()));
+        throw std::logic_error(fmt::format("Container: nothing is bound for {}", TypeName<T>()));
     }
 
     // Like Resolve, but null when T is bound nowhere.
@@ -48,14 +49,16 @@ public:
         return nullptr;
     }
 
-    // Whether T is bound here or in a parent scope (possibly to an empty instance).
+    // Whether T is bound here or in a parent scope.
     template <class T>
     bool IsBound() const {
         return HasKey(Key<T>());
     }
 
     // Calls obj.Construct(...) with the instances bound for its parameter types (pointers or
-    // references to services). The container resolves itself when a parameter asks for it.
+    // references to services, const or not; Construct may be noexcept). The container resolves
+    // itself when a parameter asks for it. Throws, naming the service, when one is bound nowhere;
+    // Construct is then not called.
     template <class T>
     void Inject(T& obj) const;
 
@@ -85,6 +88,10 @@ template <class C, class R, class... A>
 struct MemberFunctionArgs<R (C::*)(A...)> {
     using Args = std::tuple<A...>;
 };
+template <class C, class R, class... A>
+struct MemberFunctionArgs<R (C::*)(A...) noexcept> {
+    using Args = std::tuple<A...>;
+};
 
 template <class P>
 decltype(auto) ResolveArgument(const Container& c) {
@@ -100,9 +107,7 @@ decltype(auto) ResolveArgument(const Container& c) {
         if constexpr (std::is_same_v<S, Container>) {
             return static_cast<P>(const_cast<Container&>(c));
         } else {
-            S* s = c.Resolve<S>();
-            if (!s) throw std::logic_error(fmt::format("Container: {} is bound empty", typeid(S*).name()));
-            return static_cast<P>(*s);
+            return static_cast<P>(*c.Resolve<S>());
         }
     }
 }

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Event.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ private:
     Channel<S>& Get() {
         auto it = channels_.find(Key<S>());
         if (it == channels_.end())
-            throw std::logic_error(fmt::format("SignalBus: {} was not declared", typeid(S*).name()));
+            throw std::logic_error(fmt::format("SignalBus: {} was not declared", TypeName<S>()));
         return static_cast<Channel<S>&>(*it->second);
     }
 

@@ -23,6 +23,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -31,9 +32,17 @@ struct Transfer {
     }
 };
 
+// Gets the body as curl decodes it, so the limit counts decompressed bytes.
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (n > t.request.maxBodyBytes - t.body.size()) {
+        t.tooLarge = true;
+        t.body.clear();
+        return 0;  // anything but n aborts the transfer
+    }
+    t.body.append(data, n);
+    return n;
 }
 
 long Milliseconds(double seconds) {
@@ -65,6 +74,9 @@ std::string Prepare(Transfer& t) {
               curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(t.request.connectTimeoutSeconds)) ==
                   CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(t.request.timeoutSeconds)) == CURLE_OK &&
+              // Refuses at once an answer that announces more bytes than allowed.
+              curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                               static_cast<curl_off_t>(t.request.maxBodyBytes)) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK &&
               curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
@@ -75,6 +87,10 @@ std::string Prepare(Transfer& t) {
 
 HttpResponse Finish(Transfer& t, CURLcode result) {
     HttpResponse r;
+    if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        r.error = BodyTooLargeError(t.request.maxBodyBytes);
+        return r;
+    }
     if (result != CURLE_OK) {
         r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
         return r;

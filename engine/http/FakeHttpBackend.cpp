@@ -34,10 +34,10 @@ void FakeHttpBackend::ReleaseStalled() {
     std::vector<std::pair<std::function<void(HttpResponse)>, HttpResponse>> answers;
     {
         std::lock_guard lock(mutex_);
-        for (auto& [url, onDone] : stalled_) {
-            const Rule* rule = Match(url);
-            answers.emplace_back(std::move(onDone), rule && rule->answered
-                                                        ? rule->response
+        for (auto& waiting : stalled_) {
+            const Rule* rule = Match(waiting.url);
+            answers.emplace_back(std::move(waiting.onDone),
+                                 rule && rule->answered ? Limited(rule->response, waiting.maxBodyBytes)
                                                         : HttpResponse{false, 0, {}, "timed out"});
         }
         stalled_.clear();
@@ -69,12 +69,17 @@ void FakeHttpBackend::Start(HttpRequest request, std::function<void(HttpResponse
         seen_.push_back(SeenRequest{request.url, request.headers});
         const Rule* rule = Match(request.url);
         if (rule && rule->stall) {
-            stalled_.emplace_back(std::move(request.url), std::move(onDone));
+            stalled_.push_back(Stalled{std::move(request.url), request.maxBodyBytes, std::move(onDone)});
             return;
         }
-        if (rule && rule->answered) response = rule->response;
+        if (rule && rule->answered) response = Limited(rule->response, request.maxBodyBytes);
     }
     onDone(std::move(response));
+}
+
+HttpResponse FakeHttpBackend::Limited(const HttpResponse& response, std::size_t maxBodyBytes) {
+    if (response.body.size() <= maxBodyBytes) return response;
+    return HttpResponse{false, 0, {}, BodyTooLargeError(maxBodyBytes)};
 }
 
 const FakeHttpBackend::Rule* FakeHttpBackend::Match(const std::string& url) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted backend for tests: answers by URL prefix (the longest matching rule wins) with a
 // canned response, a transport failure, or a stall that answers only when released. Requests
-// with no matching rule fail as a refused connection. Records every request it saw.
+// with no matching rule fail as a refused connection, and a body past the request's limit fails
+// as a real transfer would. Records every request it saw.
 
 #include <functional>
 #include <mutex>
@@ -43,13 +44,19 @@ private:
         bool answered = false;
         HttpResponse response;
     };
+    struct Stalled {
+        std::string url;
+        std::size_t maxBodyBytes;
+        std::function<void(HttpResponse)> onDone;
+    };
     Rule& RuleFor(std::string prefix);
     const Rule* Match(const std::string& url) const;
+    static HttpResponse Limited(const HttpResponse& response, std::size_t maxBodyBytes);
 
     mutable std::mutex mutex_;
     std::vector<Rule> rules_;
     std::vector<SeenRequest> seen_;
-    std::vector<std::pair<std::string, std::function<void(HttpResponse)>>> stalled_;
+    std::vector<Stalled> stalled_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/http/HttpClient.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -71,6 +72,10 @@ std::optional<std::string> Rejection(const HttpRequest& request,
 }
 
 }  // namespace
+
+std::string BodyTooLargeError(std::size_t maxBodyBytes) {
+    return fmt::format("the answer is larger than {} bytes", maxBodyBytes);
+}
 
 void HttpOperation::Complete(HttpResponse response) {
     response_ = std::move(response);

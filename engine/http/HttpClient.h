@@ -2,6 +2,7 @@
 // HTTP GET for the game and the SDK: a pluggable backend does the transfer off the main thread;
 // results are delivered on the main thread, so routines can await them.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,13 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers = {};
     double connectTimeoutSeconds = 5;
     double timeoutSeconds = 15;
+    // The most body bytes, after decompression, the answer may have; past it the transfer is
+    // cut off and fails with BodyTooLargeError, so a huge answer never fills memory.
+    std::size_t maxBodyBytes = std::size_t{1} << 20;
 };
+
+// The error of an answer whose body went past the request's maxBodyBytes.
+std::string BodyTooLargeError(std::size_t maxBodyBytes);
 
 struct HttpResponse {
     bool transportOk = false;  // a response arrived (any status); false: error holds why

@@ -26,7 +26,7 @@ void Component::SetEnabled(bool enabled) {
     owner_->RefreshComponent(*this, owner_->activeInHierarchy());
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine<> routine) {
     if (!owner_->activeInHierarchy() || destroyPending_) {
         Log::Format(LogLevel::Error, "Routine couldn't be started because the object '{}' is inactive",
                     owner_->name());

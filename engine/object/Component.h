@@ -39,7 +39,7 @@ public:
     // Starts a routine owned by this component; it stops when stopped through the handle, when
     // the component is destroyed or when its object becomes inactive. Starting one on an
     // inactive object is refused with an error.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(Routine<> routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 

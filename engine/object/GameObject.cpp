@@ -1,9 +1,12 @@
 #include "engine/object/GameObject.h"
 
 #include <algorithm>
+#include <exception>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/object/Activation.h"
 #include "engine/object/HookCaller.h"
 #include "engine/scene/Scene.h"
@@ -118,7 +121,15 @@ void GameObject::InjectHierarchy(const Container& container) {
             // Index loop: an injection method may add components.
             for (std::size_t i = 0; i < o.components_.size(); ++i) {
                 Component& c = *o.components_[i];
-                if (c.injector_) c.injector_(c, container);
+                if (!c.injector_) continue;
+                try {
+                    c.injector_(c, container);
+                } catch (const std::exception& e) {
+                    // Only this component lacks its services: it stays switched off, the rest runs.
+                    Log::Format(LogLevel::Error, "Injection skipped {} on '{}': {}", DemangledName(typeid(c)),
+                                o.name(), e.what());
+                    c.SetEnabled(false);
+                }
             }
         },
         true);

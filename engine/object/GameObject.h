@@ -76,6 +76,7 @@ public:
     void ForEachInHierarchy(F&& fn, bool includeInactive = true);
 
     // Injects every component of this hierarchy that has a Construct method, in hierarchy order.
+    // A component whose services are not all bound is logged, disabled and skipped.
     void InjectHierarchy(const Container& container);
 
     const std::shared_ptr<const void>& LivenessToken() const { return alive_; }

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineGroup.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
-void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-    auto& p = h.promise();
+namespace detail {
+
+void PromiseBase::Finish(PromiseBase& p) noexcept {
     if (!p.state) return;
     if (p.continuation && !p.state->failed) {
         p.state->current = p.continuation;
@@ -19,7 +21,7 @@ void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<pr
     p.state->finished = true;
 }
 
-void Routine::promise_type::unhandled_exception() {
+void PromiseBase::unhandled_exception() {
     std::string what = "unknown exception";
     try {
         throw;
@@ -31,13 +33,25 @@ void Routine::promise_type::unhandled_exception() {
     Log::Format(LogLevel::Exception, "Exception in routine: {}", what);
 }
 
-void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
-    auto* state = parent.promise().state;
-    child.promise().state = state;
-    child.promise().continuation = parent;
+void PromiseBase::StartChild(PromiseBase& parent, std::coroutine_handle<> parentHandle, PromiseBase& child,
+                             std::coroutine_handle<> childHandle) noexcept {
+    auto* state = parent.state;
+    child.state = state;
+    child.continuation = parentHandle;
     if (!state) return;
-    state->current = child;
+    state->current = childHandle;
     state->resumeNow = true;
+}
+
+}  // namespace detail
+
+void RoutineHandle::RequestStop() const {
+    auto s = state_.lock();
+    if (!s || s->finished) return;
+    s->stopAsked = true;
+    // The wait in progress ends at the next frame; later waits run as written, so the routine
+    // can take its time putting things back.
+    s->wait.kind = RoutineWait::Kind::None;
 }
 
 RoutineState::~RoutineState() {
@@ -47,6 +61,7 @@ RoutineState::~RoutineState() {
 void RoutineState::DestroyFrames() {
     // The root's frame owns the Routine temporaries of any children it awaits, so destroying
     // the root tears down the whole chain.
+    if (auto group = std::move(awaiting)) group->StopBranches();
     if (root) {
         root.destroy();
         root = {};
@@ -69,8 +84,8 @@ bool WaitAwaiter::await_ready() const {
     }
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle h) {
-    auto* state = h.promise().state;
+void SuspendOn(PromiseBase& p, std::coroutine_handle<> h, RoutineWait wait) {
+    auto* state = p.state;
     state->current = h;
     state->wait = std::move(wait);
     state->wait.suspendFrame = Time::frameCount();

@@ -1,14 +1,17 @@
 #pragma once
 // Routines: C++20 coroutines resumed by the frame loop. A routine is created lazily by calling a
-// coroutine function returning Routine, started by Component::StartRoutine, and may co_await the
-// waits below or another Routine (which then runs to its end before the awaiter goes on).
+// coroutine function returning Routine<> (or Routine<T>, which co_returns a T), started by
+// Component::StartRoutine, and may co_await the waits below or another routine (which then runs
+// to its end before the awaiter goes on; awaiting a Routine<T> gives its T).
 //
 // Write routines as member functions or as free functions taking parameters by value. Never
 // write one as a capturing lambda: the captures die at the first suspension.
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -17,24 +20,52 @@ namespace engine {
 class Component;
 struct RoutineState;
 
+namespace detail {
+// What every routine frame shares, whatever it returns.
+struct PromiseBase {
+    RoutineState* state = nullptr;
+    std::coroutine_handle<> continuation;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) noexcept {
+            Finish(h.promise());
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception();
+
+    // A finished frame hands over to the routine awaiting it, else ends the routine.
+    static void Finish(PromiseBase& p) noexcept;
+    // A frame starting to await `child`, which then runs first.
+    static void StartChild(PromiseBase& parent, std::coroutine_handle<> parentHandle, PromiseBase& child,
+                           std::coroutine_handle<> childHandle) noexcept;
+};
+
+template <class T>
+struct ValuePromise : PromiseBase {
+    std::optional<T> value;
+    template <class U>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+};
+struct VoidPromise : PromiseBase {
+    void return_void() {}
+};
+}  // namespace detail
+
+template <class T = void>
 class Routine {
 public:
-    struct promise_type {
-        RoutineState* state = nullptr;
-        std::coroutine_handle<> continuation;
-
+    struct promise_type
+        : std::conditional_t<std::is_void_v<T>, detail::VoidPromise, detail::ValuePromise<T>> {
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception();
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -60,8 +91,13 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        void await_suspend(Handle parent) noexcept;
-        void await_resume() const noexcept {}
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> parent) noexcept {
+            detail::PromiseBase::StartChild(parent.promise(), parent, child.promise(), child);
+        }
+        T await_resume() const {
+            if constexpr (!std::is_void_v<T>) return std::move(*child.promise().value);
+        }
     };
     ChildAwaiter operator co_await() & noexcept { return ChildAwaiter{handle_}; }
     ChildAwaiter operator co_await() && noexcept { return ChildAwaiter{handle_}; }
@@ -81,9 +117,11 @@ struct RoutineWait {
     std::function<bool()> predicate;
 };
 
+struct RoutineGroup;
+
 // Shared between the scheduler, the owning component and RoutineHandle.
-struct RoutineState {
-    Routine::Handle root;
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    std::coroutine_handle<> root;
     std::coroutine_handle<> current;
     RoutineWait wait;
     Component* owner = nullptr;
@@ -95,6 +133,13 @@ struct RoutineState {
     // ended). The scheduler resumes in a loop instead of coroutines resuming each other, so a
     // finished child's frame is only ever destroyed from outside of it.
     bool resumeNow = false;
+    // Asked to stop through its handle: the routine sees it (StopRequested) and ends itself.
+    bool stopAsked = false;
+    // Set on a branch of WhenAny/WhenAll: the group it reports its end to.
+    std::weak_ptr<RoutineGroup> group;
+    std::size_t branchIndex = 0;
+    // The group this routine is suspended on: its branches go when the routine's frames go.
+    std::shared_ptr<RoutineGroup> awaiting;
 
     ~RoutineState();
     // Destroys the coroutine frames; the routine never resumes again.
@@ -110,6 +155,9 @@ public:
         auto s = state_.lock();
         return s && !s->finished;
     }
+    // Asks the routine to stop: the wait it is in ends at the next frame and StopRequested() is
+    // true from then on, so it can put things back before it returns. It is not destroyed.
+    void RequestStop() const;
     std::shared_ptr<RoutineState> Lock() const { return state_.lock(); }
 
 private:
@@ -117,11 +165,28 @@ private:
 };
 
 namespace detail {
+void SuspendOn(PromiseBase& p, std::coroutine_handle<> h, RoutineWait wait);
+
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const;
-    void await_suspend(Routine::Handle h);
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        SuspendOn(h.promise(), h, std::move(wait));
+    }
     void await_resume() const noexcept {}
+};
+
+// Does not suspend: it only reads the awaiting routine's stop request.
+struct StopRequestedAwaiter {
+    const RoutineState* state = nullptr;
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> h) noexcept {
+        state = h.promise().state;
+        return false;
+    }
+    bool await_resume() const noexcept { return state && state->stopAsked; }
 };
 }  // namespace detail
 
@@ -131,6 +196,10 @@ detail::WaitAwaiter WaitForSeconds(float seconds);
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);
 // Waits until the next frame.
 detail::WaitAwaiter NextFrame();
+// `co_await StopRequested()`: whether this routine was asked to stop through its handle.
+inline detail::StopRequestedAwaiter StopRequested() {
+    return {};
+}
 namespace detail {
 detail::WaitAwaiter MakeConditionWait(RoutineWait::Kind kind, std::function<bool()> condition);
 
@@ -147,13 +216,15 @@ constexpr bool kSafeCondition =
 template <class F>
 detail::WaitAwaiter WaitUntil(F&& condition) {
     static_assert(detail::kSafeCondition<F>, "name a condition that captures by copy before awaiting it");
-    return detail::MakeConditionWait(RoutineWait::Kind::Until, std::function<bool()>(std::forward<F>(condition)));
+    return detail::MakeConditionWait(RoutineWait::Kind::Until,
+                                     std::function<bool()>(std::forward<F>(condition)));
 }
 // Tests the condition now and then once a frame, going on when it no longer holds.
 template <class F>
 detail::WaitAwaiter WaitWhile(F&& condition) {
     static_assert(detail::kSafeCondition<F>, "name a condition that captures by copy before awaiting it");
-    return detail::MakeConditionWait(RoutineWait::Kind::While, std::function<bool()>(std::forward<F>(condition)));
+    return detail::MakeConditionWait(RoutineWait::Kind::While,
+                                     std::function<bool()>(std::forward<F>(condition)));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/routine/RoutineGroup.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -35,15 +36,20 @@ RoutineScheduler::~RoutineScheduler() {
     current_ = previous_;
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine routine) {
+std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine<> routine,
+                                                      std::weak_ptr<RoutineGroup> group,
+                                                      std::size_t branchIndex) {
     auto state = std::make_shared<RoutineState>();
     state->owner = owner;
-    state->root = routine.Release();
-    if (!state->root) {
+    state->group = std::move(group);
+    state->branchIndex = branchIndex;
+    auto root = routine.Release();
+    if (!root) {
         state->finished = true;
         return state;
     }
-    state->root.promise().state = state.get();
+    root.promise().state = state.get();
+    state->root = root;
     state->current = state->root;
     routines_.push_back(state);
     Resume(*state);
@@ -66,7 +72,20 @@ void RoutineScheduler::Resume(RoutineState& state) {
         state.current.resume();
     } while (state.resumeNow && !state.stopRequested && !state.failed && !state.finished);
     state.running = false;
+    const bool ended = (state.finished || state.failed) && !state.stopRequested;
     if (state.finished || state.stopRequested || state.failed) state.DestroyFrames();
+    if (ended && !state.group.expired()) BranchEnded(state);
+}
+
+void RoutineScheduler::BranchEnded(RoutineState& branch) {
+    auto group = branch.group.lock();
+    branch.group.reset();
+    group->BranchEnded(branch.branchIndex);
+    if (!group->Done() || !group->waiting) return;
+    auto parent = group->parent.lock();
+    if (!parent || parent->running || parent->finished || !parent->current) return;
+    // In the same frame: the waiting routine need not wait for the scheduler to come round.
+    Resume(*parent);
 }
 
 void RoutineScheduler::Tick() {

@@ -15,8 +15,10 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // Runs the routine until its first suspension and keeps it if it did not end there.
-    std::shared_ptr<RoutineState> Start(Component* owner, Routine routine);
+    // Runs the routine until its first suspension and keeps it if it did not end there. A branch
+    // of a group tells the group when it ends.
+    std::shared_ptr<RoutineState> Start(Component* owner, Routine<> routine,
+                                        std::weak_ptr<RoutineGroup> group = {}, std::size_t branchIndex = 0);
     // Stops it for good; a routine may stop itself (it ends at its next suspension).
     void Stop(RoutineState& state);
     // Resumes the routines whose waits are over.
@@ -27,6 +29,8 @@ public:
 
 private:
     void Resume(RoutineState& state);
+    // A branch ended: the routine waiting on its group goes on now if the group is complete.
+    void BranchEnded(RoutineState& branch);
     std::vector<std::shared_ptr<RoutineState>> routines_;
     RoutineScheduler* previous_;
     static inline RoutineScheduler* current_ = nullptr;

@@ -1,5 +1,8 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -56,6 +59,24 @@ Tween& Tween::SetId(std::string id) {
 Tween& Tween::SetTarget(const void* target) {
     target_ = target;
     return *this;
+}
+
+Tween& Tween::SetLink(const Component& component, bool pauseWhileInactive) {
+    link_ = &component;
+    linkAlive_ = component.LivenessToken();
+    pauseWhileInactive_ = pauseWhileInactive;
+    if (!target_) target_ = &component;
+    return *this;
+}
+
+bool Tween::LinkAllowsTick() {
+    if (!link_) return true;
+    if (linkAlive_.expired()) {
+        link_ = nullptr;
+        Kill();
+        return false;
+    }
+    return !pauseWhileInactive_ || link_->gameObject().activeInHierarchy();
 }
 
 Tween& Tween::OnStart(Callback fn) {
@@ -151,6 +172,7 @@ float Tween::EasedProgress(float progress) const {
 
 void Tween::Tick(float scaledDt, float unscaledDt) {
     if (killed_ || paused_ || complete_ || parent_ != nullptr) return;
+    if (!LinkAllowsTick()) return;
     float dt = ignoreTimeScale_ ? unscaledDt : scaledDt;
     if (!(dt > 0.0f)) dt = 0.0f;  // negative or NaN steps never move the clock
 

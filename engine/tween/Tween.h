@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class Component;
 class TweenRunner;
 
 class Tween {
@@ -50,6 +51,10 @@ public:
     Tween& SetId(std::string id);
     // The object animated, for killing by target; only compared, never dereferenced.
     Tween& SetTarget(const void* target);
+    // Links the tween to the component it animates: once that component is destroyed the tween
+    // is killed (not completed) before it writes again; with pauseWhileInactive it also holds
+    // while the component's object is inactive. Also the target, unless one is set.
+    Tween& SetLink(const Component& component, bool pauseWhileInactive = false);
     // Handlers: one each, a later call replaces the earlier one (also from inside the handler).
     Tween& OnStart(Callback fn);     // once, when it first starts updating (after its delay)
     Tween& OnUpdate(Callback fn);    // after every frame's write
@@ -120,6 +125,8 @@ private:
 
     // Advances by the frame's delta; the runner's entry point.
     void Tick(float scaledDt, float unscaledDt);
+    // False when the linked component is gone (the tween is then killed) or holds it.
+    bool LinkAllowsTick();
     void StartNow();
     void Advance(float dt);
     void Apply();
@@ -151,6 +158,9 @@ private:
     std::array<Callback, kSlotCount> handlers_;
     std::string id_;
     const void* target_ = nullptr;
+    const Component* link_ = nullptr;
+    std::weak_ptr<const void> linkAlive_;
+    bool pauseWhileInactive_ = false;
     const Tween* parent_ = nullptr;  // the sequence driving it, which the runner then leaves it to
 };
 

@@ -11,6 +11,7 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
+    Clicked();
     onClick_.Invoke();
     return true;
 }

@@ -17,6 +17,10 @@ public:
     // Raises onClick if the button is interactable; returns whether it did.
     bool Click();
 
+protected:
+    // What a kind of button does on a click, before onClick is raised.
+    virtual void Clicked() {}
+
 private:
     Event<> onClick_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // Used by an outermost canvas; nested canvases take their outermost canvas's scale.
+    CanvasScaler scaler;
 
     // Canvases active and enabled now, in the order they were enabled.
     static const std::vector<Canvas*>& Enabled() { return enabled_; }

@@ -1,6 +1,8 @@
 #pragma once
 // A UI image: a sprite (by name; none draws a solid rectangle) tinted by a colour. A filled image
-// shows only fillAmount (0 to 1) of itself, horizontally from the left.
+// shows only fillAmount (0 to 1) of itself, horizontally from the left. A sliced image keeps its
+// sprite's border (left, bottom, right, top, in layout units) at its size and stretches only the
+// middle, so a frame's corners stay crisp at any size.
 
 #include <glm/vec4.hpp>
 #include <string>
@@ -11,10 +13,11 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
 
     std::string sprite;
     Type type = Type::Simple;
+    glm::vec4 border{0};
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.

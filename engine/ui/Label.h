@@ -1,19 +1,33 @@
 #pragma once
-// A UI text, with the rich-text tags the game uses (<color=#RRGGBB>, <b>) kept in the text.
+// A UI text, with the rich-text tags the game uses (<color=#RRGGBB>, <b>) kept in the text. It
+// wraps inside its rectangle and aligns as its style says; Layout gives where each character
+// goes, which is also where the renderer draws it.
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
-class Label : public Graphic {
+// The style's fields (fontSize, autoSize, shrinkToFit, the alignments, wrap) are the label's own.
+class Label : public Graphic, public TextStyle {
 public:
     std::string text;
-    float fontSize = 36;
-    // Fits the text into the rectangle instead of using fontSize.
-    bool autoSize = false;
+
+    const TextStyle& Style() const { return *this; }
+    // The text laid out in a rectangle of the given size (layout units) with the current font
+    // metrics; kept until the text, the style or the size change.
+    const TextLayout& Layout(glm::vec2 size) const;
+
+private:
+    mutable TextLayout layout_;
+    mutable std::string laidText_;
+    mutable TextStyle laidStyle_;
+    mutable glm::vec2 laidSize_{-1};
+    mutable const void* laidMetrics_ = nullptr;
 };
 
 }  // namespace engine

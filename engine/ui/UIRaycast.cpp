@@ -1,11 +1,13 @@
 #include "engine/ui/UIRaycast.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -54,19 +56,52 @@ bool Place(GameObject& o, Hit& hit) {
 
 }  // namespace
 
+float UIRaycast::ScaleOf(const GameObject& object) {
+    const Canvas* outermost = nullptr;
+    for (const GameObject* a = &object; a; a = a->parent())
+        if (auto* c = a->GetComponent<Canvas>()) outermost = c;
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return outermost ? outermost->scaler.ScaleFactor(screen) : 1.0f;
+}
+
 Rect UIRaycast::ScreenRect(const GameObject& object) {
-    Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    auto* rect = object.rectTransform();
+    // The chain from the object up to its outermost canvas, laid out top down in layout units.
+    const GameObject* chain[64];
+    std::size_t depth = 0;
+    std::size_t top = 0;
+    const Canvas* outermost = nullptr;
+    for (const GameObject* a = &object; a && depth < std::size(chain); a = a->parent()) {
+        if (auto* c = a->GetComponent<Canvas>()) {
+            outermost = c;
+            top = depth;
+        }
+        chain[depth++] = a;
+    }
+    const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const float scale = outermost ? outermost->scaler.ScaleFactor(screen) : 1.0f;
+    const Rect full{0, 0, screen.x / scale, screen.y / scale};
     // An outermost canvas is the screen; canvases nested in it are laid out like any element.
-    if (!rect) return screen;
-    if (object.GetComponent<Canvas>() &&
-        !(object.parent() && object.parent()->GetComponentInParent<Canvas>()))
-        return screen;
-    Rect parent = object.parent() ? ScreenRect(*object.parent()) : screen;
-    Rect r = rect->RectIn({parent.width, parent.height});
-    r.x += parent.x;
-    r.y += parent.y;
-    return r;
+    Rect r = full;
+    for (std::size_t i = outermost ? top : depth; i-- > 0;) {
+        auto* rect = chain[i]->rectTransform();
+        if (!rect) {
+            r = full;
+            continue;
+        }
+        Rect inner = rect->RectIn({r.width, r.height});
+        inner.x += r.x;
+        inner.y += r.y;
+        r = inner;
+    }
+    if (!object.rectTransform()) r = full;
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+bool UIRaycast::Clipped(const GameObject& object, glm::vec2 screenPosition) {
+    for (const GameObject* a = object.parent(); a; a = a->parent())
+        if (auto* mask = a->GetComponent<RectMask>(); mask && mask->isActiveAndEnabled())
+            if (!ScreenRect(*a).Contains(screenPosition)) return true;
+    return false;
 }
 
 std::vector<GameObject*> UIRaycast::RaycastAll(glm::vec2 screenPosition) {
@@ -75,6 +110,7 @@ std::vector<GameObject*> UIRaycast::RaycastAll(glm::vec2 screenPosition) {
         if (!graphic->raycastTarget) continue;
         GameObject& o = graphic->gameObject();
         if (!o.rectTransform() || !ScreenRect(o).Contains(screenPosition)) continue;
+        if (Clipped(o, screenPosition)) continue;
         if (!CanvasGroup::EffectiveFor(o).blocksRaycasts) continue;
         if (std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == &o; })) continue;
         Hit hit{&o, 0, {}};

@@ -43,7 +43,7 @@ void InGameTimer::StopRoutine() {
     updateTimerRoutine = {};
 }
 
-engine::Routine InGameTimer::UpdateTimer() {
+engine::Routine<> InGameTimer::UpdateTimer() {
     while (Time::time() < endTime) {
         co_await engine::NextFrame();
         onTimerTick_.Invoke(*this, endTime - Time::time());

@@ -49,7 +49,7 @@ private:
     engine::Event<> onTimerStopped_;
     engine::Event<> onTimerEnded_;
 
-    engine::Routine UpdateTimer();
+    engine::Routine<> UpdateTimer();
     void StopRoutine();
 
     engine::Ref<engine::Component> owner;

@@ -20,7 +20,7 @@ void RawImageScroller::OnDisable() {
     Extensions::StopCoroutineSafe(*this, scrollRoutine);
 }
 
-engine::Routine RawImageScroller::Scroll() {
+engine::Routine<> RawImageScroller::Scroll() {
     for (;;) {
         if (_image) {
             const float dt = engine::Time::deltaTime();

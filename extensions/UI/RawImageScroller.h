@@ -22,7 +22,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine Scroll();
+    engine::Routine<> Scroll();
 
     RawImage* _image = nullptr;
     engine::RoutineHandle scrollRoutine;

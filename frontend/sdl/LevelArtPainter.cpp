@@ -6,16 +6,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "frontend/sdl/CairoImage.h"
-#include "frontend/sdl/CatPainter.h"
 #include "frontend/sdl/LevelArtScene.h"
 #include "frontend/sdl/Theme.h"
 
 namespace catnook::frontend {
 
 namespace {
-
-constexpr int kMaxCatTexels = 1024;
 
 glm::vec4 Colour(Rgba c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -103,38 +99,6 @@ std::vector<PropLayout> Garden(const LevelLayout& layout) {
     return props;
 }
 
-// Paints one layer into tiles; a front layer leaves out tiles nothing is painted on.
-std::vector<ArtTile> PaintLayer(const LevelArtScene& scene, float tpu, bool opaque) {
-    const engine::Rect& b = scene.bounds();
-    const int width = static_cast<int>(std::ceil(b.width * tpu));
-    const int height = static_cast<int>(std::ceil(b.height * tpu));
-    const int tile = opaque ? LevelArtPainter::kTileTexels : LevelArtPainter::kFrontTileTexels;
-    std::vector<ArtTile> tiles;
-    for (int ty = 0; ty < height; ty += tile) {
-        for (int tx = 0; tx < width; tx += tile) {
-            const int tw = std::min(tile, width - tx);
-            const int th = std::min(tile, height - ty);
-            ArtTile out;
-            out.world = {b.x + static_cast<float>(tx) / tpu,
-                         b.y + b.height - static_cast<float>(ty + th) / tpu, static_cast<float>(tw) / tpu,
-                         static_cast<float>(th) / tpu};
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
-            cairo_t* cr = LevelArtScene::WorldContext(surface, out.world, tw, th);
-            if (opaque)
-                scene.PaintBelow(cr, out.world);
-            else
-                scene.PaintFront(cr, out.world);
-            cairo_destroy(cr);
-            if (opaque || CairoImage::AnyPainted(surface)) {
-                out.image = CairoImage::ToArtImage(surface);
-                tiles.push_back(std::move(out));
-            }
-            cairo_surface_destroy(surface);
-        }
-    }
-    return tiles;
-}
-
 }  // namespace
 
 float LevelArtPainter::TexelsPerUnit(const LevelLayout& layout) {
@@ -150,30 +114,30 @@ std::vector<PropLayout> LevelArtPainter::SceneryFor(const LevelLayout& layout) {
     return layout.props.empty() && layout.art.empty() ? Garden(layout) : layout.props;
 }
 
+int LevelArtPainter::CoarsestLevel(const engine::Rect& bounds, float texelsPerUnit) {
+    int level = 0;
+    for (;; ++level) {
+        const float d = texelsPerUnit / static_cast<float>(1 << level);
+        if (static_cast<double>(bounds.width * d) * (bounds.height * d) <= kOverviewTexels || d < 1)
+            return level;
+    }
+}
+
 std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layout, float texelsPerUnit) {
-    auto art = std::make_shared<PaintedLevelArt>();
-    art->bounds = layout.bounds;
-    art->texelsPerUnit = texelsPerUnit;
     if (!(layout.bounds.width > 0 && layout.bounds.height > 0) || !(texelsPerUnit > 0)) {
         engine::Log::Format(engine::LogLevel::Warning, "Level '{}' has empty bounds; no art painted",
                             layout.id);
-        return art;
+        return nullptr;
     }
-
-    const LevelArtScene scene(layout, SceneryFor(layout));
-    art->back = PaintLayer(scene, texelsPerUnit, true);
-    art->front = PaintLayer(scene, texelsPerUnit, false);
-
-    for (const auto& point : layout.points) {
-        PaintedCat cat;
-        cat.position = point.position;
-        cat.art = point.art;
-        cat.size = point.size > 0 ? point.size : 2 * point.radius;
-        const int pixels =
-            std::clamp(static_cast<int>(std::ceil(cat.size * texelsPerUnit)), 8, kMaxCatTexels);
-        cat.image = CatPainter::Picture(point.art, point.coat, pixels);
-        art->cats.push_back(std::move(cat));
-    }
+    auto scene = std::make_shared<const LevelArtScene>(layout, SceneryFor(layout));
+    auto art =
+        std::make_shared<PaintedLevelArt>(scene, texelsPerUnit, CoarsestLevel(layout.bounds, texelsPerUnit));
+    const int level = art->coarsest();
+    for (int row = 0; row < art->Rows(level); ++row)
+        for (int column = 0; column < art->Columns(level); ++column) {
+            const TileKey key{level, column, row};
+            art->overview.push_back({art->TileWorld(key), art->PaintTile(key, {})});
+        }
     return art;
 }
 

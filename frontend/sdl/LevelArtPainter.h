@@ -1,7 +1,8 @@
 #pragma once
-// Paints a level's art from its layout: the scenery props by layer (a garden of the theme's
-// palette when the layout brings none) and the cats, at a resolution that stays crisp at the
-// closest zoom. Pure computation on cairo image surfaces, safe on a worker thread.
+// Prepares a level's art from its layout: its scene (the props and SVG drawings by layer, a
+// garden of the theme's palette when the layout brings none, and the cats) and the coarsest
+// level of detail, at densities that stay crisp at the closest zoom. Pure computation on cairo
+// image surfaces, safe on a worker thread.
 
 #include <memory>
 #include <vector>
@@ -13,15 +14,16 @@ namespace catnook::frontend {
 
 class LevelArtPainter {
 public:
-    static constexpr int kTileTexels = 512;
-    // Front scenery is sparse: small tiles leave more of its empty space out, and every texel
-    // kept is blended on every frame.
-    static constexpr int kFrontTileTexels = 128;
-    // The screen height the art must stay crisp on.
-    static constexpr int kReferenceScreenHeight = 1920;
+    // The tallest screen the art must stay crisp on (a 1440x3120 phone).
+    static constexpr int kReferenceScreenHeight = 3120;
+    // The coarsest level, painted whole at load, is the finest one within this many texels.
+    static constexpr double kOverviewTexels = 2.5e6;
 
-    // Texels per world unit so that the closest zoom gives at least one texel per pixel.
+    // Texels per world unit of the finest level, so that the closest zoom gives at least one
+    // texel per pixel.
     static float TexelsPerUnit(const LevelLayout& layout);
+    static int CoarsestLevel(const engine::Rect& bounds, float texelsPerUnit);
+    // The level's scene and its coarsest level of detail; null for empty bounds.
     static std::shared_ptr<PaintedLevelArt> Paint(const LevelLayout& layout);
     static std::shared_ptr<PaintedLevelArt> Paint(const LevelLayout& layout, float texelsPerUnit);
 

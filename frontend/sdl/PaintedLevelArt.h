@@ -1,7 +1,9 @@
 #pragma once
-// A level's art as painted at load time: the scenery behind the cats and in front of them, cut
-// into tiles (empty front tiles are left out), and one picture per cat. Positions are world
-// units; texelsPerUnit is the painting's resolution.
+// A level's art ready to show: its vector scene, cut into square tiles on levels of detail
+// (level k at texelsPerUnit / 2^k texels per world unit, the grid anchored at the bounds' top
+// left, so a tile of level k+1 covers 2 x 2 tiles of level k). Tiles are flat and opaque: the
+// scenery below, the cats still hidden, and the front scenery in one picture. The coarsest
+// level is painted whole at load; the renderer paints the others as the view needs them.
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "engine/object/RectTransform.h"
 #include "frontend/sdl/ArtImage.h"
+#include "frontend/sdl/LevelArtScene.h"
 
 namespace catnook::frontend {
 
@@ -19,30 +22,54 @@ struct ArtTile {
     ArtImage image;
 };
 
-struct PaintedCat {
-    glm::vec2 position{0.0f};
-    std::string art;
-    // World size of the square picture.
-    float size = 2;
-    ArtImage image;
+struct TileKey {
+    int level = 0;
+    int column = 0;
+    int row = 0;
+    bool operator==(const TileKey&) const = default;
 };
 
 class PaintedLevelArt {
 public:
-    engine::Rect bounds;
-    float texelsPerUnit = 80;
-    std::vector<ArtTile> back;
-    std::vector<ArtTile> front;
-    std::vector<PaintedCat> cats;
+    static constexpr int kTileTexels = 256;
 
-    // The cat painted nearest to a world position, within half its size; null when none is.
-    const PaintedCat* CatNear(glm::vec2 position) const;
+    PaintedLevelArt(std::shared_ptr<const LevelArtScene> scene, float texelsPerUnit, int coarsest);
+
+    const engine::Rect& bounds() const { return scene_->bounds(); }
+    const LevelArtScene& scene() const { return *scene_; }
+    const std::vector<SceneCat>& cats() const { return scene_->cats(); }
+    // Texels per world unit of the finest level.
+    float texelsPerUnit() const { return texelsPerUnit_; }
+    int coarsest() const { return coarsest_; }
+    float Density(int level) const;
+    int Columns(int level) const;
+    int Rows(int level) const;
+    engine::Rect TileWorld(TileKey key) const;
+    // The opaque picture of a tile, with the cats flagged in withCats (missing flags: shown).
+    ArtImage PaintTile(TileKey key, const std::vector<bool>& withCats) const;
+
+    // The coarsest level, every tile with every cat, painted at load.
+    std::vector<ArtTile> overview;
+
+    // The index of the cat painted nearest to a world position, within half its size, or -1.
+    // Constant time: cats are indexed by a grid of cells as large as the largest cat.
+    int CatNear(glm::vec2 position) const;
 
     // The art of the scene being shown. Installing art for a scene drops the art of any other
     // scene, so only one level's pictures are held at a time.
     static void Install(std::string sceneName, std::shared_ptr<PaintedLevelArt> art);
     static std::shared_ptr<PaintedLevelArt> For(const std::string& sceneName);
     static void ResetStatics();
+
+private:
+    std::shared_ptr<const LevelArtScene> scene_;
+    float texelsPerUnit_;
+    int coarsest_;
+    float cell_ = 1;
+    int gridColumns_ = 0;
+    int gridRows_ = 0;
+    // Per cell, the cats whose square touches it.
+    std::vector<std::vector<int>> grid_;
 };
 
 }  // namespace catnook::frontend

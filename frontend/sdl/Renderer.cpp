@@ -1,40 +1,31 @@
 #include "frontend/sdl/Renderer.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
-#include "extensions/UI/RawImage.h"
-#include "frontend/sdl/CairoImage.h"
+#include "frontend/sdl/ArtTileCache.h"
+#include "frontend/sdl/CatPainter.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
+#include "frontend/sdl/UIColour.h"
+#include "frontend/sdl/UIDrawContext.h"
+#include "frontend/sdl/UIDrawTable.h"
 
 namespace catnook::frontend {
 
 namespace {
-
-constexpr int kRingTexels = 256;
-constexpr std::size_t kMaxRoundedTextures = 256;
-
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 
 // World rectangle to renderer pixels (y down).
 SDL_FRect ToScreen(const engine::Camera& camera, glm::vec2 center, glm::vec2 size) {
@@ -47,15 +38,6 @@ SDL_FRect ToScreen(const engine::Camera& camera, glm::vec2 center, glm::vec2 siz
 bool OnScreen(const SDL_FRect& r) {
     return r.x + r.w >= 0 && r.y + r.h >= 0 && r.x <= static_cast<float>(engine::Screen::width()) &&
            r.y <= static_cast<float>(engine::Screen::height());
-}
-
-// Pixels snapped outward, so neighbouring tiles meet without seams.
-SDL_Rect Snapped(const SDL_FRect& r) {
-    const int x0 = static_cast<int>(std::floor(r.x));
-    const int y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w));
-    const int y1 = static_cast<int>(std::ceil(r.y + r.h));
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 SDL_FRect ToSdl(const engine::Rect& r) {
@@ -76,152 +58,45 @@ bool StartsOwnSorting(const engine::GameObject& object) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, bool releaseArtPixels)
+Renderer::Renderer(SDL_Renderer* renderer, bool window)
     : renderer_(renderer),
       prescale_(false),
-      releaseArtPixels_(releaseArtPixels),
+      window_(window),
       text_(renderer),
-      rawImages_(renderer) {
+      rawImages_(renderer),
+      sprites_(renderer),
+      shapes_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    tiles_ = std::make_unique<ArtTileCache>(renderer, prescale_, !window);
 }
 
 Renderer::~Renderer() {
     UseArt(nullptr);
-    for (auto& [key, texture] : rounded_) SDL_DestroyTexture(texture);
-    if (ring_) SDL_DestroyTexture(ring_);
 }
 
 void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
     if (art == art_) return;
-    for (auto& [image, texture] : artTextures_) SDL_DestroyTexture(texture);
-    artTextures_.clear();
-    for (auto& [image, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
-    scaled_.clear();
+    for (auto& [cat, sprite] : catSprites_) SDL_DestroyTexture(sprite.texture);
+    catSprites_.clear();
     art_ = art;
+    tiles_->Use(art, window_);
 }
 
-SDL_Texture* Renderer::TextureOf(ArtImage& image) {
-    if (auto it = artTextures_.find(&image); it != artTextures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (!image.empty()) {
-        // Streaming on a software renderer: locking it hands out its pixels for pre-scaling.
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                    prescale_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                    image.width, image.height);
-        if (texture) {
-            SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            if (releaseArtPixels_) std::vector<std::uint32_t>().swap(image.pixels);
-        }
+SDL_Texture* Renderer::CatSprite(int cat, int pixels) {
+    Sprite& sprite = catSprites_[cat];
+    if (sprite.texture && sprite.pixels >= pixels) return sprite.texture;
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    const SceneCat& painted = art_->cats()[static_cast<std::size_t>(cat)];
+    const ArtImage image = CatPainter::Picture(painted.art, painted.coat, pixels);
+    sprite.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels, pixels);
+    sprite.pixels = pixels;
+    if (sprite.texture) {
+        SDL_UpdateTexture(sprite.texture, nullptr, image.pixels.data(), pixels * 4);
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
     }
-    artTextures_[&image] = texture;
-    return texture;
-}
-
-SDL_Texture* Renderer::ScaledOf(ArtImage& image, int width, int height) {
-    auto it = scaled_.find(&image);
-    if (it != scaled_.end() && it->second.width == width && it->second.height == height)
-        return it->second.texture;
-    if (it != scaled_.end()) {
-        SDL_DestroyTexture(it->second.texture);
-        scaled_.erase(it);
-    }
-    if (width <= 0 || height <= 0) return nullptr;
-    // Scaled from the unscaled texture: the one copy of the pixels a window keeps.
-    SDL_Texture* unscaled = TextureOf(image);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!unscaled || SDL_LockTexture(unscaled, nullptr, &pixels, &pitch) != 0) return nullptr;
-    int w = 0, h = 0;
-    SDL_QueryTexture(unscaled, nullptr, nullptr, &w, &h);
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* texture = nullptr;
-    if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
-        texture = SDL_CreateTextureFromSurface(renderer_, target);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
-    SDL_UnlockTexture(unscaled);
-    scaled_[&image] = Scaled{texture, width, height};
-    return texture;
-}
-
-void Renderer::DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Rect steady) {
-    SDL_Texture* texture = nullptr;
-    SDL_Rect dst = Snapped(at);
-    if (zoomSteady_) {
-        texture = ScaledOf(image, steady.w, steady.h);
-        dst = steady;
-    }
-    if (!texture) {
-        texture = TextureOf(image);
-        dst = Snapped(at);
-    }
-    if (!texture) return;
-    // Opaque scenery is copied: blending it would cost the software renderer per pixel.
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-}
-
-SDL_Texture* Renderer::RoundedRect(int width, int height, int radius) {
-    const auto key = std::make_tuple(width, height, radius);
-    if (auto it = rounded_.find(key); it != rounded_.end()) return it->second;
-    if (rounded_.size() >= kMaxRoundedTextures) {
-        for (auto& [k, texture] : rounded_) SDL_DestroyTexture(texture);
-        rounded_.clear();
-    }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    const double r = std::min({static_cast<double>(radius), width / 2.0, height / 2.0});
-    const double pi = std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, width - r, r, r, -pi / 2, 0);
-    cairo_arc(cr, width - r, height - r, r, 0, pi / 2);
-    cairo_arc(cr, r, height - r, r, pi / 2, pi);
-    cairo_arc(cr, r, r, r, pi, 1.5 * pi);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    ArtImage image = CairoImage::ToArtImage(surface);
-    cairo_surface_destroy(surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    return rounded_[key] = texture;
-}
-
-SDL_Texture* Renderer::Ring() {
-    if (ring_) return ring_;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kRingTexels, kRingTexels);
-    cairo_t* cr = cairo_create(surface);
-    const double c = kRingTexels / 2.0;
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_set_line_width(cr, kRingTexels * 0.09);
-    cairo_arc(cr, c, c, c * 0.86, 0, 2 * std::numbers::pi);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_set_line_width(cr, kRingTexels * 0.04);
-    cairo_arc(cr, c, c, c * 0.86, 0, 2 * std::numbers::pi);
-    cairo_stroke(cr);
-    cairo_destroy(cr);
-    ArtImage image = CairoImage::ToArtImage(surface);
-    cairo_surface_destroy(surface);
-    ring_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kRingTexels,
-                              kRingTexels);
-    if (ring_) {
-        SDL_UpdateTexture(ring_, nullptr, image.pixels.data(), kRingTexels * 4);
-        SDL_SetTextureBlendMode(ring_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(ring_, Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b);
-    }
-    return ring_;
+    return sprite.texture;
 }
 
 void Renderer::Draw(const engine::SceneManager& scenes) {
@@ -245,10 +120,11 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     if (world) DrawWorld(*world, *camera);
     DrawCanvases();
     text_.EndFrame();
+    sprites_.EndFrame();
 }
 
 bool Renderer::CoversScreen(const engine::Camera& camera) const {
-    const engine::Rect& b = art_->bounds;
+    const engine::Rect& b = art_->bounds();
     const SDL_FRect at = ToScreen(camera, b.center(), {b.width, b.height});
     return at.x <= 0 && at.y <= 0 && at.x + at.w >= static_cast<float>(engine::Screen::width()) &&
            at.y + at.h >= static_cast<float>(engine::Screen::height());
@@ -257,28 +133,8 @@ bool Renderer::CoversScreen(const engine::Camera& camera) const {
 void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camera) {
     // Pixels per world unit; pre-scaled art is remade only once the zoom holds for a frame.
     const float zoom = static_cast<float>(engine::Screen::height()) / (2 * camera.orthographicSize);
-    zoomSteady_ = prescale_ && zoom == previousZoom_;
+    const bool steady = zoom == previousZoom_;
     previousZoom_ = zoom;
-    if (zoomSteady_ && zoom != scaledZoom_) {
-        for (auto& [image, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
-        scaled_.clear();
-        scaledZoom_ = zoom;
-    }
-    // Pre-scaled pieces get one size per zoom, a pixel larger than their share so that
-    // neighbouring tiles overlap instead of leaving seams as the view pans.
-    auto steadyRect = [&](const SDL_FRect& at, glm::vec2 worldSize) {
-        return SDL_Rect{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
-                        static_cast<int>(std::ceil(worldSize.x * zoom)) + 1,
-                        static_cast<int>(std::ceil(worldSize.y * zoom)) + 1};
-    };
-    auto drawTiles = [&](std::vector<ArtTile>& tiles, bool opaque) {
-        for (auto& tile : tiles) {
-            const glm::vec2 size{tile.world.width, tile.world.height};
-            const SDL_FRect at = ToScreen(camera, tile.world.center(), size);
-            if (OnScreen(at)) DrawArt(tile.image, at, opaque, steadyRect(at, size));
-        }
-    };
-    if (art_) drawTiles(art_->back, true);
 
     std::vector<engine::MeshRenderer*> renderers;
     for (auto* root : scene.GetRootGameObjects())
@@ -287,41 +143,54 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
 
+    // A cat is painted into the tiles while its drawing is untinted; one that fades (found) is
+    // drawn over them instead, and the tiles under it are repainted without it.
     std::vector<const engine::MeshRenderer*> outlines;
+    std::vector<std::pair<int, glm::vec4>> sprites;
+    std::vector<bool> shown(art_ ? art_->cats().size() : 0, false);
     for (auto* r : renderers) {
         if (r->art == "outline") {
             outlines.push_back(r);
             continue;
         }
         if (!art_) continue;
-        const glm::vec2 position{r->gameObject().transform().position()};
-        auto* cat = const_cast<PaintedCat*>(art_->CatNear(position));
-        if (!cat) continue;
+        const int cat = art_->CatNear(glm::vec2{r->gameObject().transform().position()});
+        if (cat < 0) continue;
         const glm::vec4 tint =
             r->HasOwnMaterial() ? r->material().GetColor("_Color") : r->sharedMaterial->GetColor("_Color");
-        if (tint.a <= 0) continue;
-        const SDL_FRect at = ToScreen(camera, cat->position, {cat->size, cat->size});
-        if (!OnScreen(at)) continue;
-        SDL_Texture* texture = zoomSteady_ ? ScaledOf(cat->image, steadyRect(at, {cat->size, cat->size}).w,
-                                                      steadyRect(at, {cat->size, cat->size}).h)
-                                           : nullptr;
-        const SDL_Rect dst = texture ? steadyRect(at, {cat->size, cat->size}) : Snapped(at);
-        if (!texture) texture = TextureOf(cat->image);
-        if (!texture) continue;
-        SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-        SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+        if (tint == glm::vec4(1.0f))
+            shown[static_cast<std::size_t>(cat)] = true;
+        else if (tint.a > 0)
+            sprites.emplace_back(cat, tint);
+    }
+    if (art_) {
+        const engine::Rect& b = art_->bounds();
+        tiles_->ShowCats(shown);
+        tiles_->Draw(ToScreen(camera, b.center(), {b.width, b.height}), zoom, steady);
     }
 
-    if (art_) drawTiles(art_->front, false);
+    for (const auto& [cat, tint] : sprites) {
+        const SceneCat& painted = art_->cats()[static_cast<std::size_t>(cat)];
+        const SDL_FRect at = ToScreen(camera, painted.position, {painted.size, painted.size});
+        if (!OnScreen(at)) continue;
+        const int pixels = std::clamp(static_cast<int>(std::ceil(at.w)), 8, 1024);
+        SDL_Texture* texture = CatSprite(cat, pixels);
+        if (!texture) continue;
+        SDL_SetTextureColorMod(texture, UIColour::Byte(tint.r), UIColour::Byte(tint.g),
+                               UIColour::Byte(tint.b));
+        SDL_SetTextureAlphaMod(texture, UIColour::Byte(tint.a));
+        const SDL_Rect dst = ArtTileCache::Snapped(at);
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    }
 
     // Hint outlines go over the front scenery: a hint must be seen even where a bush hides the cat.
     for (const auto* r : outlines) {
         const glm::vec2 position{r->gameObject().transform().position()};
-        const PaintedCat* cat = art_ ? art_->CatNear(position) : nullptr;
-        const float size = (cat ? cat->size : 2.0f) * 1.35f;
-        const SDL_FRect at = ToScreen(camera, cat ? cat->position : position, {size, size});
-        if (SDL_Texture* ring = Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
+        const int cat = art_ ? art_->CatNear(position) : -1;
+        const SceneCat* painted = cat >= 0 ? &art_->cats()[static_cast<std::size_t>(cat)] : nullptr;
+        const float size = (painted ? painted->size : 2.0f) * 1.35f;
+        const SDL_FRect at = ToScreen(camera, painted ? painted->position : position, {size, size});
+        if (SDL_Texture* ring = shapes_.Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
     }
 }
 
@@ -342,62 +211,36 @@ void Renderer::DrawUIObject(const engine::GameObject& object) {
     const auto group = engine::CanvasGroup::EffectiveFor(object);
     if (group.alpha <= 0) return;
 
-    if (auto* raw = object.GetComponent<extensions::RawImage>(); raw && raw->enabled())
-        rawImages_.Draw(*raw, ToSdl(engine::UIRaycast::ScreenRect(object)), group.alpha);
-    auto* image = object.GetComponent<engine::Image>();
-    auto* label = object.GetComponent<engine::Label>();
-    if ((image && image->enabled()) || (label && label->enabled())) {
-        const SDL_FRect rect = ToSdl(engine::UIRaycast::ScreenRect(object));
-        if (image && image->enabled()) {
-            glm::vec4 colour = image->color;
-            const auto* button = object.GetComponent<engine::Button>();
-            if (button) {
-                const glm::vec2 pointer{engine::Input::mousePosition()};
-                const float h = static_cast<float>(engine::Screen::height());
-                const bool over = pointer.x >= rect.x && pointer.x <= rect.x + rect.w &&
-                                  h - pointer.y >= rect.y && h - pointer.y <= rect.y + rect.h;
-                if (!button->IsInteractable())
-                    colour.a *= Theme::disabledAlpha;
-                else if (over && engine::Input::GetMouseButton())
-                    colour = glm::vec4(glm::vec3(colour) * Theme::pressedShade, colour.a);
-            }
-            const float fill = image->type == engine::Image::Type::Filled ? image->fillAmount() : 1.0f;
-            const Uint8 alpha = Byte(colour.a * group.alpha);
-            if (alpha > 0 && fill > 0 && rect.w >= 1 && rect.h >= 1) {
-                if (image->sprite.empty()) {
-                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, Byte(colour.r), Byte(colour.g), Byte(colour.b), alpha);
-                    const SDL_FRect filled{rect.x, rect.y, rect.w * fill, rect.h};
-                    SDL_RenderFillRectF(renderer_, &filled);
-                } else {
-                    const int w = static_cast<int>(std::lround(rect.w));
-                    const int hgt = static_cast<int>(std::lround(rect.h));
-                    const float scale = static_cast<float>(engine::Screen::width()) / 1080.0f;
-                    const int radius =
-                        image->sprite == "circle"
-                            ? std::min(w, hgt) / 2
-                            : static_cast<int>((button ? Theme::buttonRadius : Theme::cornerRadius) * scale);
-                    if (SDL_Texture* texture = RoundedRect(w, hgt, radius)) {
-                        SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
-                        SDL_SetTextureAlphaMod(texture, alpha);
-                        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(static_cast<float>(w) * fill)),
-                                           hgt};
-                        const SDL_FRect dst{rect.x, rect.y, rect.w * fill, rect.h};
-                        SDL_RenderCopyF(renderer_, texture, &src, &dst);
-                    }
-                }
-            }
+    std::optional<UIDrawContext> context;
+    for (const auto& component : object.components()) {
+        const UIDrawTable::DrawFunction draw = UIDrawTable::Find(*component);
+        if (!draw) continue;
+        if (!context) {
+            context.emplace(UIDrawContext{renderer_, text_, sprites_, shapes_, rawImages_, &object,
+                                          ToSdl(engine::UIRaycast::ScreenRect(object)), group.alpha,
+                                          engine::UIRaycast::ScaleOf(object)});
         }
-        if (label && label->enabled()) {
-            const Rgba colour{Byte(label->color.r), Byte(label->color.g), Byte(label->color.b), 255};
-            text_.Draw(label->text, label->fontSize, label->autoSize, rect, colour,
-                       label->color.a * group.alpha);
-        }
+        draw(*context, *component);
+    }
+
+    // A rect mask clips its subtree to its rectangle, within any clip already in force.
+    const auto* mask = object.GetComponent<engine::RectMask>();
+    const bool clips = mask && mask->enabled();
+    SDL_Rect outer{};
+    const bool hadClip = clips && SDL_RenderIsClipEnabled(renderer_);
+    if (clips) {
+        if (hadClip) SDL_RenderGetClipRect(renderer_, &outer);
+        SDL_Rect own = Snapped(ToSdl(engine::UIRaycast::ScreenRect(object)));
+        SDL_Rect clip = own;
+        if (hadClip && !SDL_IntersectRect(&own, &outer, &clip)) clip = {0, 0, 0, 0};
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &clip);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         const engine::GameObject& child = object.GetChild(i);
         if (!StartsOwnSorting(child)) DrawUIObject(child);
     }
+    if (clips) SDL_RenderSetClipRect(renderer_, hadClip ? &outer : nullptr);
 }
 
 }  // namespace catnook::frontend

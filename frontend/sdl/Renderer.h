@@ -1,16 +1,17 @@
 #pragma once
 // Draws a frame of the engine on an SDL renderer: the painted level art and the world's
-// renderers through the level camera, then the canvases in sorting order. Works the same on a
+// renderers through the level camera, then the canvases in sorting order, each UI component by
+// the function the UIDrawTable holds for its kind. Works the same on a
 // window's renderer and on the software renderer of a screenshot.
 
 #include <SDL.h>
 
-#include <map>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 
 #include "frontend/sdl/RawImageDrawer.h"
+#include "frontend/sdl/ShapeCache.h"
+#include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/TextRenderer.h"
 
 namespace engine {
@@ -22,16 +23,17 @@ class SceneManager;
 
 namespace catnook::frontend {
 
-struct ArtImage;
+class ArtTileCache;
 class PaintedLevelArt;
 
 class Renderer {
 public:
     // On a software renderer the art is drawn pre-scaled to the current zoom (scaling every
-    // frame on the CPU costs more than the rest of the frame). releaseArtPixels frees painted
-    // pixels once they are textures, so a window holds one copy of its level's art; renderers
-    // that come and go over the same art (screenshots) keep them.
-    Renderer(SDL_Renderer* renderer, bool releaseArtPixels);
+    // frame on the CPU costs more than the rest of the frame). A window's renderer has its art
+    // tiles painted in the background (coarser ones stand in meanwhile) and frees the level's
+    // painted pixels once they are textures, so it holds one copy; other renderers (screenshots)
+    // wait for every tile a frame shows and leave the level's pixels for the next one.
+    Renderer(SDL_Renderer* renderer, bool window);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -44,33 +46,25 @@ private:
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
     void DrawCanvases();
     void DrawUIObject(const engine::GameObject& object);
-    SDL_Texture* TextureOf(ArtImage& image);
-    // The image scaled to width x height, made once per zoom; null when its pixels are gone.
-    SDL_Texture* ScaledOf(ArtImage& image, int width, int height);
-    // Draws an art image over a screen rectangle, pre-scaled while the zoom holds still.
-    void DrawArt(ArtImage& image, const SDL_FRect& at, bool opaque, SDL_Rect steady);
-    SDL_Texture* RoundedRect(int width, int height, int radius);
-    SDL_Texture* Ring();
+    // A cat drawn over the tiles (while it fades out), painted at about its size on screen.
+    SDL_Texture* CatSprite(int cat, int pixels);
     void UseArt(const std::shared_ptr<PaintedLevelArt>& art);
 
     SDL_Renderer* renderer_;
     bool prescale_;
-    bool releaseArtPixels_;
-    struct Scaled {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-    };
-    std::unordered_map<const ArtImage*, Scaled> scaled_;
-    float scaledZoom_ = 0;
+    bool window_;
     float previousZoom_ = 0;
-    bool zoomSteady_ = false;
     TextRenderer text_;
     RawImageDrawer rawImages_;
+    SpriteCache sprites_;
+    ShapeCache shapes_;
     std::shared_ptr<PaintedLevelArt> art_;
-    std::unordered_map<const ArtImage*, SDL_Texture*> artTextures_;
-    std::map<std::tuple<int, int, int>, SDL_Texture*> rounded_;
-    SDL_Texture* ring_ = nullptr;
+    std::unique_ptr<ArtTileCache> tiles_;
+    struct Sprite {
+        SDL_Texture* texture = nullptr;
+        int pixels = 0;
+    };
+    std::unordered_map<int, Sprite> catSprites_;
 };
 
 }  // namespace catnook::frontend

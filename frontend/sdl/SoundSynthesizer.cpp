@@ -106,6 +106,10 @@ constexpr Mood kMoods[SoundSynthesizer::kMusicLoops] = {
     {60, 84, {0, 5, 3, 4}, false},
     {57, 76, {0, 3, 5, 4}, true},
     {65, 92, {0, 3, 4, 0}, false},
+    // Bakery: a bright, bustling major; attic: slow and dusky minor; winter market: a waltzing lilt.
+    {62, 104, {0, 4, 5, 3}, false},
+    {55, 66, {0, 5, 3, 6}, true},
+    {64, 88, {0, 5, 1, 4}, false},
 };
 
 float Degree(const Mood& mood, int degree) {
@@ -198,18 +202,11 @@ std::shared_ptr<engine::AudioClip> SoundSynthesizer::Make(const std::string& nam
 
 void SoundSynthesizer::Install(engine::Engine& engine) {
     auto& resources = engine.resources();
-    auto music = resources.Load<AudioData>("Music");
     for (const char* name : {"Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"})
         if (auto data = resources.Load<AudioData>(name)) data->clip = Make(name);
     for (int i = 0; i < kMusicLoops; ++i) {
         const std::string name = MusicName(i);
-        auto data = resources.Load<AudioData>(name);
-        if (!data && music) {
-            // Further settings' loops play like the first one.
-            data = std::make_shared<AudioData>(*music);
-            resources.Add<AudioData>(name, data);
-        }
-        if (data) data->clip = Make(name);
+        if (auto data = resources.Load<AudioData>(name)) data->clip = Make(name);
     }
 }
 

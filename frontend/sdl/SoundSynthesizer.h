@@ -16,8 +16,8 @@ namespace catnook::frontend {
 class SoundSynthesizer {
 public:
     static constexpr int kSampleRate = 48000;
-    // Music loops for the settings: "Music", then "Music2", "Music3".
-    static constexpr int kMusicLoops = 3;
+    // Music loops for the settings: "Music", then "Music2" .. "Music6".
+    static constexpr int kMusicLoops = 6;
 
     static void Install(engine::Engine& engine);
     // One sound by resource name; null for a name it does not make.

@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -54,7 +55,7 @@ Loaded Load(const std::filesystem::path& file) {
         g_object_unref(handle);
         return {nullptr, "has no viewBox or size"};
     }
-    return {std::make_shared<SvgDrawing>(std::move(bytes), handle, size), {}};
+    return {std::make_shared<SvgDrawing>(handle, size), {}};
 }
 
 struct Cache {
@@ -70,37 +71,97 @@ Cache& cache() {
 
 }  // namespace
 
-SvgDrawing::SvgDrawing(std::string bytes, RsvgHandle* parsed, glm::vec2 size)
-    : bytes_(std::move(bytes)), size_(size), idle_{parsed} {}
+SvgDrawing::SvgDrawing(RsvgHandle* parsed, glm::vec2 size) : size_(size), parsed_(parsed) {}
 
 SvgDrawing::~SvgDrawing() {
-    for (RsvgHandle* handle : idle_) g_object_unref(handle);
+    for (cairo_surface_t* recording : idle_) cairo_surface_destroy(recording);
+    g_object_unref(parsed_);
 }
 
-RsvgHandle* SvgDrawing::Take() const {
+cairo_surface_t* SvgDrawing::Take() const {
+    std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+        cairo_surface_t* recording = idle_.back();
+        idle_.pop_back();
+        return recording;
+    }
+    // Strokes and filters may reach past the viewBox: record a margin around it.
+    const cairo_rectangle_t extents{-size_.x * 0.5, -size_.y * 0.5, size_.x * 2.0, size_.y * 2.0};
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* cr = cairo_create(recording);
+    const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+    rsvg_handle_render_document(parsed_, cr, &viewport, nullptr);
+    cairo_destroy(cr);
+    return recording;
+}
+
+void SvgDrawing::Give(cairo_surface_t* recording) const {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(recording);
+}
+
+namespace {
+// The margin around the viewBox a picture keeps, for strokes that reach past it.
+constexpr double kMargin = 0.1;
+}  // namespace
+
+std::shared_ptr<const SvgDrawing::Picture> SvgDrawing::PictureAt(int exponent) const {
     {
         std::lock_guard lock(mutex_);
-        if (!idle_.empty()) {
-            RsvgHandle* handle = idle_.back();
-            idle_.pop_back();
-            return handle;
-        }
+        if (auto it = pictures_.find(exponent); it != pictures_.end()) return it->second;
     }
-    // The bytes parsed once already, so this succeeds.
-    return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes_.data()), bytes_.size(), nullptr);
-}
-
-void SvgDrawing::Give(RsvgHandle* handle) const {
+    const double scale = std::ldexp(1.0, exponent);
+    auto picture = std::make_shared<Picture>();
+    picture->width = static_cast<int>(std::ceil(size_.x * (1 + 2 * kMargin) * scale));
+    picture->height = static_cast<int>(std::ceil(size_.y * (1 + 2 * kMargin) * scale));
+    picture->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, picture->width);
+    picture->pixels.assign(
+        static_cast<std::size_t>(picture->stride) * static_cast<std::size_t>(picture->height), 0);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        picture->pixels.data(), CAIRO_FORMAT_ARGB32, picture->width, picture->height, picture->stride);
+    cairo_surface_t* recording = Take();
+    cairo_t* cr = cairo_create(target);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, size_.x * kMargin, size_.y * kMargin);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    Give(recording);
     std::lock_guard lock(mutex_);
-    idle_.push_back(handle);
+    return pictures_.emplace(exponent, std::move(picture)).first->second;
 }
 
 void SvgDrawing::Paint(cairo_t* cr) const {
-    RsvgHandle* handle = Take();
-    if (!handle) return;
-    const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-    rsvg_handle_render_document(handle, cr, &viewport, nullptr);
-    Give(handle);
+    // Texels per SVG unit on the target.
+    double ux = 1, uy = 0, vx = 0, vy = 1;
+    cairo_user_to_device_distance(cr, &ux, &uy);
+    cairo_user_to_device_distance(cr, &vx, &vy);
+    const double density = std::max(std::hypot(ux, uy), std::hypot(vx, vy));
+    if (density > 0 && size_.x * size_.y * density * density <= kPictureTexels) {
+        const int exponent = static_cast<int>(std::ceil(std::log2(density)));
+        auto picture = PictureAt(exponent);
+        // A surface of this thread's own over the shared, read-only pixels.
+        cairo_surface_t* source = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(picture->pixels.data()), CAIRO_FORMAT_ARGB32, picture->width,
+            picture->height, picture->stride);
+        const double scale = std::ldexp(1.0, -exponent);
+        cairo_save(cr);
+        cairo_translate(cr, -size_.x * kMargin, -size_.y * kMargin);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(source);
+        return;
+    }
+    cairo_surface_t* recording = Take();
+    cairo_save(cr);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    Give(recording);
 }
 
 std::shared_ptr<const SvgDrawing> SvgLibrary::Get(const std::filesystem::path& artFolder,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,12 +12,13 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _RsvgHandle RsvgHandle;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace catnook::frontend {
 
 class SvgDrawing {
 public:
-    SvgDrawing(std::string bytes, RsvgHandle* parsed, glm::vec2 size);
+    SvgDrawing(RsvgHandle* parsed, glm::vec2 size);
     ~SvgDrawing();
     SvgDrawing(const SvgDrawing&) = delete;
     SvgDrawing& operator=(const SvgDrawing&) = delete;
@@ -26,15 +28,31 @@ public:
     // Paints the viewBox over (0,0)-size() of cr's user space, y down.
     void Paint(cairo_t* cr) const;
 
-private:
-    RsvgHandle* Take() const;
-    void Give(RsvgHandle* handle) const;
+    // Drawings this small on the target (in texels) are painted from a picture made once per
+    // power-of-two density: at coarse densities a drawing's many small shapes would cost more
+    // than its texels.
+    static constexpr double kPictureTexels = 256.0 * 256.0;
 
-    std::string bytes_;
+private:
+    cairo_surface_t* Take() const;
+    void Give(cairo_surface_t* recording) const;
+
     glm::vec2 size_;
-    // A parsed document renders on one thread at a time: each painting thread borrows its own.
+    RsvgHandle* parsed_;
+    // The drawing recorded as cairo operations: replaying them is many times cheaper than
+    // rendering the document again for every tile. A recording is used by one thread at a time,
+    // so each painting thread borrows its own.
     mutable std::mutex mutex_;
-    mutable std::vector<RsvgHandle*> idle_;
+    mutable std::vector<cairo_surface_t*> idle_;
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+        std::vector<unsigned char> pixels;
+    };
+    // By the power of two of texels per SVG unit; read-only once made.
+    mutable std::map<int, std::shared_ptr<const Picture>> pictures_;
+    std::shared_ptr<const Picture> PictureAt(int exponent) const;
 };
 
 class SvgLibrary {

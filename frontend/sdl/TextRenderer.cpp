@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "frontend/sdl/RichText.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Label.h"
+#include "frontend/sdl/TtfFontMetrics.h"
 
 namespace catnook::frontend {
-
-namespace {
-constexpr int kMeasurePixels = 64;
-}
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
@@ -24,6 +22,8 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     boldPath_ = FindFont(true);
     if (!regularPath_)
         engine::Log::Error("No TrueType font found (install fonts-dejavu-core); labels are not drawn");
+    else if (const auto* metrics = TtfFontMetrics::Shared())
+        engine::FontMetrics::Use(metrics);
 }
 
 TextRenderer::~TextRenderer() {
@@ -60,70 +60,75 @@ TTF_Font* TextRenderer::Font(int pixels, bool bold) {
     return font;
 }
 
-int TextRenderer::FitPixels(const std::string& text, const SDL_FRect& rect) {
-    const auto lines = RichText::Parse(text);
-    int widest = 1;
-    for (const auto& line : lines) {
-        int lineWidth = 0;
-        for (const auto& run : line) {
-            int w = 0, h = 0;
-            if (TTF_Font* font = Font(kMeasurePixels, run.bold)) TTF_SizeUTF8(font, run.text.c_str(), &w, &h);
-            lineWidth += w;
-        }
-        widest = std::max(widest, lineWidth);
-    }
-    const float byHeight = rect.h * Theme::autoTextFill / static_cast<float>(lines.size());
-    const float byWidth = static_cast<float>(kMeasurePixels) * rect.w * 0.94f / static_cast<float>(widest);
-    return static_cast<int>(std::clamp(std::min(byHeight, byWidth), Theme::minTextSize, Theme::maxTextSize));
-}
-
-TextRenderer::Cached* TextRenderer::Render(const std::string& text, int pixels, Rgba colour) {
+TextRenderer::Cached* TextRenderer::Render(const engine::Label& label, const SDL_FRect& rect, float scale,
+                                           Rgba colour) {
+    const glm::vec2 size{rect.w / scale, rect.h / scale};
+    const engine::TextLayout& layout = label.Layout(size);
+    const int pixels =
+        static_cast<int>(std::clamp(std::round(layout.fontSize * scale), 1.0f, 4 * Theme::maxTextSize));
     const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-    Key key{text, pixels, rgb};
+    const auto style = label.Style();
+    const int styleBits = static_cast<int>(style.alignment) | static_cast<int>(style.verticalAlignment) << 2 |
+                          (style.wrap ? 16 : 0);
+    Key key{label.text, pixels, static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h)),
+            styleBits,  rgb};
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.used = true;
         return &it->second;
     }
 
+    // Runs of one style on one line, each rendered where its first character was laid out.
     struct Piece {
         SDL_Surface* surface;
         int x, y;
     };
     std::vector<Piece> pieces;
-    int width = 0, y = 0;
-    for (const auto& line : RichText::Parse(text)) {
-        int x = 0, lineHeight = 0;
-        for (const auto& run : line) {
-            TTF_Font* font = Font(pixels, run.bold);
-            if (!font) continue;
-            const Rgba c = run.color.value_or(colour);
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
-            if (!s) continue;
-            pieces.push_back({s, x, y});
-            x += s->w;
-            lineHeight = std::max(lineHeight, s->h);
+    const auto& chars = layout.characters;
+    for (std::size_t i = 0; i < chars.size();) {
+        std::size_t j = i;
+        std::string text;
+        while (j < chars.size() && chars[j].line == chars[i].line && chars[j].bold == chars[i].bold &&
+               chars[j].color == chars[i].color)
+            text += chars[j++].text;
+        TTF_Font* font = Font(pixels, chars[i].bold);
+        const Rgba c =
+            chars[i].color ? Rgba{chars[i].color->r, chars[i].color->g, chars[i].color->b, 255} : colour;
+        if (font && text.find_first_not_of(' ') != std::string::npos) {
+            if (SDL_Surface* surface =
+                    TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{c.r, c.g, c.b, 255})) {
+                const int top = static_cast<int>(std::lround((size.y - chars[i].position.y) * scale -
+                                                             static_cast<float>(TTF_FontAscent(font))));
+                pieces.push_back({surface, static_cast<int>(std::lround(chars[i].position.x * scale)), top});
+            }
         }
-        if (TTF_Font* font = Font(pixels, false); font && lineHeight == 0)
-            lineHeight = TTF_FontLineSkip(font);
-        width = std::max(width, x);
-        y += lineHeight;
+        i = j;
     }
     Cached cached;
-    if (width > 0 && y > 0) {
-        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pieces.empty()) {
+        int x0 = pieces[0].x, y0 = pieces[0].y, x1 = x0, y1 = y0;
+        for (auto& p : pieces) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x + p.surface->w);
+            y1 = std::max(y1, p.y + p.surface->h);
+        }
+        SDL_Surface* canvas =
+            SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888);
         if (canvas) {
             SDL_FillRect(canvas, nullptr, 0);
             for (auto& p : pieces) {
                 // Runs sit side by side: copying keeps their edge alpha, blending onto the
                 // transparent canvas would darken it.
                 SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
-                SDL_Rect at{p.x, p.y, p.surface->w, p.surface->h};
+                SDL_Rect at{p.x - x0, p.y - y0, p.surface->w, p.surface->h};
                 SDL_BlitSurface(p.surface, nullptr, canvas, &at);
             }
             cached.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
             SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-            cached.width = width;
-            cached.height = y;
+            cached.x = x0;
+            cached.y = y0;
+            cached.width = x1 - x0;
+            cached.height = y1 - y0;
             SDL_FreeSurface(canvas);
         }
     }
@@ -131,17 +136,13 @@ TextRenderer::Cached* TextRenderer::Render(const std::string& text, int pixels, 
     return &(cache_[std::move(key)] = cached);
 }
 
-void TextRenderer::Draw(const std::string& text, float fontSize, bool autoSize, const SDL_FRect& rect,
-                        Rgba colour, float alpha) {
-    if (!regularPath_ || text.empty() || alpha <= 0) return;
-    const int pixels = autoSize
-                           ? FitPixels(text, rect)
-                           : static_cast<int>(std::clamp(std::round(fontSize), 1.0f, Theme::maxTextSize * 2));
-    Cached* cached = Render(text, pixels, colour);
+void TextRenderer::Draw(const engine::Label& label, const SDL_FRect& rect, float scale, Rgba colour,
+                        float alpha) {
+    if (!regularPath_ || label.text.empty() || alpha <= 0 || scale <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    Cached* cached = Render(label, rect, scale, colour);
     if (!cached->texture) return;
     SDL_SetTextureAlphaMod(cached->texture, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255));
-    const SDL_FRect at{rect.x + (rect.w - static_cast<float>(cached->width)) / 2,
-                       rect.y + (rect.h - static_cast<float>(cached->height)) / 2,
+    const SDL_FRect at{rect.x + static_cast<float>(cached->x), rect.y + static_cast<float>(cached->y),
                        static_cast<float>(cached->width), static_cast<float>(cached->height)};
     SDL_RenderCopyF(renderer_, cached->texture, nullptr, &at);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Labels through SDL2_ttf: rich-text runs composed into one texture per distinct text, size and
-// colour, cached while they are drawn. The font is looked up at run time among the installed
-// DejaVu fonts (fonts-dejavu-core), then any TrueType font under /usr/share/fonts.
+// Labels through SDL2_ttf: the label's own layout (wrapped, aligned, sized) drawn as runs of one
+// style, composed into one texture per distinct text, layout and colour, cached while drawn. The font is
+// looked up at run time among the installed DejaVu fonts (fonts-dejavu-core), then any TrueType font under
+// /usr/share/fonts.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,6 +14,10 @@
 #include <tuple>
 
 #include "frontend/sdl/Theme.h"
+
+namespace engine {
+class Label;
+}
 
 namespace catnook::frontend {
 
@@ -26,24 +31,25 @@ public:
     static std::optional<std::filesystem::path> FindFont(bool bold);
     bool available() const { return regularPath_.has_value(); }
 
-    // Draws text centred in rect (renderer pixels, y down). autoSize fits it to the rectangle.
-    void Draw(const std::string& text, float fontSize, bool autoSize, const SDL_FRect& rect, Rgba colour,
-              float alpha);
+    // Draws the label in rect (renderer pixels, y down), scale being pixels per layout unit.
+    void Draw(const engine::Label& label, const SDL_FRect& rect, float scale, Rgba colour, float alpha);
     // Drops textures not drawn since the previous call.
     void EndFrame();
 
 private:
     struct Cached {
         SDL_Texture* texture = nullptr;
+        // The texture's top left corner from the rectangle's, in pixels.
+        int x = 0;
+        int y = 0;
         int width = 0;
         int height = 0;
         bool used = true;
     };
-    using Key = std::tuple<std::string, int, std::uint32_t>;
+    using Key = std::tuple<std::string, int, int, int, int, std::uint32_t>;
 
     TTF_Font* Font(int pixels, bool bold);
-    Cached* Render(const std::string& text, int pixels, Rgba colour);
-    int FitPixels(const std::string& text, const SDL_FRect& rect);
+    Cached* Render(const engine::Label& label, const SDL_FRect& rect, float scale, Rgba colour);
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;

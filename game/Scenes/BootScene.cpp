@@ -30,7 +30,7 @@ void BootScene::Build(engine::Scene&) {
     loadingObject.rectTransform()->Stretch();
     auto& loading = loadingObject.AddComponent<LoadingUI>();
 
-    auto& content = GameObject::CreateUI("Content", &loadingObject);
+    auto& content = GameObject::CreateUI("content", &loadingObject);
     content.rectTransform()->Stretch();
     content.AddComponent<engine::CanvasGroup>();
     content.AddComponent<engine::Image>().color = {0.98f, 0.93f, 0.84f, 1.0f};
@@ -38,7 +38,7 @@ void BootScene::Build(engine::Scene&) {
     barBack.rectTransform()->anchorMin = barBack.rectTransform()->anchorMax = {0.5f, 0.25f};
     barBack.rectTransform()->sizeDelta = {720, 48};
     barBack.AddComponent<engine::Image>().color = {0.85f, 0.78f, 0.68f, 1.0f};
-    auto& fill = GameObject::CreateUI("Fill", &barBack);
+    auto& fill = GameObject::CreateUI("fillProggressImage", &barBack);
     fill.rectTransform()->Stretch();
     auto& fillImage = fill.AddComponent<engine::Image>();
     fillImage.type = engine::Image::Type::Filled;

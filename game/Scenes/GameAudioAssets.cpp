@@ -23,7 +23,11 @@ constexpr Placeholder kSoundEffects[] = {
     {"Collect3", 783.99f, 0.15f, 0.8f},    {"Miss", 196.0f, 0.2f, 0.7f},
     {"ButtonClick", 1046.5f, 0.05f, 0.6f}, {"Win", 880.0f, 0.6f, 0.9f},
 };
-constexpr Placeholder kMusic{"Music", 261.63f, 4.0f, 0.4f};
+// One music loop per setting; the desktop frontend synthesizes them.
+constexpr Placeholder kMusic[] = {
+    {"Music", 261.63f, 4.0f, 0.4f},  {"Music2", 220.0f, 4.0f, 0.4f}, {"Music3", 349.23f, 4.0f, 0.4f},
+    {"Music4", 293.66f, 4.0f, 0.4f}, {"Music5", 196.0f, 4.0f, 0.4f}, {"Music6", 329.63f, 4.0f, 0.4f},
+};
 }  // namespace
 
 void RegisterGameAudio(engine::Engine& engine) {
@@ -41,13 +45,13 @@ void RegisterGameAudio(engine::Engine& engine) {
         engine.resources().Add<AudioData>(p.name, std::move(data));
     };
     for (const auto& p : kSoundEffects) add(p, sounds);
-    add(kMusic, music);
+    for (const auto& p : kMusic) add(p, music);
 }
 
 std::vector<std::string> GameAudioNames() {
     std::vector<std::string> names;
     for (const auto& p : kSoundEffects) names.emplace_back(p.name);
-    names.emplace_back(kMusic.name);
+    for (const auto& p : kMusic) names.emplace_back(p.name);
     return names;
 }
 

@@ -12,7 +12,8 @@ namespace catnook {
 
 // Creates the "Music" and "Sounds" groups under master with their exposed volumes "MusicVolume"
 // and "SoundsVolume", and the sound assets "Collect1".."Collect3", "Miss", "ButtonClick", "Win"
-// (sounds) and "Music" (music). The clips are placeholder tones for now.
+// (sounds) and the setting loops "Music", "Music2".."Music6" (music). The clips are placeholder tones for
+// now.
 void RegisterGameAudio(engine::Engine& engine);
 
 // The names of those assets, for checking content that refers to them.

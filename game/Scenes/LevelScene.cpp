@@ -151,20 +151,40 @@ GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm
     return panel;
 }
 
+// A counter's icon at the left of its heads-up panel, so the number never stands bare.
+void HudIcon(GameObject& panel, const char* sprite) {
+    auto& icon = GameObject::CreateUI("Icon", &panel);
+    auto* rect = icon.rectTransform();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->pivot = {0, 0.5f};
+    rect->anchoredPosition = {18, 0};
+    rect->sizeDelta = {80, 80};
+    auto& image = icon.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.raycastTarget = false;
+}
+
+// The counter's text fills the panel right of its icon.
+void BesideIcon(engine::RectTransform& rect) {
+    rect.Stretch();
+    rect.sizeDelta = {-100, 0};
+    rect.anchoredPosition = {50, 0};
+}
+
 // The win and fail screens, switched off until the controller shows them.
 void EndScreens(GameObject& canvas) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
     winObject.rectTransform()->Stretch();
     auto& win = winObject.AddComponent<WinUI>();
-    win.content = &Panel(winObject, "Content", {1.0f, 0.95f, 0.82f, 0.92f});
+    win.content = &Panel(winObject, "content", {1.0f, 0.95f, 0.82f, 0.92f});
     win.showAudio = engine::Engine::Current().resources().Load<AudioData>("Win");
 
     auto& failObject = GameObject::CreateUI("FailUI", &canvas);
     failObject.rectTransform()->Stretch();
     auto& fail = failObject.AddComponent<FailUI>();
-    fail.content = &Panel(failObject, "Content", {0.2f, 0.16f, 0.26f, 0.9f});
-    fail.watchRVButton = &LabelledButton(*fail.content, "WatchRVButton", "Revive", {0, 120});
-    fail.tryAgainButton = &LabelledButton(*fail.content, "TryAgainButton", "Try Again", {0, -120});
+    fail.content = &Panel(failObject, "content", {0.2f, 0.16f, 0.26f, 0.9f});
+    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 120});
+    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
 }
 
 // The level canvas with the lives display the life-lost explanation points at.
@@ -181,8 +201,9 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& lifeUI = HudPanel(canvasObject, "LifeUI", {0, 1}, {40, -160});
     auto& lives = lifeUI.AddComponent<LifeUI>();
     lives.content = &lifeUI;
-    auto& lifeText = GameObject::CreateUI("LifeText", &lifeUI);
-    lifeText.rectTransform()->Stretch();
+    HudIcon(lifeUI, "heart");
+    auto& lifeText = GameObject::CreateUI("lifeText", &lifeUI);
+    BesideIcon(*lifeText.rectTransform());
     lives.lifeText = &lifeText.AddComponent<engine::Label>();
     lives.lifeText->text = fmt::format("{}", layout.levelLifeCount);
     lives.lifeText->raycastTarget = false;
@@ -192,8 +213,9 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& goalUI = HudPanel(canvasObject, "GoalUI", {1, 1}, {-40, -160});
     auto& goal = goalUI.AddComponent<GoalUI>();
     goal.content = &goalUI;
-    auto& counter = GameObject::CreateUI("CounterText", &goalUI);
-    counter.rectTransform()->Stretch();
+    HudIcon(goalUI, "cathead");
+    auto& counter = GameObject::CreateUI("counterText", &goalUI);
+    BesideIcon(*counter.rectTransform());
     goal.counterText = &counter.AddComponent<engine::Label>();
     goal.counterText->raycastTarget = false;
 

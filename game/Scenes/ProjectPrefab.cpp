@@ -39,12 +39,14 @@ T& Child(engine::GameObject& parent, const char* name) {
 
 void BuildGlobalCanvas(engine::GameObject& root) {
     auto& canvasObject = engine::GameObject::CreateUI("GlobalCanvas", &root);
-    canvasObject.AddComponent<engine::Canvas>().sortingOrder = 100;
+    // Above the scenes' canvases (0) and below the elements the mask lights (its
+    // unmaskSortingOrder, 11), so a lit element shows over the dimming.
+    canvasObject.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvasObject.AddComponent<GlobalCanvas>();
 
     auto& transitionObject = engine::GameObject::CreateUI("TransitionUI", &canvasObject);
     auto& transition = transitionObject.AddComponent<TransitionUI>();
-    auto& cover = engine::GameObject::CreateUI("Content", &transitionObject);
+    auto& cover = engine::GameObject::CreateUI("content", &transitionObject);
     cover.rectTransform()->Stretch();
     cover.AddComponent<engine::CanvasGroup>();
     cover.AddComponent<engine::Image>().color = {0.18f, 0.16f, 0.24f, 1.0f};
@@ -56,7 +58,7 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     auto& maskObject = engine::GameObject::CreateUI("MaskUI", &canvasObject);
     maskObject.rectTransform()->Stretch();
     auto& mask = maskObject.AddComponent<MaskUI>();
-    auto& dim = engine::GameObject::CreateUI("Content", &maskObject);
+    auto& dim = engine::GameObject::CreateUI("content", &maskObject);
     dim.rectTransform()->Stretch();
     dim.AddComponent<engine::CanvasGroup>();
     dim.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
@@ -67,7 +69,7 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     auto& floatingObject = engine::GameObject::CreateUI("FloatingUI", &canvasObject);
     floatingObject.rectTransform()->Stretch();
     auto& floating = floatingObject.AddComponent<FloatingUI>();
-    auto& floatingContent = engine::GameObject::CreateUI("Content", &floatingObject);
+    auto& floatingContent = engine::GameObject::CreateUI("content", &floatingObject);
     floatingContent.rectTransform()->Stretch();
     floating.content = &floatingContent;
 }

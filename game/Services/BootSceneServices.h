@@ -5,18 +5,9 @@
 
 namespace catnook {
 
-class BootSceneCanvas;
-class BootSceneController;
-class BootSceneLoader;
-
 class BootSceneServices : public engine::MonoInstaller {
 public:
     void InstallBindings(engine::Container& container) override;
-
-private:
-    BootSceneController* bootSceneController = nullptr;
-    BootSceneLoader* bootSceneLoader = nullptr;
-    BootSceneCanvas* bootSceneCanvas = nullptr;
 };
 
 }  // namespace catnook

@@ -1,6 +1,5 @@
 #include "game/Services/DailyLevelServices.h"
 
-#include "engine/object/GameObject.h"
 #include "game/Services/LevelSignals.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
@@ -8,25 +7,10 @@
 
 namespace catnook {
 
-ILevelSceneController* DailyLevelServices::BindController(engine::Container& container) {
-    controller = gameObject().GetComponentInChildren<DailyLevelController>(true);
-    container.Bind<ILevelSceneController>(controller);
-    return controller;
-}
-
-void DailyLevelServices::BindAfterWand(engine::Container& container) {
-    container.Bind(levelTimerManager = gameObject().GetComponentInChildren<LevelTimerManager>(true));
-}
-
-ILevelCanvas* DailyLevelServices::BindCanvas(engine::Container& container) {
-    dailyLevelCanvas = gameObject().GetComponentInChildren<DailyLevelCanvas>(true);
-    container.Bind<ILevelCanvas>(dailyLevelCanvas);
-    container.Bind(dailyLevelCanvas);
-    return dailyLevelCanvas;
-}
-
-void DailyLevelServices::InitializeAfterWand() {
-    levelTimerManager->Initialize();
+void DailyLevelServices::DeclareScopeServices(engine::Container& container) {
+    Service<DailyLevelController, ILevelSceneController>(container, kController);
+    Service<LevelTimerManager>(container, kTimer);
+    dailyLevelCanvas = Service<DailyLevelCanvas, ILevelCanvas, DailyLevelCanvas>(container, kCanvas);
 }
 
 void DailyLevelServices::FireCanvasSignal(engine::SignalBus& bus) {

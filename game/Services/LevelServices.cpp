@@ -1,15 +1,12 @@
 #include "game/Services/LevelServices.h"
 
-#include "engine/object/GameObject.h"
 #include "game/Services/LevelSignals.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
-#include "game/Systems/LevelsSystem/ILevelSceneController.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
-#include "game/UI/ILevelCanvas.h"
 
 namespace catnook {
 
@@ -18,32 +15,19 @@ void LevelServices::Construct(engine::SignalBus* bus) {
 }
 
 void LevelServices::InstallBindings(engine::Container& container) {
-    auto& self = gameObject();
-    levelController = BindController(container);
-    auto* camera = self.GetComponentInChildren<GameplayLevelCameraController>(true);
-    cameraController = camera;
-    container.Bind<ICameraController>(cameraController);
-    container.Bind(findManager = self.GetComponentInChildren<FindManager>(true));
-    container.Bind(levelLifeManager = self.GetComponentInChildren<LevelLifeManager>(true));
-    container.Bind(levelHintManager = self.GetComponentInChildren<LevelHintManager>(true));
-    container.Bind(comboManager = self.GetComponentInChildren<ComboManager>(true));
-    container.Bind(magicWandManager = self.GetComponentInChildren<MagicWandManager>(true));
-    BindAfterWand(container);
-    levelCanvas = BindCanvas(container);
+    DeclareScopeServices(container);
+    cameraController = Service<GameplayLevelCameraController, ICameraController>(container, kCamera);
+    findManager = Service<FindManager>(container, kFind);
+    Service<LevelLifeManager>(container, kLife);
+    levelHintManager = Service<LevelHintManager>(container);
+    Service<ComboManager>(container, kCombo);
+    Service<MagicWandManager>(container, kWand);
     levelContainer.Container = &container;
-    container.Bind(&levelContainer);
+    ServiceInstance<GameplayLevelContainer>(container, &levelContainer);
 }
 
 void LevelServices::Initialize() {
-    levelController->Initialize();
-    cameraController->Initialize();
-    findManager->Initialize();
-    levelLifeManager->Initialize();
-    comboManager->Initialize();
-    magicWandManager->Initialize();
-    InitializeAfterWand();
-    levelCanvas->Initialize();
-
+    InitializeServices();
     signalBus->Fire(LevelHintManagerSignal{levelHintManager});
     signalBus->Fire(CameraControllerSignal{cameraController});
     signalBus->Fire(FindManagerSignal{findManager});

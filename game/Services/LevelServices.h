@@ -1,6 +1,6 @@
 #pragma once
-// What the campaign and daily level scopes share: the level services bound in their order,
-// initialised in their order before the first frame, then announced by signals.
+// What the campaign and daily level scopes share: the level services, each declared once with
+// its place in the one initialise order below, then announced by signals.
 
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/SignalBus.h"
@@ -8,14 +8,9 @@
 
 namespace catnook {
 
-class ComboManager;
 class FindManager;
 class ICameraController;
-class ILevelCanvas;
-class ILevelSceneController;
 class LevelHintManager;
-class LevelLifeManager;
-class MagicWandManager;
 
 class LevelServices : public engine::MonoInstaller {
 public:
@@ -24,23 +19,19 @@ public:
     void Initialize() override;
 
 protected:
-    // The scope's own pieces: its controller, what follows the wand, its canvas and its signal.
-    virtual ILevelSceneController* BindController(engine::Container& container) = 0;
-    virtual void BindAfterWand(engine::Container&) {}
-    virtual ILevelCanvas* BindCanvas(engine::Container& container) = 0;
-    virtual void InitializeAfterWand() {}
+    // Where each level service initialises, for every level scope.
+    enum InitializeOrder : int { kController, kCamera, kFind, kLife, kCombo, kWand, kTimer, kCanvas };
+
+    // The scope's own services (its controller, its canvas, anything only it has), declared with
+    // their places in InitializeOrder.
+    virtual void DeclareScopeServices(engine::Container& container) = 0;
     virtual void FireCanvasSignal(engine::SignalBus& bus) = 0;
 
 private:
     engine::SignalBus* signalBus = nullptr;
-    ILevelSceneController* levelController = nullptr;
     ICameraController* cameraController = nullptr;
     FindManager* findManager = nullptr;
-    LevelLifeManager* levelLifeManager = nullptr;
     LevelHintManager* levelHintManager = nullptr;
-    ComboManager* comboManager = nullptr;
-    MagicWandManager* magicWandManager = nullptr;
-    ILevelCanvas* levelCanvas = nullptr;
     GameplayLevelContainer levelContainer;
 };
 

@@ -5,21 +5,9 @@
 
 namespace catnook {
 
-class BannerManager;
-class DailyLevelManager;
-class MenuSceneCanvas;
-class MenuSceneLoader;
-
 class MainMenuServices : public engine::MonoInstaller {
 public:
     void InstallBindings(engine::Container& container) override;
-    void Initialize() override;
-
-private:
-    MenuSceneLoader* menuSceneLoader = nullptr;
-    DailyLevelManager* dailyLevelManager = nullptr;
-    MenuSceneCanvas* menuSceneCanvas = nullptr;
-    BannerManager* bannerManager = nullptr;
 };
 
 }  // namespace catnook

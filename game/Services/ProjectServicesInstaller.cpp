@@ -24,29 +24,30 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     if (statics.isInstallInvoked) return;
     statics.isInstallInvoked = true;
 
-    container.Bind<engine::SignalBus>(signalBus.get());
+    ServiceInstance<engine::SignalBus>(container, signalBus.get());
     signalBus->DeclareSignal<LevelHintManagerSignal>();
     signalBus->DeclareSignal<CameraControllerSignal>();
     signalBus->DeclareSignal<FindManagerSignal>();
     signalBus->DeclareSignal<GameplayLevelCanvasSignal>();
     signalBus->DeclareSignal<DailyLevelCanvasSignal>();
 
-    auto& self = gameObject();
-    container.Bind(eventSystem = self.GetComponentInChildren<engine::EventSystem>(true));
-    container.Bind(localSceneManager = self.GetComponentInChildren<LocalSceneManager>(true));
-    container.Bind(proggressionManager = self.GetComponentInChildren<ProggressionManager>(true));
-    container.Bind(sls = self.GetComponentInChildren<SLS>(true));
-    container.Bind(mainMenuLoadingContext = self.GetComponentInChildren<MainMenuLoadingContext>(true));
-    container.Bind(hintGlobalData = self.GetComponentInChildren<HintGlobalData>(true));
-    container.Bind(collectablesManager = self.GetComponentInChildren<CollectablesManager>(true));
-    container.Bind(tutorialManager = self.GetComponentInChildren<TutorialManager>(true));
-    container.Bind(adsManager = self.GetComponentInChildren<AdsManager>(true));
-    container.Bind(analyticsManager = self.GetComponentInChildren<AnalyticsManager>(true));
-    container.Bind(audioManager = self.GetComponentInChildren<AudioManager>(true));
-    container.Bind(settingsManager = self.GetComponentInChildren<SettingsManager>(true));
-    container.Bind(allSettingData.get());
-    container.Bind(allCollectablesData.get());
-    container.Bind(globalCanvas = self.GetComponentInChildren<GlobalCanvas>(true));
+    // Initialised once, at Awake, in this order: tutorial, analytics, progression, hints,
+    // collection, settings, global canvas.
+    Service<engine::EventSystem>(container);
+    Service<LocalSceneManager>(container);
+    Service<ProggressionManager>(container, 2);
+    Service<SLS>(container);
+    Service<MainMenuLoadingContext>(container);
+    Service<HintGlobalData>(container, 3);
+    Service<CollectablesManager>(container, 4);
+    Service<TutorialManager>(container, 0);
+    Service<AdsManager>(container);
+    Service<AnalyticsManager>(container, 1);
+    Service<AudioManager>(container);
+    Service<SettingsManager>(container, 5);
+    ServiceInstance<AllSettingData>(container, allSettingData.get());
+    ServiceInstance<AllCollectablesData>(container, allCollectablesData.get());
+    Service<GlobalCanvas>(container, 6);
 }
 
 void ProjectServicesInstaller::Awake() {
@@ -54,13 +55,7 @@ void ProjectServicesInstaller::Awake() {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
-    tutorialManager->Initialize();
-    analyticsManager->Initialize();
-    proggressionManager->Initialize();
-    hintGlobalData->Initialize();
-    collectablesManager->Initialize();
-    settingsManager->Initialize();
-    globalCanvas->Initialize();
+    InitializeServices();
     gameObject().SetParent(nullptr);
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     statics.isAwakeInvoked = true;

@@ -8,26 +8,10 @@
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/SignalBus.h"
 
-namespace engine {
-class EventSystem;
-}
-
 namespace catnook {
 
 struct AllCollectablesData;
 struct AllSettingData;
-class AdsManager;
-class AnalyticsManager;
-class AudioManager;
-class CollectablesManager;
-class GlobalCanvas;
-class HintGlobalData;
-class LocalSceneManager;
-class MainMenuLoadingContext;
-class ProggressionManager;
-class SLS;
-class SettingsManager;
-class TutorialManager;
 
 // Process-wide guards, as the platform's statics are; tests reset them between cases.
 struct ProjectServicesInstallerStatics {
@@ -51,19 +35,6 @@ protected:
 
 private:
     std::unique_ptr<engine::SignalBus> signalBus = std::make_unique<engine::SignalBus>();
-    engine::EventSystem* eventSystem = nullptr;
-    LocalSceneManager* localSceneManager = nullptr;
-    ProggressionManager* proggressionManager = nullptr;
-    SLS* sls = nullptr;
-    MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
-    HintGlobalData* hintGlobalData = nullptr;
-    CollectablesManager* collectablesManager = nullptr;
-    TutorialManager* tutorialManager = nullptr;
-    AdsManager* adsManager = nullptr;
-    AnalyticsManager* analyticsManager = nullptr;
-    AudioManager* audioManager = nullptr;
-    SettingsManager* settingsManager = nullptr;
-    GlobalCanvas* globalCanvas = nullptr;
 };
 
 }  // namespace catnook

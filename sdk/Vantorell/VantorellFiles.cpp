@@ -13,6 +13,12 @@
 namespace vantorell {
 
 std::optional<std::string> VantorellFiles::Read(const std::filesystem::path& file, std::string& error) {
+    // A folder opens and reads as an empty text; it is no file to read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = fmt::format("cannot read {}: it is a folder", file.string());
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = fmt::format("cannot open {}: {}", file.string(), std::strerror(errno));

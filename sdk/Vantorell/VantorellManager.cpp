@@ -83,12 +83,12 @@ void VantorellManager::Init() {
     s.instance->StartRoutine(s.instance->StartupRoutine());
 }
 
-engine::Routine VantorellManager::StartupRoutine() {
+engine::Routine<> VantorellManager::StartupRoutine() {
     auto& s = statics;
     VantorellPlatformManager::ShowGoogleCMPPopup();
     co_await engine::WaitUntil([] { return statics.googleCMPPopupStatus == "Done"; });
 
-    engine::Routine advertisingId = AdvertisingIdRoutine();
+    engine::Routine<> advertisingId = AdvertisingIdRoutine();
     co_await advertisingId;
 
     VantorellPlatformManager::CrashlyticsCustomKey("app_init", "");
@@ -121,7 +121,7 @@ engine::Routine VantorellManager::StartupRoutine() {
         VantorellOfflineManager::StartTracking();
 }
 
-engine::Routine VantorellManager::AdvertisingIdRoutine() {
+engine::Routine<> VantorellManager::AdvertisingIdRoutine() {
     VantorellPlatformManager::DetermineAdvertisingInfo();
     co_await engine::NextFrame();
     while (true) {
@@ -141,7 +141,7 @@ engine::Routine VantorellManager::AdvertisingIdRoutine() {
     }
 }
 
-engine::Routine VantorellManager::FrameRateRoutine() {
+engine::Routine<> VantorellManager::FrameRateRoutine() {
     auto& s = statics;
     double lastSample = engine::Time::unscaledTimeAsDouble();
     int sendCounter = 0;
@@ -246,7 +246,7 @@ void VantorellManager::SendAdEvent(std::string_view eventName, std::string_view 
                                         networkName, networkPlacementID, revenue, batchMode);
 }
 
-engine::Routine VantorellManager::SendAttribution(
+engine::Routine<> VantorellManager::SendAttribution(
     std::string arttributtionSource, std::string attributionCampaign, std::string attributionCreative,
     std::string attributionTrackerToken, std::string attributionExternalDeviceId, std::string addGroup) {
     co_await engine::WaitUntil([] { return statics.initialized; });
@@ -278,7 +278,10 @@ void VantorellManager::LoadSettings() {
         return;
     }
     VantorellSavedSettings read;
-    const auto result = engine::json::FromJsonOverwrite(*text, read);
+    auto result = engine::json::FromJsonOverwrite(*text, read);
+    // A blank file is as unreadable as a broken one; reading it as "no settings" would hand out a
+    // new device id without a word.
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) result = {false, "the file is empty"};
     if (result.ok) {
         statics.vantorellSavedSettings = std::move(read);
         return;

@@ -83,7 +83,7 @@ public:
 
     // Stores install attribution in memory and in the settings file once start-up has finished;
     // every later envelope carries it. Start it on `instance`.
-    static engine::Routine SendAttribution(std::string arttributtionSource, std::string attributionCampaign,
+    static engine::Routine<> SendAttribution(std::string arttributtionSource, std::string attributionCampaign,
                                            std::string attributionCreative,
                                            std::string attributionTrackerToken,
                                            std::string attributionExternalDeviceId, std::string addGroup);
@@ -111,9 +111,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine StartupRoutine();
-    engine::Routine AdvertisingIdRoutine();
-    engine::Routine FrameRateRoutine();
+    engine::Routine<> StartupRoutine();
+    engine::Routine<> AdvertisingIdRoutine();
+    engine::Routine<> FrameRateRoutine();
     void OnNativeMessage(std::string_view method, std::string_view argument);
 
     engine::Subscription nativeMessages_;

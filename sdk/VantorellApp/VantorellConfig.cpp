@@ -1,7 +1,12 @@
 #include "sdk/VantorellApp/VantorellConfig.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonObject.h"
@@ -12,6 +17,65 @@ namespace vantorell {
 namespace {
 bool IsHttpUrl(const std::string& url) {
     return url.starts_with("http://") || url.starts_with("https://");
+}
+
+bool IsPublisherField(std::string_view name) {
+    return std::apply([&](const auto&... field) { return ((field.name == name) || ...); },
+                      VantorellPublisherSettings::CatnookFields());
+}
+
+// Where the publisher file stops being JSON: the field being read and the character count. The
+// parser's own message quotes the text around the fault, which may be the app token, so it is
+// never used and no text of the file is kept.
+class SyntaxLocator final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return ++depth_, true; }
+    bool end_object() override { return --depth_, Value(); }
+    bool start_array(std::size_t) override { return ++depth_, true; }
+    bool end_array() override { return --depth_, Value(); }
+    bool key(string_t& name) override {
+        if (depth_ == 1) {
+            field_ = IsPublisherField(name) ? name : "an unknown field";
+            inValue_ = true;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        position_ = position;
+        return false;
+    }
+
+    std::string Describe() const {
+        if (field_.empty()) return fmt::format("not valid JSON at character {}", position_);
+        return fmt::format("not valid JSON {} {}, at character {}", inValue_ ? "in the value of" : "after",
+                           field_, position_);
+    }
+
+private:
+    bool Value() {
+        if (depth_ == 1) inValue_ = false;
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string field_;
+    bool inValue_ = false;
+    std::size_t position_ = 0;
+};
+
+// Why the text cannot be read as publisher settings at all, or nothing.
+std::optional<std::string> SyntaxProblem(const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "the file is empty";
+    SyntaxLocator locator;
+    if (nlohmann::json::sax_parse(text, &locator)) return std::nullopt;
+    return locator.Describe();
 }
 }  // namespace
 
@@ -49,11 +113,16 @@ void VantorellConfig::LoadPublisherSettings(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     VantorellPublisherSettings read = builtIn;
-    const auto result = engine::json::FromJsonOverwrite(text.str(), read);
-    if (!result.ok) {
+    // Past the syntax check the reader's errors name fields and kinds only, never string values.
+    auto problem = SyntaxProblem(text.str());
+    if (!problem) {
+        const auto result = engine::json::FromJsonOverwrite(text.str(), read);
+        if (!result.ok) problem = result.error;
+    }
+    if (problem) {
         engine::Log::Format(engine::LogLevel::Error,
                             "Publisher settings {} are malformed ({}): using the built-in settings",
-                            file.string(), result.error);
+                            file.string(), *problem);
         return;
     }
     if (!IsGuid(read.gameId)) {

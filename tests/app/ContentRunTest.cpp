@@ -35,7 +35,7 @@ protected:
 TEST_F(AppContentRunTest, ShippedContentIsValid) {
     const ProcessResult r = catnook_.Run({"--validate-content"});
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.out.rfind("content OK: 3 settings, ", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("content OK: 6 settings, ", 0), 0u) << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
 }
 

@@ -31,9 +31,10 @@ TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
     const nlohmann::ordered_json report = RunReport::Build("Level01", 180, 3.0f, prefs);
 
     // Field order is part of the format: people read these files.
-    EXPECT_EQ(report.dump(),
-              R"({"scene":"Level01","frames":180,"gameTime":3.0,"prefs":{"Coins":250,)"
-              R"("FirstInTutorialSaves":"{\"isCompleted\":true}","Music":0.1,"Broken":null,"Number":"42"}})");
+    EXPECT_EQ(
+        report.dump(),
+        R"({"scene":"Level01","frames":180,"gameTime":3.0,"buttons":[],"texts":[],"prefs":{"Coins":250,)"
+        R"("FirstInTutorialSaves":"{\"isCompleted\":true}","Music":0.1,"Broken":null,"Number":"42"}})");
 }
 
 TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
@@ -41,14 +42,14 @@ TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
     const nlohmann::ordered_json report = RunReport::Build("Level03", 60, 1.0f, {}, level);
     EXPECT_EQ(
         report.dump(),
-        R"({"scene":"Level03","frames":60,"gameTime":1.0,"level":"Level03","found":1,"goal":2,"lives":4,)"
+        R"({"scene":"Level03","frames":60,"gameTime":1.0,"buttons":[],"texts":[],"level":"Level03","found":1,"goal":2,"lives":4,)"
         R"("points":[{"position":[-4.5,0.1],"radius":1.6,"found":true},)"
         R"({"position":[3.0,7.0],"radius":1.4,"found":false}],"prefs":{}})");
 }
 
 TEST(AppRunReportTest, NoActiveSceneAndNoPrefs) {
     const nlohmann::ordered_json report = RunReport::Build("", 0, 0.0f, {});
-    EXPECT_EQ(report.dump(), R"({"scene":"","frames":0,"gameTime":0.0,"prefs":{}})");
+    EXPECT_EQ(report.dump(), R"({"scene":"","frames":0,"gameTime":0.0,"buttons":[],"texts":[],"prefs":{}})");
 }
 
 TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {

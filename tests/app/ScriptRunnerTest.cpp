@@ -79,7 +79,7 @@ TEST_F(AppScriptRunnerTest, PressClicksTheNamedButton) {
     // Five misses lose the level; the fail screen's try-again starts it over with full lives.
     std::string script;
     for (int i = 0; i < 5; ++i) script += fmt::format("at {} tapworld 7 10\n", i * 0.5);
-    script += "at 5 press TryAgainButton\n";
+    script += "at 5 press tryAgainButton\n";
     auto runner = Play(script, 9);
     EXPECT_FALSE(runner.error()) << runner.error().value_or("");
     EXPECT_TRUE(game_.RunUntilLevelStarted());
@@ -87,10 +87,10 @@ TEST_F(AppScriptRunnerTest, PressClicksTheNamedButton) {
 }
 
 TEST_F(AppScriptRunnerTest, PressNeedsAnActiveInteractableButton) {
-    auto runner = Play("at 0.1 press WatchRVButton\n", 0.5);
+    auto runner = Play("at 0.1 press watchRVButton\n", 0.5);
     ASSERT_TRUE(runner.error());
     EXPECT_EQ(*runner.error(),
-              "line 1: press: no active, interactable button on an object named \"WatchRVButton\"");
+              "line 1: press: no active, interactable button on an object named \"watchRVButton\"");
 }
 
 }  // namespace

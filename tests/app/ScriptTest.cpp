@@ -22,7 +22,7 @@ TEST(AppScriptTest, EveryCommandWithItsArguments) {
         "at 2 drag 100 200 300 400 0.75\n"
         "at 3 pinch 540 960 400 200 0.5\r\n"
         "  at 4\tscroll -2\n"
-        "at 5 press WatchRVButton\n"
+        "at 5 press watchRVButton\n"
         "at 6 quit");
     ASSERT_TRUE(parsed.commands) << ::testing::PrintToString(parsed.errors);
     const auto& c = *parsed.commands;
@@ -42,7 +42,7 @@ TEST(AppScriptTest, EveryCommandWithItsArguments) {
     EXPECT_EQ(c[4].kind, Script::Kind::Scroll);
     EXPECT_FLOAT_EQ(c[4].scroll, -2);
     EXPECT_EQ(c[5].kind, Script::Kind::Press);
-    EXPECT_EQ(c[5].name, "WatchRVButton");
+    EXPECT_EQ(c[5].name, "watchRVButton");
     EXPECT_EQ(c[6].kind, Script::Kind::Quit);
     EXPECT_EQ(c[6].line, 9);
 }

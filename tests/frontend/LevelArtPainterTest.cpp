@@ -31,36 +31,85 @@ TEST(LevelArtPainter, ClosestZoomOnAPhoneScreenGetsATexelPerPixel) {
     }
 }
 
-TEST(LevelArtPainter, BackTilesCoverTheBoundsAndEmptyFrontTilesAreLeftOut) {
+TEST(LevelArtPainter, LevelsOfDetailCoverTheBoundsAndNestTwoByTwo) {
+    LevelLayout level = Small();
+    level.bounds = {-30, -40, 60, 80};
+    const auto art = LevelArtPainter::Paint(level, 130);
+    ASSERT_TRUE(art);
+    ASSERT_GT(art->coarsest(), 1);
+    const float d = art->Density(art->coarsest());
+    EXPECT_LE(60 * d * 80 * d, LevelArtPainter::kOverviewTexels);
+    EXPECT_GT(60 * 2 * d * 80 * 2 * d, LevelArtPainter::kOverviewTexels);
+    ASSERT_EQ(art->overview.size(),
+              static_cast<std::size_t>(art->Columns(art->coarsest()) * art->Rows(art->coarsest())));
+    for (int lvl = 0; lvl <= art->coarsest(); ++lvl) {
+        SCOPED_TRACE(lvl);
+        float area = 0;
+        for (int r = 0; r < art->Rows(lvl); ++r)
+            for (int c = 0; c < art->Columns(lvl); ++c) {
+                const engine::Rect w = art->TileWorld({lvl, c, r});
+                area += w.width * w.height;
+                if (lvl == 0) continue;
+                // The four finer tiles lie inside it.
+                for (int dr = 0; dr < 2; ++dr)
+                    for (int dc = 0; dc < 2; ++dc) {
+                        if (2 * c + dc >= art->Columns(lvl - 1) || 2 * r + dr >= art->Rows(lvl - 1)) continue;
+                        const engine::Rect f = art->TileWorld({lvl - 1, 2 * c + dc, 2 * r + dr});
+                        EXPECT_GE(f.x, w.x - 1e-3f);
+                        EXPECT_LE(f.x + f.width, w.x + w.width + 1e-3f);
+                        EXPECT_GE(f.y, w.y - 1e-3f);
+                        EXPECT_LE(f.y + f.height, w.y + w.height + 1e-3f);
+                    }
+            }
+        EXPECT_GE(area, 60.0f * 80.0f - 0.01f);
+        EXPECT_LT(area, 61.0f * 81.0f);
+    }
+    const auto& tile = art->overview.front();
+    EXPECT_EQ(tile.image.width, std::lround(tile.world.width * d));
+}
+
+TEST(LevelArtPainter, FlatTilesShowOnlyTheFlaggedCatsUnderTheFrontLayer) {
     LevelLayout level = Small();
     level.props = {{"back", "rect", {0, 0}, {8, 10}, {0, 0, 1, 1}, 0},
-                   {"front", "ellipse", {-3, -4}, {1, 1}, {0, 1, 0, 1}, 0}};
+                   {"front", "rect", {1, 0.5f}, {3, 1}, {0, 1, 0, 1}, 0}};
     const auto art = LevelArtPainter::Paint(level, 80);
+    const TileKey key{0, 1, 1};
+    const engine::Rect world = art->TileWorld(key);
+    ASSERT_TRUE(world.Contains({1, 1}));
+    auto at = [&](const ArtImage& image, glm::vec2 p) {
+        const int x = static_cast<int>((p.x - world.x) * 80);
+        const int y = static_cast<int>((world.y + world.height - p.y) * 80);
+        return image.pixels[static_cast<std::size_t>(y * image.width + x)];
+    };
+    const ArtImage with = art->PaintTile(key, {true});
+    const ArtImage without = art->PaintTile(key, {false});
+    for (const ArtImage* image : {&with, &without})
+        for (std::uint32_t p : image->pixels) ASSERT_EQ(p >> 24, 0xffu);
+    // Above the front prop the cat shows when flagged; under it, never.
+    int above = 0, under = 0;
+    for (float y = 0.15f; y < 1.75f; y += 0.1f)
+        for (float x = 0.05f; x < 2; x += 0.1f) {
+            const bool differs = at(with, {x, y}) != at(without, {x, y});
+            (y < 1 ? under : above) += differs;
+            if (y > 1) EXPECT_EQ(at(without, {x, y}), 0xff0000ffu);
+            if (y < 0.9f) EXPECT_EQ(at(with, {x, y}), 0xff00ff00u);
+        }
+    EXPECT_GT(above, 10);
+    EXPECT_EQ(under, 0);
+}
 
-    const int columns = (8 * 80 + LevelArtPainter::kTileTexels - 1) / LevelArtPainter::kTileTexels;
-    const int rows = (10 * 80 + LevelArtPainter::kTileTexels - 1) / LevelArtPainter::kTileTexels;
-    ASSERT_EQ(art->back.size(), static_cast<std::size_t>(columns * rows));
-    float area = 0;
-    for (const auto& tile : art->back) {
-        area += tile.world.width * tile.world.height;
-        EXPECT_EQ(tile.image.width, static_cast<int>(std::lround(tile.world.width * 80)));
-    }
-    EXPECT_NEAR(area, 80.0f, 0.01f);
-    // Only the tiles the small bush touches are kept.
-    ASSERT_FALSE(art->front.empty());
-    EXPECT_LE(art->front.size(), 4u);
-    const engine::Rect bush{-3.5f, -4.5f, 1, 1};
-    for (const auto& tile : art->front) {
-        EXPECT_LT(tile.world.x, bush.x + bush.width);
-        EXPECT_GT(tile.world.x + tile.world.width, bush.x);
-        EXPECT_LT(tile.world.y, bush.y + bush.height);
-        EXPECT_GT(tile.world.y + tile.world.height, bush.y);
-    }
-
-    ASSERT_EQ(art->cats.size(), 1u);
-    EXPECT_EQ(art->cats[0].image.width, 160);
-    EXPECT_EQ(art->CatNear({1.5f, 1}), &art->cats[0]);
-    EXPECT_EQ(art->CatNear({3, 1}), nullptr);
+TEST(PaintedLevelArt, CatNearFindsTheNearestCatWithinHalfItsSize) {
+    LevelLayout level = Small();
+    level.points = {{{1, 1}, 1, "cat-curled", "grey", 2},
+                    {{3, 1}, 1, "cat-sitting", "black", 2},
+                    {{-3, -4}, 2, "cat-sitting", "white", 4}};
+    const auto art = LevelArtPainter::Paint(level, 20);
+    struct Case {
+        glm::vec2 at;
+        int cat;
+    } cases[] = {{{1, 1}, 0},      {{1.9f, 1}, 0}, {{2.1f, 1}, 1}, {{3, 1.9f}, 1}, {{3, 2.1f}, -1},
+                 {{-1.2f, -4}, 2}, {{-3, -5}, 2},  {{-4, 4}, -1},  {{40, 40}, -1}, {{-40, -40}, -1}};
+    for (const auto& c : cases) EXPECT_EQ(art->CatNear(c.at), c.cat) << c.at.x << ", " << c.at.y;
 }
 
 TEST(LevelArtPainter, LayoutWithoutPropsGetsAGardenThatHidesSomeCats) {

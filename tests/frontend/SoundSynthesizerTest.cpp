@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -15,8 +17,8 @@ namespace catnook::frontend::test {
 namespace {
 
 TEST(SoundSynthesizer, EverySoundIsAudibleAndBelowFullScale) {
-    for (const char* name :
-         {"Music", "Music2", "Music3", "Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
+    for (const char* name : {"Music", "Music2", "Music3", "Music4", "Music5", "Music6", "Collect1",
+                             "Collect2", "Collect3", "Miss", "ButtonClick", "Win"}) {
         SCOPED_TRACE(name);
         auto clip = SoundSynthesizer::Make(name);
         ASSERT_NE(clip, nullptr);
@@ -41,6 +43,17 @@ TEST(SoundSynthesizer, MusicLoopsWithoutAJumpAtTheSeam) {
     EXPECT_LE(std::abs(s.front() - s.back()), std::max(0.05f, 2 * largestStep));
 }
 
+TEST(SoundSynthesizer, EachSettingHasALoopOfItsOwn) {
+    std::vector<std::shared_ptr<engine::AudioClip>> loops;
+    for (const char* name : {"Music", "Music2", "Music3", "Music4", "Music5", "Music6"})
+        loops.push_back(SoundSynthesizer::Make(name));
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        for (std::size_t j = i + 1; j < loops.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << i << " and " << j);
+            EXPECT_NE(loops[i]->samples, loops[j]->samples);
+        }
+}
+
 TEST(SoundSynthesizer, InstallKeepsEachSoundsGroupAndVolume) {
     engine::Engine engine;
     RegisterGameAudio(engine);
@@ -53,9 +66,11 @@ TEST(SoundSynthesizer, InstallKeepsEachSoundsGroupAndVolume) {
     EXPECT_NE(miss->clip, placeholder);
     EXPECT_EQ(miss->output, group);
     EXPECT_EQ(miss->volume, volume);
-    auto second = engine.resources().Load<AudioData>("Music2");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->output, engine.resources().Load<AudioData>("Music")->output);
+    auto last = engine.resources().Load<AudioData>("Music6");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->output, engine.resources().Load<AudioData>("Music")->output);
+    EXPECT_GT(last->clip->samples.size(),
+              engine.resources().Load<AudioData>("Music")->clip->samples.size() / 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Systems/FindSystem/FindManager.h"

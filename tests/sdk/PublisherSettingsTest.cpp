@@ -33,7 +33,18 @@ TEST_F(PublisherSettings, ContentFileIsReadAndCheckedValueByValue) {
                      kToken),
          kGameId, kToken, "https://pub.example", nullptr},
         {"missing file", "", builtInGame, "", "http://127.0.0.1:8765", "not found"},
-        {"malformed", "{gameId:", builtInGame, "", "http://127.0.0.1:8765", "malformed"},
+        {"malformed", "{gameId:", builtInGame, "", "http://127.0.0.1:8765",
+         "(not valid JSON at character 2)"},
+        {"broken inside the token", fmt::format(R"({{"gameId":"{}","appToken":"{})", kGameId, kToken),
+         builtInGame, "", "http://127.0.0.1:8765",
+         "(not valid JSON in the value of appToken, at character 9"},
+        {"a control character in the token",
+         fmt::format(R"({{"appToken":"fedcba98-7654-4321-)"
+                     "\x01"
+                     R"(8fed-cba987654321","gameId":"{}"}})",
+                     kGameId),
+         builtInGame, "", "http://127.0.0.1:8765", "(not valid JSON in the value of appToken, at character"},
+        {"blank", " \n", builtInGame, "", "http://127.0.0.1:8765", "(the file is empty)"},
         {"number beyond a double",
          fmt::format(R"({{"gameId":"{}","appToken":"{}","t":1e400}})", kGameId, kToken), builtInGame, "",
          "http://127.0.0.1:8765", "malformed"},
@@ -60,7 +71,7 @@ TEST_F(PublisherSettings, ContentFileIsReadAndCheckedValueByValue) {
         else
             EXPECT_EQ(log.Count(LogLevel::Error), 0);
         for (const auto& line : log.lines) {
-            EXPECT_EQ(line.message.find(kToken), std::string::npos);
+            EXPECT_EQ(line.message.find("fedcba98"), std::string::npos) << line.message;  // any part of it
             EXPECT_EQ(line.message.find("secret-token"), std::string::npos);
         }
     }

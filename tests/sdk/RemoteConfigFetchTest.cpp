@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "engine/http/HttpClient.h"
@@ -123,6 +124,14 @@ TEST_F(RemoteConfigFetch, SecondRequestFailureKeepsTheLocalConfiguration) {
          "Problem with getting 2nd remote config from URL: http://publisher.test/full"},
         {"not JSON", [](auto& h) { h.Respond(fmt::format("{}/full", kHost), 200, "<html>"); },
          "Problem with getting 2nd remote config from URL: http://publisher.test/full"},
+        {"larger than a mebibyte",
+         [](auto& h) {
+             h.Respond(
+                 fmt::format("{}/full", kHost), 200,
+                 R"({"ad_internals":{"banner_id":"huge"},"pad":")" + std::string(1 << 20, 'x') + R"("})");
+         },
+         "[REMOTECONFIG] 2nd remote config error: Error while fetching remote config from "
+         "http://publisher.test/full: the answer is larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +147,7 @@ TEST_F(RemoteConfigFetch, SecondRequestFailureKeepsTheLocalConfiguration) {
         EXPECT_EQ(rc().adsInternalSettings.banner_id, "desktop-banner");
         EXPECT_EQ(rc().country, "");
         EXPECT_FALSE(rc().debug);
+        EXPECT_FALSE(std::filesystem::exists(CacheFile(engine::kAppVersion)));
     }
 }
 

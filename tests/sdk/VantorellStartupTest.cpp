@@ -137,7 +137,7 @@ TEST_F(VantorellStartup, SavedSettingsComeBackOnTheNextStart) {
 // SDK runs on defaults and writes a new file.
 TEST_F(VantorellStartup, CorruptSettingsFileIsKeptAsideAndDefaultsAreUsed) {
     const char* texts[] = {R"({"deviceId":"old-id","level":"seven"})", "{not json", "[1,2]",
-                           R"({"deviceId":"old-id","t":1e400})"};
+                           R"({"deviceId":"old-id","t":1e400})",       "",          " \n\t "};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder))

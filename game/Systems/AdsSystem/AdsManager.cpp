@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "sdk/Vantorell/Vantorell.h"
+#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -15,7 +16,7 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
     using vantorell::Vantorell;
     if (!Vantorell::InterstitialAvailable(placement)) return;
     if (proggressionManager->CurrentSumLevelIndex() < showInterstitialAfterLevel) return;
-    Vantorell::ShowInterstitial(placement, onInterstitialEnd_.Snapshot());
+    Vantorell::ShowInterstitial(placement, engine::Guarded(this, onInterstitialEnd_.Snapshot()));
 }
 
 void AdsManager::ShowRewarded(const std::string& placement, std::function<void(bool)> callback) {

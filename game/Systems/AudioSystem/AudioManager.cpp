@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/Systems/AudioSystem/AudioData.h"
+#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -27,11 +28,8 @@ void AudioManager::PlayAudio(const AudioData& audioData) {
         return;
     }
     auto* source = Take(audioData, false);
-    engine::Ref<AudioManager> self(this);
-    engine::Ref<engine::AudioSource> ref(source);
-    engine::Tweens::DelayedCall(audioData.clip->length(), [self, ref] {
-        if (self && ref) self->Return(ref.get());
-    })->SetTarget(source);
+    engine::Tweens::DelayedCall(audioData.clip->length(), engine::Guarded(this, [this, source] { Return(source); }))
+        ->SetLink(*source);
 }
 
 engine::AudioSource* AudioManager::PlayLoopedAudio(const AudioData& audioData) {
@@ -55,17 +53,11 @@ void AudioManager::StopLoopedAudio(engine::AudioSource* audioSource, float stopT
         Return(audioSource);
         return;
     }
-    engine::Ref<AudioManager> self(this);
-    engine::Ref<engine::AudioSource> ref(audioSource);
-    engine::Tweens::To([ref] { return ref ? ref->volume : 0.0f; },
-                       [ref](float v) {
-                           if (ref) ref->volume = v;
-                       },
-                       0.0f, stopTime)
-        ->SetTarget(audioSource)
-        .OnComplete([self, ref] {
-            if (self && ref) self->Return(ref.get());
-        });
+    // Linked to the source, so the tween never touches it once it is gone.
+    engine::Tweens::To([audioSource] { return audioSource->volume; },
+                       [audioSource](float v) { audioSource->volume = v; }, 0.0f, stopTime)
+        ->SetLink(*audioSource)
+        .OnComplete(engine::Guarded(this, [this, audioSource] { Return(audioSource); }));
 }
 
 std::size_t AudioManager::pooledCount() const {

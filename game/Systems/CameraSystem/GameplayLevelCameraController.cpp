@@ -53,10 +53,6 @@ void GameplayLevelCameraController::Update() {
     if ((touch && Input::touchCount() == 0) || (!touch && Input::GetMouseButtonUp(0))) ResetDefaultValues();
 }
 
-void GameplayLevelCameraController::OnDestroy() {
-    engine::Tweens::Kill(static_cast<const void*>(this));
-}
-
 float GameplayLevelCameraController::CurrentSize() const {
     return defaultVirtualCamera ? defaultVirtualCamera->orthographicSize : 0.0f;
 }
@@ -142,7 +138,7 @@ void GameplayLevelCameraController::SetZoom(float targetZoom, float time) {
     if (zoomTween) zoomTween->Kill();
     zoomTween = engine::Tweens::To([this] { return CurrentSize(); }, [this](float s) { ApplySize(s); },
                                    targetZoom, time);
-    zoomTween->SetTarget(this);
+    zoomTween->SetLink(*this);
 }
 
 void GameplayLevelCameraController::SetZoomWithClamp(float targetZoom, float time) {
@@ -176,7 +172,7 @@ void GameplayLevelCameraController::LookAt(glm::vec3 position, float time, std::
     StartRoutine(LookAtRoutine(position, time, std::move(callback)));
 }
 
-engine::Routine GameplayLevelCameraController::LookAtRoutine(glm::vec3 position, float time,
+engine::Routine<> GameplayLevelCameraController::LookAtRoutine(glm::vec3 position, float time,
                                                              std::function<void()> callback) {
     bool wasControlling = isCanControll;
     isCanControll = false;
@@ -184,7 +180,7 @@ engine::Routine GameplayLevelCameraController::LookAtRoutine(glm::vec3 position,
         auto* target = &defaultCameraLookTarget->transform();
         lookTween = engine::Tweens::To([target] { return target->position(); },
                                        [target](glm::vec3 p) { target->SetPosition(p); }, position, time);
-        lookTween->SetTarget(this);
+        lookTween->SetLink(*this);
         co_await engine::WaitWhile(
             [this] { return lookTween && lookTween->IsActive() && !lookTween->IsComplete(); });
     }

@@ -80,14 +80,12 @@ public:
 
 protected:
     void Update() override;
-    // Size and glide tweens write into this scene's objects: they must not outlive it.
-    void OnDestroy() override;
 
 private:
     engine::Event<> onZoom_;
     engine::Event<> onMove_;
 
-    engine::Routine LookAtRoutine(glm::vec3 position, float time, std::function<void()> callback);
+    engine::Routine<> LookAtRoutine(glm::vec3 position, float time, std::function<void()> callback);
     void ApplySize(float size);
 
     ILevelSceneController* levelController = nullptr;

@@ -27,7 +27,7 @@ void ComboManager::ProcessOnMissClick() {
     onComboChanged_.Invoke();
 }
 
-engine::Routine ComboManager::ComboLifetimeRoutine() {
+engine::Routine<> ComboManager::ComboLifetimeRoutine() {
     co_await engine::WaitForSeconds(comboLifetime);
     currentCombo = 0;
     onComboChanged_.Invoke();

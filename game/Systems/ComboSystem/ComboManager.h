@@ -21,7 +21,7 @@ public:
     void Initialize();
     void ProcessOnFinded();
     void ProcessOnMissClick();
-    engine::Routine ComboLifetimeRoutine();
+    engine::Routine<> ComboLifetimeRoutine();
     std::int32_t CurrentCombo() const { return currentCombo; }
 
     // Set once the scope's installer initialised it.

@@ -36,10 +36,6 @@ void FindPoint::HideOutline() {
     if (outline) outline->SetActive(false);
 }
 
-void FindPoint::OnDestroy() {
-    engine::Tweens::Kill(static_cast<const void*>(this));
-}
-
 bool FindPoint::IsOutlined() const {
     return outline && outline->activeInHierarchy();
 }
@@ -59,7 +55,6 @@ void FindPoint::Hide(float hideTime) {
         return;
     }
     engine::Material* faded = material;
-    engine::Ref<engine::GameObject> alive(self);
     hideTween = engine::Tweens::To([faded] { return faded->GetColor(colorKey).a; },
                                    [faded](float a) {
                                        glm::vec4 c = faded->GetColor(colorKey);
@@ -67,9 +62,7 @@ void FindPoint::Hide(float hideTime) {
                                        faded->SetColor(colorKey, c);
                                    },
                                    0.0f, hideTime);
-    hideTween->SetTarget(this).OnComplete([alive] {
-        if (alive) alive->SetActive(false);
-    });
+    hideTween->SetLink(*this).OnComplete([self] { self->SetActive(false); });
 }
 
 }  // namespace catnook

@@ -45,10 +45,6 @@ public:
     bool IsOutlined() const;
     bool IsInteractable = true;
 
-protected:
-    // The fade writes into this point's material: it must not outlive the point.
-    void OnDestroy() override;
-
 private:
     AudioManager* audioManager = nullptr;
     engine::Material* material = nullptr;

@@ -14,13 +14,9 @@ void FindedAnimation::Animate() {
     if (findPoint) findPoint->Hide(hideTime);
     for (auto* particles : playParticles)
         if (particles) particles->Play();
-    engine::Ref<engine::GameObject> self(&gameObject());
     engine::Tweens::DelayedCall(
-        despawnTime,
-        [self] {
-            if (self) engine::Engine::Current().pool().Despawn(self.get());
-        },
-        true);
+        despawnTime, [this] { engine::Engine::Current().pool().Despawn(&gameObject()); }, true)
+        ->SetLink(*this);
 }
 
 void FindedAnimation::CompleteImmediately() {

@@ -10,6 +10,7 @@
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/UI/ILevelCanvas.h"
+#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -26,10 +27,9 @@ void LevelHintManager::Construct(HintGlobalData* hintGlobalData, FindManager* fi
 void LevelHintManager::ProccessHintButtonClick(bool withZoom) {
     if (currentHintCount() <= 0) {
         // The advertisement may close after the level scene is gone.
-        engine::Ref<LevelHintManager> self(this);
-        adsManager->ShowRewarded(kRewardedPlacement, [self, withZoom](bool rewarded) {
-            if (rewarded && self) self->ApplyHint(withZoom);
-        });
+        adsManager->ShowRewarded(kRewardedPlacement, engine::Guarded(this, [this, withZoom](bool rewarded) {
+                                     if (rewarded) ApplyHint(withZoom);
+                                 }));
         return;
     }
     ApplyHint(withZoom);

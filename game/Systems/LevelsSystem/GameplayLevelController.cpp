@@ -20,6 +20,7 @@
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
+#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -92,7 +93,7 @@ void GameplayLevelController::ProcessWin() {
 }
 
 // Real time, so the win screen keeps its 2 seconds whatever the game's time scale.
-engine::Routine GameplayLevelController::WinRoutine() {
+engine::Routine<> GameplayLevelController::WinRoutine() {
     co_await engine::WaitForSecondsRealtime(2.0f);
     if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Hide();
     ProcessWinUIHide();
@@ -110,12 +111,13 @@ void GameplayLevelController::ProcessFail() {
 }
 
 void GameplayLevelController::ProcessFailUIWatchRvClick() {
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [this](bool rewarded) {
-        if (!rewarded) return;
-        levelLifeManager->FullHeal();
-        if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
-        GiveControl(true);
-    });
+    // With real ads the answer may come after the level is gone.
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, engine::Guarded(this, [this](bool rewarded) {
+                                 if (!rewarded) return;
+                                 levelLifeManager->FullHeal();
+                                 if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
+                                 GiveControl(true);
+                             }));
 }
 
 void GameplayLevelController::ProcessFailUITryAgainClick() {

@@ -71,7 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine WinRoutine();
+    engine::Routine<> WinRoutine();
     void GiveControl(bool isCan);
 
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;

@@ -19,7 +19,7 @@ void GameplayLevelIntro::Awake() {
     StartRoutine(IntroRoutine());
 }
 
-engine::Routine GameplayLevelIntro::IntroRoutine() {
+engine::Routine<> GameplayLevelIntro::IntroRoutine() {
     co_await engine::WaitForSeconds(introDelay);
     cameraController->SetZoom(introCameraZoomEndScale, 1.0f);
     co_await engine::WaitForSeconds(1.0f);

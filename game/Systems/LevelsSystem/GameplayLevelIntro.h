@@ -25,7 +25,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Routine IntroRoutine();
+    engine::Routine<> IntroRoutine();
 
     ILevelSceneController* levelController = nullptr;
     ILevelCanvas* levelCanvas = nullptr;

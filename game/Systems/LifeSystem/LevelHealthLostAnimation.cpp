@@ -59,7 +59,7 @@ void LevelHealthLostAnimation::ProcessLifeLost() {
     sls->Save(saveKey, saveData);
 }
 
-engine::Routine LevelHealthLostAnimation::ShowTextRoutine() {
+engine::Routine<> LevelHealthLostAnimation::ShowTextRoutine() {
     co_await engine::WaitForSecondsRealtime(0.3f);
     if (auto* floating = globalCanvas->FloatingUI())
         spawnedTextView = floating->ShowTextFloatingView(
@@ -71,7 +71,7 @@ void LevelHealthLostAnimation::WaitClick(std::function<void()> callback) {
     StartRoutine(WaitClickRoutine(std::move(callback)));
 }
 
-engine::Routine LevelHealthLostAnimation::WaitClickRoutine(std::function<void()> callback) {
+engine::Routine<> LevelHealthLostAnimation::WaitClickRoutine(std::function<void()> callback) {
     co_await engine::WaitForSeconds(0.3f);
     co_await engine::WaitUntil([] { return engine::Input::GetMouseButtonUp(0); });
     if (callback) callback();

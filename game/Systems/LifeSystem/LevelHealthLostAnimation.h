@@ -51,8 +51,8 @@ protected:
     void Awake() override;
 
 private:
-    engine::Routine ShowTextRoutine();
-    engine::Routine WaitClickRoutine(std::function<void()> callback);
+    engine::Routine<> ShowTextRoutine();
+    engine::Routine<> WaitClickRoutine(std::function<void()> callback);
 
     SLS* sls = nullptr;
     LevelLifeManager* levelLifeManager = nullptr;

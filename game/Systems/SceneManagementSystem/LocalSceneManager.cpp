@@ -27,7 +27,7 @@ std::shared_ptr<engine::AsyncOperation> LocalSceneManager::ReloadScene(std::func
     return LoadSceneAsync(scene, engine::LoadSceneMode::Single, std::move(callback));
 }
 
-engine::Routine LocalSceneManager::WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation,
+engine::Routine<> LocalSceneManager::WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation,
                                                std::function<void()> callback) {
     auto done = [operation] { return operation->isDone(); };
     co_await engine::WaitUntil(done);

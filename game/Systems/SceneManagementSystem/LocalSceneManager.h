@@ -33,7 +33,7 @@ public:
     std::shared_ptr<engine::AsyncOperation> ReloadScene(std::function<void()> callback = {});
 
 private:
-    engine::Routine WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation,
+    engine::Routine<> WaitForLoad(std::shared_ptr<engine::AsyncOperation> operation,
                                 std::function<void()> callback);
 };
 

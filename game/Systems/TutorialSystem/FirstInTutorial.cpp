@@ -41,7 +41,7 @@ void FirstInTutorial::StartTutorial() {
     StartRoutine(TutorialRoutine());
 }
 
-engine::Routine FirstInTutorial::TutorialRoutine() {
+engine::Routine<> FirstInTutorial::TutorialRoutine() {
     co_await engine::WaitForSeconds(0.5f);
     globalCanvas->TransitionUI()->ShowTransition();
     co_await engine::WaitForSeconds(0.5f);

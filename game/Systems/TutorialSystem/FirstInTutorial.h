@@ -51,7 +51,7 @@ public:
 private:
     engine::Event<> onComplete_;
 
-    engine::Routine TutorialRoutine();
+    engine::Routine<> TutorialRoutine();
     // Follows the tutorial's level through restarts: each new start of it brings a find manager.
     void WatchForWin(FindManager* levelFindManager);
     // Saves the tutorial as complete and raises OnComplete.

@@ -14,7 +14,7 @@ void LoadingUI::Animate(std::function<bool()> isCompleted) {
     StartRoutine(AnimateRoutine(std::move(isCompleted)));
 }
 
-engine::Routine LoadingUI::AnimateRoutine(std::function<bool()> isCompleted) {
+engine::Routine<> LoadingUI::AnimateRoutine(std::function<bool()> isCompleted) {
     fillTween_ = TweenFill(extensions::Random::Range(0.6f, 0.85f), 0.5f);
     co_await engine::WaitWhile([this] { return IsFilling(); });
     co_await engine::WaitUntil(isCompleted);
@@ -29,12 +29,8 @@ engine::TweenPtr LoadingUI::TweenFill(float to, float duration) {
     if (!image) return nullptr;
     auto tween = engine::Tweens::To([image] { return image->fillAmount(); },
                                     [image](float v) { image->SetFillAmount(v); }, to, duration);
-    tween->SetTarget(this);
+    tween->SetLink(*this);
     return tween;
-}
-
-void LoadingUI::OnDestroy() {
-    engine::Tweens::Kill(static_cast<const void*>(this));
 }
 
 }  // namespace catnook

@@ -22,10 +22,7 @@ public:
     // Sets the bar to empty.
     void Construct();
     void Animate(std::function<bool()> isCompleted);
-    engine::Routine AnimateRoutine(std::function<bool()> isCompleted);
-
-protected:
-    void OnDestroy() override;
+    engine::Routine<> AnimateRoutine(std::function<bool()> isCompleted);
 
 private:
     engine::TweenPtr TweenFill(float to, float duration);

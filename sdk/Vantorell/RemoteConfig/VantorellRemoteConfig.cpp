@@ -84,7 +84,7 @@ std::string VantorellRemoteConfig::FailureText(const engine::HttpResponse& respo
     return fmt::format("HTTP status {}", response.statusCode);
 }
 
-engine::Routine VantorellRemoteConfig::RemoteConfigRoutine() {
+engine::Routine<> VantorellRemoteConfig::RemoteConfigRoutine() {
     const std::string gameId = VantorellConfig::gameId();
     const std::string version = engine::Application::version();
     LoadLocalGameConfig(gameId, version);

@@ -37,7 +37,7 @@ struct VantorellRemoteConfigStatics {
 class VantorellRemoteConfig {
 public:
     // Runs once per process, started by the SDK's start-up, which polls initialized.
-    static engine::Routine RemoteConfigRoutine();
+    static engine::Routine<> RemoteConfigRoutine();
 
     static bool GetBannerSettings();
     static bool IsNotUserConsentSet();

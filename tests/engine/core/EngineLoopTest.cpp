@@ -20,7 +20,7 @@ using testing::Journal;
 using testing::LogCapture;
 using testing::Probe;
 
-Routine NoteEveryFrame(Journal* journal) {
+Routine<> NoteEveryFrame(Journal* journal) {
     for (;;) {
         co_await NextFrame();
         journal->push_back("routine");

@@ -48,14 +48,18 @@ TEST(ContainerTest, UnboundTypesThrowOnResolveAndAreNullOnTryResolve) {
     EXPECT_EQ(c.TryResolve<Wallet>(), &w);
 }
 
-TEST(ContainerTest, ANullBindingIsABindingThatResolvesToNull) {
+TEST(ContainerTest, BindingNullIsRefusedAtOnceNamingTheService) {
     Container c;
-    c.Bind<Wallet>(nullptr);
-    EXPECT_TRUE(c.IsBound<Wallet>());
-    EXPECT_EQ(c.Resolve<Wallet>(), nullptr);
-    EXPECT_EQ(c.TryResolve<Wallet>(), nullptr);
+    try {
+        c.Bind<Wallet>(nullptr);
+        FAIL() << "a null binding was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Container: cannot bind a null engine::(anonymous namespace)::Wallet");
+    }
+    EXPECT_FALSE(c.IsBound<Wallet>());
     Wallet w;
-    EXPECT_THROW(c.Bind(&w), std::logic_error);
+    c.Bind(&w);
+    EXPECT_EQ(c.Resolve<Wallet>(), &w);
 }
 
 struct Consumer {
@@ -99,25 +103,39 @@ TEST(ContainerTest, TheContainerResolvesItselfForAReferenceParameterToo) {
     EXPECT_EQ(consumer.seen, &c);
 }
 
-TEST(ContainerTest, InjectFailsForAMissingServiceOrAnEmptyOneTakenByReference) {
+TEST(ContainerTest, InjectFailsNamingTheMissingServiceWithoutCallingConstruct) {
     Clock clock;
     Container missingWallet;
     missingWallet.Bind(&clock);
     Consumer consumer;
-    EXPECT_THROW(missingWallet.Inject(consumer), std::logic_error);
-
-    Container emptyWallet;
-    emptyWallet.Bind(&clock);
-    emptyWallet.Bind<Wallet>(nullptr);
-    EXPECT_THROW(emptyWallet.Inject(consumer), std::logic_error);
+    try {
+        missingWallet.Inject(consumer);
+        FAIL() << "injected without a wallet";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Container: nothing is bound for engine::(anonymous namespace)::Wallet");
+    }
     EXPECT_EQ(consumer.calls, 0);
+}
 
-    struct TakesPointer {
-        Wallet* wallet = reinterpret_cast<Wallet*>(1);
-        void Construct(Wallet* w) { wallet = w; }
-    } byPointer;
-    emptyWallet.Inject(byPointer);
-    EXPECT_EQ(byPointer.wallet, nullptr) << "by pointer, an empty binding is passed as null";
+struct NoexceptConsumer {
+    const Wallet* wallet = nullptr;
+    const Clock* clock = nullptr;
+    void Construct(const Wallet* const w, const Clock& c) noexcept {
+        wallet = w;
+        clock = &c;
+    }
+};
+
+TEST(ContainerTest, ConstructMayBeNoexceptAndTakeConstServices) {
+    Wallet wallet;
+    Clock clock;
+    Container c;
+    c.Bind(&wallet);
+    c.Bind(&clock);
+    NoexceptConsumer consumer;
+    c.Inject(consumer);
+    EXPECT_EQ(consumer.wallet, &wallet);
+    EXPECT_EQ(consumer.clock, &clock);
 }
 
 }  // namespace

@@ -209,6 +209,82 @@ TEST_F(ContextTest, WithoutAProjectPrefabSceneScopesFallBackToAnEmptyProjectScop
     EXPECT_EQ(FindInScene<SceneContext>("Context")->container().TryResolve<Settings>(), nullptr);
 }
 
+TEST_F(ContextTest, AComponentWhoseServiceIsMissingIsSkippedAndTheRestOfTheSceneRuns) {
+    engine.registry().Register("Level", [this](Scene&) {
+        auto& context = GameObject::Create("Context");
+        context.AddComponent<SceneContext>();
+        context.AddComponent<SceneInstaller>(&journal);
+        GameObject::Create("first").AddComponent<ScoreUser>(&journal, "first");
+        GameObject::Create("user").AddComponent<BothUser>(&journal, "both");  // no project: no settings
+        GameObject::Create("last").AddComponent<ScoreUser>(&journal, "last");
+    });
+    engine.scenes().LoadScene("Level");
+    Step();
+
+    EXPECT_EQ(journal, (Journal{"scene.InstallBindings", "first.Construct", "last.Construct", "first.Awake",
+                                "last.Awake", "scene.Initialize"}));
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "Injection skipped engine::(anonymous namespace)::BothUser on 'user': Container: "
+                        "nothing is bound for engine::(anonymous namespace)::Settings"));
+    EXPECT_FALSE(FindInScene<BothUser>("user")->enabled()) << "it must not run half-wired";
+}
+
+// A service that journals its initialisation.
+class Journalled : public Component {
+public:
+    Journalled(Journal* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    void Initialize() { journal_->push_back(label_ + ".Initialize"); }
+
+private:
+    Journal* journal_;
+    std::string label_;
+};
+struct Clock : Journalled {
+    using Journalled::Journalled;
+};
+struct Wand : Journalled {
+    using Journalled::Journalled;
+};
+struct Timer : Journalled {
+    using Journalled::Journalled;
+};
+struct Absent : Journalled {
+    using Journalled::Journalled;
+};
+
+// Declares its services out of initialise order; one of them is not in the scene.
+class DeclaringInstaller : public MonoInstaller {
+public:
+    void InstallBindings(Container& c) override {
+        Service<Timer>(c, 2);
+        Service<Absent>(c, 1);
+        Service<Clock>(c, 0);
+        Service<Wand>(c);
+    }
+};
+
+TEST_F(ContextTest, DeclaredServicesAreBoundOnceAndInitialisedByTheirPositions) {
+    engine.registry().Register("Level", [this](Scene&) {
+        auto& context = GameObject::Create("Context");
+        context.AddComponent<SceneContext>();
+        context.AddComponent<DeclaringInstaller>();
+        context.AddComponent<Wand>(&journal, "wand");
+        context.AddComponent<Timer>(&journal, "timer");
+        GameObject::Create("clock", &context).AddComponent<Clock>(&journal, "clock");
+    });
+    engine.scenes().LoadScene("Level");
+    Step();
+
+    EXPECT_EQ(journal, (Journal{"clock.Initialize", "timer.Initialize"})) << "the wand has no position";
+    auto& container = FindInScene<SceneContext>("Context")->container();
+    EXPECT_EQ(container.Resolve<Clock>(), FindInScene<Clock>("Context/clock"));
+    EXPECT_NE(container.TryResolve<Wand>(), nullptr);
+    EXPECT_FALSE(container.IsBound<Absent>());
+    EXPECT_TRUE(log.Has(LogLevel::Error,
+                        "engine::(anonymous namespace)::DeclaringInstaller: no "
+                        "engine::(anonymous namespace)::Absent to bind"));
+}
+
 TEST(ProjectContextLifetimeTest, ANewEngineStartsWithoutAProjectContext) {
     testing::LogCapture log;
     Journal journal;

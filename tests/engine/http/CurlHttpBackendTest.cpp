@@ -6,10 +6,17 @@
 #include "tests/support/ClosedPort.h"
 #include "tests/support/SilentPort.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
 #include <fstream>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/http/CurlHttpBackend.h"
@@ -129,6 +136,112 @@ TEST_F(CurlHttpTest, DestroyingTheBackendCancelsWhatIsInFlight) {
     ASSERT_TRUE(op->isDone());
     EXPECT_FALSE(op->response().transportOk);
     EXPECT_EQ(op->response().error, "cancelled");
+}
+
+// Answers one connection with the given bytes, status line and headers included, then hangs up.
+class OneAnswer {
+public:
+    explicit OneAnswer(std::string raw) : raw_(std::move(raw)), fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd_, 1) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            ADD_FAILURE() << "could not listen on loopback";
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~OneAnswer() {
+        shutdown(fd_, SHUT_RDWR);  // ends an accept that never got a caller
+        thread_.join();
+        close(fd_);
+    }
+    OneAnswer(const OneAnswer&) = delete;
+    OneAnswer& operator=(const OneAnswer&) = delete;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
+
+private:
+    void Serve() {
+        const int caller = accept(fd_, nullptr, nullptr);
+        if (caller < 0) return;
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = recv(caller, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        // The client may hang up part way; that is what some cases are about.
+        for (std::size_t sent = 0; sent < raw_.size();) {
+            const ssize_t n = send(caller, raw_.data() + sent, raw_.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        close(caller);
+    }
+
+    std::string raw_;
+    int fd_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+std::string Gzip(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, text.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+std::string Answer(const std::string& body, const std::string& headers) {
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\n" + headers + "\r\n" + body;
+}
+
+std::string Sized(const std::string& body, const std::string& extra = "") {
+    return Answer(body, "Content-Length: " + std::to_string(body.size()) + "\r\n" + extra);
+}
+
+// A huge answer, or a small one that inflates to a huge one, is cut off at the request's limit
+// instead of being held in memory.
+TEST_F(CurlHttpTest, AnAnswerPastItsBodyLimitFailsAndIsNotKept) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    const std::string atLimit(kLimit, 'a');
+    const std::string past(kLimit + 1, 'a');
+    const std::string inflating = Gzip(std::string(64 * kLimit, 'a'));
+    struct Case {
+        const char* what;
+        std::string raw;
+        bool ok;
+    } cases[] = {
+        {"at the limit", Sized(atLimit), true},
+        {"at the limit, compressed", Sized(Gzip(atLimit), "Content-Encoding: gzip\r\n"), true},
+        {"announced past it", Sized(past), false},
+        {"past it with no length given", Answer(past, ""), false},
+        {"inflating past it", Sized(inflating, "Content-Encoding: gzip\r\n"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OneAnswer server(c.raw);
+        HttpRequest request{server.url()};
+        request.maxBodyBytes = kLimit;
+        const auto r = Http::GetBlocking(request);
+        EXPECT_EQ(r.transportOk, c.ok) << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.body, atLimit);
+        } else {
+            EXPECT_EQ(r.error, BodyTooLargeError(kLimit));
+            EXPECT_TRUE(r.body.empty());
+        }
+    }
 }
 
 // Http holding the only reference destroys the backend itself; the worker's cancellations must

@@ -113,7 +113,7 @@ class Fetcher : public Component {
 public:
     std::string body;
 
-    Routine Fetch(std::string url) {
+    Routine<> Fetch(std::string url) {
         auto op = Http::Get({std::move(url)});
         auto done = [op] { return op->isDone(); };
         co_await WaitUntil(done);

@@ -18,12 +18,12 @@ class Holder : public Component {
 public:
     int finished = 0;
 
-    Routine WaitForFlag(std::shared_ptr<bool> flag) {
+    Routine<> WaitForFlag(std::shared_ptr<bool> flag) {
         auto raised = [flag] { return *flag; };
         co_await WaitUntil(raised);
         ++finished;
     }
-    Routine Parent(std::shared_ptr<bool> flag) {
+    Routine<> Parent(std::shared_ptr<bool> flag) {
         co_await WaitForFlag(flag);
         co_await WaitForFlag(flag);  // already raised: goes on in the same frame
         ++finished;

@@ -27,58 +27,58 @@ public:
     bool flag = false;
     RoutineHandle self;
 
-    Routine Sequence(std::string name) {
+    Routine<> Sequence(std::string name) {
         steps.push_back(name + ":begin");
         co_await NextFrame();
         steps.push_back(name + ":frame " + std::to_string(Time::frameCount()));
         co_await NextFrame();
         steps.push_back(name + ":end");
     }
-    Routine Forever() {
+    Routine<> Forever() {
         for (;;) {
             co_await NextFrame();
             steps.push_back("tick");
         }
     }
-    Routine Seconds(float s) {
+    Routine<> Seconds(float s) {
         co_await WaitForSeconds(s);
         steps.push_back("seconds at " + std::to_string(Time::frameCount()));
     }
-    Routine Realtime(float s) {
+    Routine<> Realtime(float s) {
         co_await WaitForSecondsRealtime(s);
         steps.push_back("realtime at " + std::to_string(Time::frameCount()));
     }
-    Routine Until() {
+    Routine<> Until() {
         co_await WaitUntil([this] {
             steps.push_back("check");
             return flag;
         });
         steps.push_back("until done");
     }
-    Routine While() {
+    Routine<> While() {
         co_await WaitWhile([this] {
             steps.push_back("check");
             return flag;
         });
         steps.push_back("while done");
     }
-    Routine Child(std::string name, int frames) {
+    Routine<> Child(std::string name, int frames) {
         steps.push_back(name + ":child begin");
         for (int i = 0; i < frames; ++i) co_await NextFrame();
         steps.push_back(name + ":child end");
     }
-    Routine Parent() {
+    Routine<> Parent() {
         steps.push_back("parent begin");
         co_await Child("a", 2);
         steps.push_back("parent between at " + std::to_string(Time::frameCount()));
         co_await Child("b", 0);  // finishes without suspending
         steps.push_back("parent end at " + std::to_string(Time::frameCount()));
     }
-    Routine Nested() {
+    Routine<> Nested() {
         co_await Parent();
         steps.push_back("nested end");
     }
-    Routine StopsItself() {
+    Routine<> StopsItself() {
         steps.push_back("before stop");
         co_await NextFrame();
         StopRoutine(self);
@@ -86,15 +86,15 @@ public:
         co_await NextFrame();
         steps.push_back("never");
     }
-    Routine Throws(int frames) {
+    Routine<> Throws(int frames) {
         for (int i = 0; i < frames; ++i) co_await NextFrame();
         throw std::runtime_error("routine broke");
     }
-    Routine ThrowsInChild() {
+    Routine<> ThrowsInChild() {
         co_await Throws(1);
         steps.push_back("never after a failed child");
     }
-    Routine Ends() {
+    Routine<> Ends() {
         steps.push_back("ends at once");
         co_return;
     }
@@ -130,7 +130,7 @@ TEST_F(RoutineTest, ARoutineThatNeverSuspendsIsDoneWhenStartReturns) {
 }
 
 TEST_F(RoutineTest, AnInvalidRoutineIsIgnored) {
-    auto handle = runner.StartRoutine(Routine{});
+    auto handle = runner.StartRoutine(Routine<>{});
     EXPECT_FALSE(handle.IsRunning());
     Step();
 }

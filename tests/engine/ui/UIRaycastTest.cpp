@@ -26,7 +26,9 @@ protected:
 
     GameObject& Canvas(int order) {
         auto& c = GameObject::CreateUI("Canvas");
-        c.AddComponent<engine::Canvas>().sortingOrder = order;
+        auto& canvas = c.AddComponent<engine::Canvas>();
+        canvas.sortingOrder = order;
+        canvas.scaler.referenceResolution = {1000, 2000};  // one layout unit per pixel
         return c;
     }
     // A 100x100 image whose bottom left corner is at (x, y) on the screen.

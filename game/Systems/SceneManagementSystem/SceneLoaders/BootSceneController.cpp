@@ -15,7 +15,7 @@ void BootSceneController::Start() {
     Component::StartRoutine(StartRoutine());
 }
 
-engine::Routine BootSceneController::StartRoutine() {
+engine::Routine<> BootSceneController::StartRoutine() {
     engine::Application::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(60);
     co_await engine::WaitForSeconds(0.1f);

@@ -12,7 +12,7 @@ class BootSceneLoader;
 class BootSceneController : public engine::Component {
 public:
     void Construct(BootSceneLoader* bootSceneLoader);
-    engine::Routine StartRoutine();
+    engine::Routine<> StartRoutine();
 
 protected:
     void Start() override;

@@ -21,7 +21,7 @@ void BootSceneLoader::LoadMenuScene() {
     StartRoutine(LoadSceneRoutine(mainMenuData));
 }
 
-engine::Routine BootSceneLoader::LoadSceneRoutine(SceneData sceneData) {
+engine::Routine<> BootSceneLoader::LoadSceneRoutine(SceneData sceneData) {
     LoadingUI* loadingUI = bootSceneCanvas->LoadingUI();
     if (!tutorialManager->IsFirstInTutorialComplete()) {
         tutorialManager->StartFirstInTutorial();

@@ -20,7 +20,7 @@ public:
     void Construct(TutorialManager* tutorialManager, MainMenuLoadingContext* mainMenuLoadingContext,
                    BootSceneCanvas* bootSceneCanvas, LocalSceneManager* localSceneManager);
     void LoadMenuScene();
-    engine::Routine LoadSceneRoutine(SceneData sceneData);
+    engine::Routine<> LoadSceneRoutine(SceneData sceneData);
 
 private:
     TutorialManager* tutorialManager = nullptr;

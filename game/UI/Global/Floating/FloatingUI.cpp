@@ -2,9 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 
@@ -18,23 +22,43 @@ View* Hidden(engine::GameObject* object) {
     if (view && view->content) view->content->SetActive(false);
     return view;
 }
+
+// Moves a view that would stick out of the screen back inside it, a margin from the edge.
+void KeepOnScreen(engine::GameObject& view) {
+    constexpr float kMargin = 24;
+    auto* rect = view.rectTransform();
+    if (!rect) return;
+    const float scale = engine::UIRaycast::ScaleOf(view);
+    const glm::vec2 screen{static_cast<float>(engine::Screen::width()) / scale,
+                           static_cast<float>(engine::Screen::height()) / scale};
+    const glm::vec2 size = rect->sizeDelta;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = size[axis] * rect->pivot[axis] + kMargin;
+        const float high = screen[axis] - size[axis] * (1 - rect->pivot[axis]) - kMargin;
+        if (low <= high) rect->anchoredPosition[axis] = std::clamp(rect->anchoredPosition[axis], low, high);
+    }
+}
 }  // namespace
 
 engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 screenPoint) {
     auto* view = engine::Engine::Current().pool().Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0),
                                                         content ? content : &gameObject());
     if (!view) return nullptr;
-    // The content fills the screen, so a point anchored at its bottom left is a screen position.
+    // The content fills the screen, so a point anchored at its bottom left is a screen position
+    // (in layout units, which the canvas scales to pixels).
     if (auto* rect = view->rectTransform()) {
         rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->anchoredPosition = {screenPoint.x, screenPoint.y};
+        rect->anchoredPosition = glm::vec2{screenPoint.x, screenPoint.y} / engine::UIRaycast::ScaleOf(*view);
     }
     return view;
 }
 
 InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue) {
     auto* view = Hidden<InfoFloatingView>(SpawnAt(infoFloatingViewPrefab, screenPoint));
-    if (view) view->Show(infoTextValue);
+    if (view) {
+        KeepOnScreen(view->gameObject());
+        view->Show(infoTextValue);
+    }
     return view;
 }
 

@@ -17,7 +17,7 @@ void TextFloatingView::Show(const std::string& textValue, float custonFontSize) 
 void TextFloatingView::BuildPrefab(engine::GameObject& root) {
     auto& view = root.AddComponent<TextFloatingView>();
     root.rectTransform()->sizeDelta = {700, 120};
-    auto& content = engine::GameObject::CreateUI("Content", &root);
+    auto& content = engine::GameObject::CreateUI("content", &root);
     content.rectTransform()->Stretch();
     auto& label = content.AddComponent<engine::Label>();
     label.fontSize = 48;

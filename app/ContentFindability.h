@@ -1,0 +1,31 @@
+#pragma once
+// The findability rules over a whole content folder: every campaign level and every other level
+// file (the daily ones), each painted offscreen and measured. Optionally writes the findability
+// report: findability.md (a table per level, and the mean visible share per level through each
+// setting) and one picture per level with each cat outlined in a colour by how much of it shows.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/LevelFindability.h"
+#include "game/Scenes/GameContent.h"
+
+namespace catnook::app {
+
+class ContentFindability {
+public:
+    struct Level {
+        std::string id;
+        // Index of the campaign setting that plays it; -1 for a level outside the campaign.
+        int setting = -1;
+        std::vector<CatFindability> cats;
+    };
+
+    // `reportFolder` empty: measure only.
+    static std::vector<Level> Measure(const std::filesystem::path& contentFolder, const GameContent& content,
+                                      const std::filesystem::path& reportFolder = {});
+    static std::vector<std::string> Problems(const std::vector<Level>& levels);
+};
+
+}  // namespace catnook::app

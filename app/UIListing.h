@@ -1,0 +1,33 @@
+#pragma once
+// What the UI shows, for the run report and for scripts: the buttons a player could press now
+// (topmost first) and the texts on screen (in drawing order), and buttons found by a path of
+// names. A path is names from a screen's object down to the button, "/" between them
+// ("collectionUI/openButton"); each name must appear in that order among the button's
+// ancestors, so objects in between ("content") may be left out.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace catnook::app {
+
+class UIListing {
+public:
+    // Active, interactable buttons that lie on screen, topmost first: their names, or their
+    // paths where a name is shared by more than one of them.
+    static std::vector<std::string> Buttons(engine::Engine& engine);
+    // The plain texts (tags removed) of enabled, visible labels on screen, in drawing order.
+    static std::vector<std::string> Texts(engine::Engine& engine);
+
+    // Active, interactable buttons (on screen or not) that the path names.
+    static std::vector<engine::Button*> Matching(engine::Engine& engine, const std::string& path);
+    // The path of names from the button's screen (the object under its outermost canvas) down.
+    static std::string PathOf(const engine::GameObject& object);
+};
+
+}  // namespace catnook::app

@@ -1,0 +1,304 @@
+#include "frontend/sdl/ArtTileCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Screen.h"
+
+namespace catnook::frontend {
+
+namespace {
+constexpr int kTile = PaintedLevelArt::kTileTexels;
+}  // namespace
+
+SDL_Rect ArtTileCache::Snapped(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+ArtTileCache::ArtTileCache(SDL_Renderer* renderer, bool prescale, bool wait)
+    : renderer_(renderer), prescale_(prescale), wait_(wait), workers_(ArtWorkers::DefaultThreads()) {}
+
+ArtTileCache::~ArtTileCache() {
+    Clear();
+}
+
+std::uint64_t ArtTileCache::Id(TileKey key) {
+    return (static_cast<std::uint64_t>(key.level) << 48) | (static_cast<std::uint64_t>(key.row) << 24) |
+           static_cast<std::uint64_t>(key.column);
+}
+
+void ArtTileCache::Clear() {
+    for (auto& [id, entry] : entries_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+    }
+    entries_.clear();
+    pending_.clear();
+    workers_.Want({});
+    texels_ = 0;
+    scaledZoom_ = 0;
+}
+
+void ArtTileCache::Use(const std::shared_ptr<PaintedLevelArt>& art, bool releaseOverview) {
+    if (art == art_) return;
+    Clear();
+    art_ = art;
+    shown_.assign(art_ ? art_->cats().size() : 0, true);
+    if (!art_) return;
+    // The coarsest level is painted with every cat: the generation every tile starts at.
+    const int level = art_->coarsest();
+    std::size_t i = 0;
+    for (int row = 0; row < art_->Rows(level); ++row)
+        for (int column = 0; column < art_->Columns(level); ++column, ++i) {
+            if (i >= art_->overview.size() || art_->overview[i].image.empty()) continue;
+            ArtImage& image = art_->overview[i].image;
+            if (releaseOverview)
+                Upload({level, column, row}, 0, std::move(image));
+            else
+                Upload({level, column, row}, 0, ArtImage(image));
+        }
+}
+
+void ArtTileCache::ShowCats(const std::vector<bool>& shown) {
+    if (!art_) return;
+    for (std::size_t i = 0; i < shown.size() && i < shown_.size(); ++i) {
+        if (shown[i] == shown_[i]) continue;
+        shown_[i] = shown[i];
+        const engine::Rect box = art_->cats()[i].box();
+        const engine::Rect& b = art_->bounds();
+        for (int level = 0; level <= art_->coarsest(); ++level) {
+            const float span = static_cast<float>(kTile) / art_->Density(level);
+            const int c0 = std::max(0, static_cast<int>(std::floor((box.x - b.x) / span)));
+            const int c1 = std::min(art_->Columns(level) - 1,
+                                    static_cast<int>(std::floor((box.x + box.width - b.x) / span)));
+            const float top = b.y + b.height;
+            const int r0 = std::max(0, static_cast<int>(std::floor((top - box.y - box.height) / span)));
+            const int r1 =
+                std::min(art_->Rows(level) - 1, static_cast<int>(std::floor((top - box.y) / span)));
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    if (auto it = entries_.find(Id({level, c, r})); it != entries_.end())
+                        it->second.wanted = std::max(it->second.wanted, it->second.painted) + 1;
+        }
+    }
+}
+
+void ArtTileCache::Upload(TileKey key, int generation, ArtImage image) {
+    Entry& entry = entries_[Id(key)];
+    if (generation < entry.painted || image.empty()) return;
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        prescale_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    // Opaque: copied, never blended.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+        texels_ -= static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
+    }
+    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+    entry.scaled = nullptr;
+    entry.texture = texture;
+    entry.width = image.width;
+    entry.height = image.height;
+    entry.painted = generation;
+    entry.wanted = std::max(entry.wanted, generation);
+    texels_ += static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+}
+
+void ArtTileCache::Receive() {
+    for (auto& done : workers_.Collect()) {
+        auto it = pending_.find(done.id);
+        if (it == pending_.end()) continue;
+        const Pending pending = it->second;
+        pending_.erase(it);
+        Upload(pending.key, pending.generation, std::move(done.image));
+        if (auto e = entries_.find(Id(pending.key)); e != entries_.end() && e->second.job == done.id)
+            e->second.job = 0;
+    }
+}
+
+void ArtTileCache::Request(TileKey key, Entry& entry, std::vector<ArtWorkers::Job>& jobs) {
+    if (entry.texture && entry.painted >= entry.wanted) return;
+    auto it = entry.job ? pending_.find(entry.job) : pending_.end();
+    if (it == pending_.end() || it->second.generation != entry.wanted) {
+        entry.job = nextJob_++;
+        pending_[entry.job] = {key, entry.wanted};
+    }
+    jobs.push_back({entry.job, [art = art_, key, cats = shown_] { return art->PaintTile(key, cats); }});
+}
+
+SDL_Texture* ArtTileCache::Scaled(Entry& entry, int width, int height) {
+    if (entry.scaled && entry.scaledWidth == width && entry.scaledHeight == height) return entry.scaled;
+    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
+    entry.scaled = nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (width <= 0 || height <= 0 || SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32, pitch,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
+        entry.scaled = SDL_CreateTextureFromSurface(renderer_, target);
+        if (entry.scaled) SDL_SetTextureBlendMode(entry.scaled, SDL_BLENDMODE_NONE);
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+    SDL_UnlockTexture(entry.texture);
+    entry.scaledWidth = width;
+    entry.scaledHeight = height;
+    return entry.scaled;
+}
+
+void ArtTileCache::Draw(const SDL_FRect& at, float zoom, bool steady) {
+    ++frame_;
+    Receive();
+    if (!art_ || !(zoom > 0)) return;
+    // The coarsest level with at least a texel per pixel.
+    int level = 0;
+    while (level < art_->coarsest() && art_->Density(level + 1) >= zoom) ++level;
+    level_ = level;
+    const bool prescaled = prescale_ && steady;
+    if (prescaled && zoom != scaledZoom_) {
+        for (auto& [id, entry] : entries_)
+            if (entry.scaled) {
+                SDL_DestroyTexture(entry.scaled);
+                entry.scaled = nullptr;
+            }
+        scaledZoom_ = zoom;
+    }
+
+    const engine::Rect& b = art_->bounds();
+    const float top = b.y + b.height;
+    const float screenW = static_cast<float>(engine::Screen::width());
+    const float screenH = static_cast<float>(engine::Screen::height());
+    auto range = [&](int lvl, float from, float to, int count) {
+        const float perTile = static_cast<float>(kTile) / art_->Density(lvl) * zoom;
+        return std::pair{std::max(0, static_cast<int>(std::floor(from / perTile))),
+                         std::min(count - 1, static_cast<int>(std::floor(to / perTile)))};
+    };
+    auto visible = [&](int lvl) {
+        const auto [c0, c1] = range(lvl, -at.x, screenW - at.x, art_->Columns(lvl));
+        const auto [r0, r1] = range(lvl, -at.y, screenH - at.y, art_->Rows(lvl));
+        std::vector<TileKey> keys;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) keys.push_back({lvl, c, r});
+        return keys;
+    };
+    auto onScreen = [&](const engine::Rect& w) {
+        return SDL_FRect{at.x + (w.x - b.x) * zoom, at.y + (top - w.y - w.height) * zoom, w.width * zoom,
+                         w.height * zoom};
+    };
+
+    // What the view needs, its middle first; then stale stand-ins of the coarsest level.
+    std::vector<TileKey> keys = visible(level);
+    const glm::vec2 middle{screenW / 2, screenH / 2};
+    auto distance = [&](TileKey k) {
+        const SDL_FRect r = onScreen(art_->TileWorld(k));
+        const glm::vec2 d = glm::vec2{r.x + r.w / 2, r.y + r.h / 2} - middle;
+        return d.x * d.x + d.y * d.y;
+    };
+    std::sort(keys.begin(), keys.end(), [&](TileKey a, TileKey c) { return distance(a) < distance(c); });
+    std::vector<ArtWorkers::Job> jobs;
+    for (TileKey key : keys) Request(key, entries_[Id(key)], jobs);
+    if (level != art_->coarsest())
+        for (TileKey key : visible(art_->coarsest()))
+            if (auto it = entries_.find(Id(key)); it != entries_.end()) Request(key, it->second, jobs);
+    const bool any = !jobs.empty();
+    for (std::uint64_t id : workers_.Want(std::move(jobs))) {
+        auto it = pending_.find(id);
+        if (it == pending_.end()) continue;
+        if (auto e = entries_.find(Id(it->second.key)); e != entries_.end() && e->second.job == id)
+            e->second.job = 0;
+        pending_.erase(it);
+    }
+    if (wait_ && any) {
+        workers_.Finish();
+        Receive();
+    }
+
+    for (TileKey key : keys) {
+        Entry& entry = entries_[Id(key)];
+        entry.seen = frame_;
+        const engine::Rect world = art_->TileWorld(key);
+        const SDL_FRect r = onScreen(world);
+        if (entry.texture) {
+            SDL_Texture* texture = nullptr;
+            SDL_Rect dst = Snapped(r);
+            if (prescaled) {
+                // A pixel larger than its share, so neighbours overlap instead of leaving seams.
+                dst = {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                       static_cast<int>(std::ceil(r.w)) + 1, static_cast<int>(std::ceil(r.h)) + 1};
+                texture = Scaled(entry, dst.w, dst.h);
+            }
+            if (!texture) {
+                texture = entry.texture;
+                dst = Snapped(r);
+            }
+            SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+            continue;
+        }
+        // A coarser tile's part stands in.
+        for (int up = 1; key.level + up <= art_->coarsest(); ++up) {
+            const TileKey coarse{key.level + up, key.column >> up, key.row >> up};
+            auto it = entries_.find(Id(coarse));
+            if (it == entries_.end() || !it->second.texture) continue;
+            it->second.seen = frame_;
+            const engine::Rect cw = art_->TileWorld(coarse);
+            const float d = art_->Density(coarse.level);
+            const SDL_Rect src{static_cast<int>(std::lround((world.x - cw.x) * d)),
+                               static_cast<int>(std::lround((cw.y + cw.height - world.y - world.height) * d)),
+                               std::max(1, static_cast<int>(std::lround(world.width * d))),
+                               std::max(1, static_cast<int>(std::lround(world.height * d)))};
+            const SDL_Rect dst = Snapped(r);
+            SDL_RenderCopy(renderer_, it->second.texture, &src, &dst);
+            break;
+        }
+    }
+    Evict();
+}
+
+void ArtTileCache::Evict() {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> unseen;  // (seen, id)
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& entry = it->second;
+        if (entry.seen == frame_) {
+            ++it;
+            continue;
+        }
+        // Pre-scaled copies are only kept for the view.
+        if (entry.scaled) {
+            SDL_DestroyTexture(entry.scaled);
+            entry.scaled = nullptr;
+        }
+        if (!entry.texture && !entry.job) {
+            it = entries_.erase(it);
+            continue;
+        }
+        if (entry.texture && static_cast<int>(it->first >> 48) != art_->coarsest())
+            unseen.emplace_back(entry.seen, it->first);
+        ++it;
+    }
+    if (texels_ <= kBudgetTexels) return;
+    std::sort(unseen.begin(), unseen.end());
+    for (const auto& [seen, id] : unseen) {
+        if (texels_ <= kBudgetTexels) break;
+        Entry& entry = entries_[id];
+        SDL_DestroyTexture(entry.texture);
+        texels_ -= static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
+        if (!entry.job)
+            entries_.erase(id);
+        else {
+            entry.texture = nullptr;
+            entry.painted = -1;
+        }
+    }
+}
+
+}  // namespace catnook::frontend

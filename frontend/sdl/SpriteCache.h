@@ -1,0 +1,56 @@
+#pragma once
+// UI sprites: SVG files named after the sprite (content/art/ui/<name>.svg), rendered with
+// librsvg through cairo at the size they are drawn, so icons stay sharp at every scale. A sprite
+// that is missing or unreadable is logged once and drawn as a magenta placeholder with a cross,
+// which no one mistakes for art; the run goes on.
+
+#include <SDL.h>
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace catnook::frontend {
+
+class SpriteCache {
+public:
+    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // Where sprites are read from (default: the source tree's content/art/ui).
+    static void SetFolder(std::filesystem::path folder);
+    static const std::filesystem::path& Folder();
+
+    // The sprite rendered at width x height pixels, or the placeholder; null only when SDL
+    // cannot make a texture.
+    SDL_Texture* Get(const std::string& name, int width, int height);
+    // The sprite's own size in layout units (its SVG width and height); a placeholder's is 64x64.
+    glm::vec2 NaturalSize(const std::string& name);
+    // Whether the sprite's file can be read (placeholders are drawn otherwise).
+    bool Readable(const std::string& name);
+    // Drops textures not used since the previous call.
+    void EndFrame();
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        bool used = true;
+    };
+    RsvgHandle* Handle(const std::string& name);
+    SDL_Texture* Placeholder(int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, RsvgHandle*> handles_;
+    std::set<std::string> unreadable_;
+    std::map<std::tuple<std::string, int, int>, Cached> textures_;
+};
+
+}  // namespace catnook::frontend

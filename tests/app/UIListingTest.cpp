@@ -1,0 +1,92 @@
+// What scripts and the run report see of the UI: the buttons a player could press, topmost
+// first, the texts on screen, and buttons found by paths where names repeat.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/UIListing.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "tests/game/level/LevelFixture.h"
+
+namespace catnook::app::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class AppUIListingTest : public ::testing::Test {
+protected:
+    AppUIListingTest() : game_(fixtures::Level({{{-4, 6}, 1.5f}, {{5, -7}, 1.5f}})) {}
+    void SetUp() override { ASSERT_TRUE(game_.RunUntilLevelStarted()); }
+
+    std::optional<std::string> Play(const std::string& text, double seconds) {
+        const double start = engine::Time::timeAsDouble();
+        auto parsed = Script::Parse(text);
+        EXPECT_TRUE(parsed.commands);
+        for (auto& command : *parsed.commands) command.at += start;
+        ScriptRunner runner(*parsed.commands);
+        while (engine::Time::timeAsDouble() < start + seconds) {
+            runner.BeforeFrame(game_.engine());
+            game_.Step();
+        }
+        return runner.error();
+    }
+
+    // A screen object under the level canvas with an openButton inside its content.
+    engine::Button& OpenButton(const char* screen, int& clicks) {
+        auto& canvas = game_.InScene<GameplayLevelCanvas>()->gameObject();
+        auto& screenObject = engine::GameObject::CreateUI(screen, &canvas);
+        auto& content = engine::GameObject::CreateUI("content", &screenObject);
+        auto& object = engine::GameObject::CreateUI("openButton", &content);
+        object.AddComponent<engine::Image>();
+        auto& button = object.AddComponent<engine::Button>();
+        subscriptions_.push_back(button.onClick.Subscribe([&clicks] { ++clicks; }));
+        return button;
+    }
+
+    testing::GameHarness game_;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+TEST_F(AppUIListingTest, FailScreenListsItsButtonsTopmostFirstAndItsTexts) {
+    std::string script;
+    for (int i = 0; i < 5; ++i) script += fmt::format("at {} tapworld 7 10\n", i * 0.5);
+    EXPECT_FALSE(Play(script, 4));
+    // Try again is drawn after revive; the HUD has no buttons.
+    EXPECT_THAT(UIListing::Buttons(game_.engine()), ElementsAre("tryAgainButton", "watchRVButton"));
+    const auto texts = UIListing::Texts(game_.engine());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Revive"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Try Again"), texts.end());
+    // The goal counter's colour tags are not part of its text.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0/2"), texts.end());
+}
+
+TEST_F(AppUIListingTest, RepeatedNamesArePressedAndListedByPath) {
+    int collection = 0, settings = 0;
+    OpenButton("collectionUI", collection);
+    OpenButton("settingsUI", settings);
+    game_.Step();
+
+    EXPECT_THAT(UIListing::Buttons(game_.engine()),
+                ElementsAre("settingsUI/content/openButton", "collectionUI/content/openButton"));
+
+    EXPECT_EQ(Play("at 0 press openButton\n", 0.2),
+              "line 1: press: \"openButton\" names 2 buttons; use a path: collectionUI/content/openButton, "
+              "settingsUI/content/openButton");
+    EXPECT_FALSE(Play("at 0 press collectionUI/openButton\n", 0.2));
+    EXPECT_FALSE(Play("at 0 press settingsUI/content/openButton\n", 0.2));
+    EXPECT_EQ(collection, 1);
+    EXPECT_EQ(settings, 1);
+    EXPECT_TRUE(Play("at 0 press menuUI/openButton\n", 0.2));
+}
+
+}  // namespace
+}  // namespace catnook::app::test

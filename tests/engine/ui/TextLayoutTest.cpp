@@ -1,0 +1,129 @@
+// Labels laid out in their rectangles: wrapping at spaces, alignment, fitting sizes, and rich
+// text that keeps its styles across the lines it wraps onto.
+
+#include "engine/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/FontMetrics.h"
+
+namespace engine {
+namespace {
+
+// Every character 10 units wide at size 10 (a space too), lines 10 apart: easy to reason about.
+class GridMetrics final : public FontMetrics {
+public:
+    float Advance(char32_t, bool, float size) const override { return size; }
+    float LineHeight(float size) const override { return size; }
+    float Ascent(float size) const override { return size * 0.8f; }
+};
+const GridMetrics kGrid;
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+    std::vector<std::string> lines(layout.lineCount);
+    for (const auto& c : layout.characters) lines[c.line] += c.text;
+    return lines;
+}
+
+TextStyle Sized(float size) {
+    TextStyle style;
+    style.fontSize = size;
+    return style;
+}
+
+TEST(TextLayout, WrapsAtSpacesAndBreaksWordsTooLongForALine) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one two three", 130, {"one two three"}},
+        {"one two three", 80, {"one two", "three"}},
+        {"one two three", 60, {"one", "two", "three"}},
+        // A newline always starts a line; a space after a wrap does not start one.
+        {"ab\ncd ef", 200, {"ab", "cd ef"}},
+        {"ab  cd", 30, {"ab", "cd"}},
+        {"abcdefgh", 30, {"abc", "def", "gh"}},
+        {"", 100, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Lines(TextLayout::Make(c.text, {c.width, 500}, Sized(10), kGrid)), c.lines);
+    }
+    TextStyle noWrap = Sized(10);
+    noWrap.wrap = false;
+    EXPECT_EQ(Lines(TextLayout::Make("one two three", {60, 500}, noWrap, kGrid)),
+              (std::vector<std::string>{"one two three"}));
+}
+
+TEST(TextLayout, AlignsLinesAndTheBlockInTheRectangle) {
+    // "ab cd" in a 100 x 100 rectangle wrapped to 30 units: lines "ab" and "cd", 20 wide, 10 high.
+    struct Case {
+        HorizontalAlignment h;
+        VerticalAlignment v;
+        float x;         // first character's left edge
+        float baseline;  // first line's baseline, from the bottom
+    } cases[] = {
+        {HorizontalAlignment::Left, VerticalAlignment::Top, 0, 92},
+        {HorizontalAlignment::Center, VerticalAlignment::Middle, 5, 52},
+        {HorizontalAlignment::Right, VerticalAlignment::Bottom, 10, 12},
+    };
+    for (const auto& c : cases) {
+        TextStyle style = Sized(10);
+        style.alignment = c.h;
+        style.verticalAlignment = c.v;
+        const TextLayout layout = TextLayout::Make("ab cd", {30, 100}, style, kGrid);
+        ASSERT_EQ(layout.lineCount, 2u);
+        EXPECT_FLOAT_EQ(layout.characters[0].position.x, c.x);
+        EXPECT_FLOAT_EQ(layout.characters[0].position.y, c.baseline);
+        // The second line sits one line height lower, its characters one advance apart.
+        EXPECT_FLOAT_EQ(layout.characters[2].position.y, c.baseline - 10);
+        EXPECT_FLOAT_EQ(layout.characters[3].position.x - layout.characters[2].position.x, 10);
+    }
+}
+
+TEST(TextLayout, ShrinksToFitDownToTheMinimumAndAutoSizeFillsTheRectangle) {
+    TextStyle shrink = Sized(40);
+    shrink.shrinkToFit = true;
+    shrink.minFontSize = 5;
+    // 12 characters in 120 x 30: size 10 fits on one line; 40 would need four lines of 30.
+    TextLayout layout = TextLayout::Make("abcdef ghijk", {120, 30}, shrink, kGrid);
+    EXPECT_TRUE(layout.fits);
+    EXPECT_LE(layout.fontSize, 15);
+    EXPECT_GE(layout.fontSize, 10);
+
+    // Text that fits at its own size keeps it.
+    EXPECT_EQ(TextLayout::Make("ab", {120, 60}, shrink, kGrid).fontSize, 40);
+
+    // Nothing fits above the minimum: the minimum is used and the layout says it overflows.
+    shrink.minFontSize = 20;
+    layout = TextLayout::Make("abcdefghijklmnop", {50, 20}, shrink, kGrid);
+    EXPECT_EQ(layout.fontSize, 20);
+    EXPECT_FALSE(layout.fits);
+
+    TextStyle autoSize = Sized(10);
+    autoSize.autoSize = true;
+    layout = TextLayout::Make("abcd", {200, 100}, autoSize, kGrid);
+    EXPECT_EQ(layout.fontSize, 50);  // four 50-unit characters span the width
+}
+
+TEST(TextLayout, RichTextStylesFollowTheirCharactersAcrossWrappedLines) {
+    const TextLayout layout =
+        TextLayout::Make("a <color=#FF0000>bb <b>cc</b></color> d", {40, 100}, Sized(10), kGrid);
+    ASSERT_EQ(Lines(layout), (std::vector<std::string>{"a bb", "cc d"}));
+    const TextColour red{255, 0, 0};
+    for (const auto& c : layout.characters) {
+        SCOPED_TRACE(c.text);
+        const bool coloured =
+            c.text == "b" || c.text == "c" || (c.text == " " && c.line == 0 && c.position.x > 10);
+        EXPECT_EQ(c.color == red, coloured || c.text == "c");
+        EXPECT_EQ(c.bold, c.text == "c");
+    }
+    // Multi-byte characters are laid out as one character each.
+    EXPECT_EQ(TextLayout::Make("é✓", {100, 100}, Sized(10), kGrid).characters.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
