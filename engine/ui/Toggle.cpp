@@ -16,7 +16,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
     const bool changed = on != isOn_;
     isOn_ = on;
     ShowGraphic();
-    if (changed && notify) onValueChanged.Invoke(on);
+    if (changed && notify) onValueChanged_.Invoke(on);
 }
 
 void Toggle::ShowGraphic() {

@@ -12,7 +12,7 @@ class Toggle : public Button {
 public:
     // Shown while the toggle is on (a check mark, a filled knob).
     GameObject* graphic = nullptr;
-    Event<bool> onValueChanged;
+    Sink<bool> onValueChanged{onValueChanged_};
 
     bool isOn() const { return isOn_; }
     // Sets the value; raises onValueChanged only when it changes and notify is set.
@@ -25,6 +25,7 @@ protected:
 private:
     void ShowGraphic();
 
+    Event<bool> onValueChanged_;
     bool isOn_ = false;
 };
 

@@ -230,7 +230,7 @@ void Renderer::DrawUIObject(const engine::GameObject& object) {
     const bool hadClip = clips && SDL_RenderIsClipEnabled(renderer_);
     if (clips) {
         if (hadClip) SDL_RenderGetClipRect(renderer_, &outer);
-        SDL_Rect own = Snapped(ToSdl(engine::UIRaycast::ScreenRect(object)));
+        SDL_Rect own = ArtTileCache::Snapped(ToSdl(engine::UIRaycast::ScreenRect(object)));
         SDL_Rect clip = own;
         if (hadClip && !SDL_IntersectRect(&own, &outer, &clip)) clip = {0, 0, 0, 0};
         if (clip.w <= 0 || clip.h <= 0) return;

@@ -139,7 +139,7 @@ TEST(AppScriptTest, TheReadmeExampleParses) {
     EXPECT_EQ(kinds, (std::vector<Script::Kind>{Script::Kind::Tap, Script::Kind::TapWorld, Script::Kind::Drag,
                                                 Script::Kind::Pinch, Script::Kind::Scroll,
                                                 Script::Kind::Press, Script::Kind::Quit}));
-    EXPECT_EQ(parsed.commands->at(5).name, "TryAgainButton");
+    EXPECT_EQ(parsed.commands->at(5).name, "tryAgainButton");
 }
 
 TEST(AppScriptTest, AByteOrderMarkAtTheStartIsSkipped) {
