@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "kit/SimpleAnimation/TextAddon/OnDisableTextFadeAnimation.h"
 #include "kit/SimpleAnimation/TextAddon/OnEnableTextFadeAnimation.h"
 #include "kit/SimpleAnimation/TextAddon/OnEnableTextMoveAnimation.h"
+#include "kit/SimpleAnimation/TextAddon/TextAnimatorCharData.h"
 #include "kit/SimpleAnimation/TextAddon/TextAnimatorHolder.h"
 #include "kit/SimpleAnimation/TextAddon/TextFadePreset.h"
 #include "tests/kit/AnimationFixture.h"
@@ -110,6 +112,21 @@ TEST_F(TextAnimationTest, ShowsStartFromThePlainLookAfterAHide) {
     object.GetComponent<engine::Label>()->color = {1, 0, 0, 1};
     object.SetActive(true);
     EXPECT_EQ(holder->Animator()->GetCharColor(0), glm::u8vec4(255, 0, 0, 255));
+}
+
+// The characters are produced lazily: a text that grows on the way is followed to its new end.
+TEST_F(TextAnimationTest, CharDataFollowsTheTextWhileItIsRead) {
+    auto& object = Text("ab");
+    TextAnimator* animator = object.GetComponent<TextAnimatorHolder>()->Animator();
+    std::vector<int> seen;
+    for (const TextAnimatorCharData& c : GetCharData(*animator)) {
+        seen.push_back(c.index);
+        c.SetCharOffset({0, static_cast<float>(c.index), 0});
+        if (c.index == 0) object.GetComponent<engine::Label>()->text = "a<b>bc</b>";
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(animator->GetCharOffset(2), glm::vec3(0, 2, 0));
+    EXPECT_EQ(animator->GetCharScale(7), glm::vec3(1));  // past the text: the plain look
 }
 
 }  // namespace
