@@ -70,14 +70,15 @@ void BM_ShowAnimationFrame100(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowAnimationFrame100)->Unit(benchmark::kMicrosecond);
 
-// A 60-character label shown with a per-character fade and move: the frames while they run,
-// without drawing.
+// A 60-character label shown with a per-character fade and move: the frames while they run, with
+// the label's layout (wrapped in a 600 x 200 rectangle) and without drawing.
 void BM_TextAnimationFrame60(benchmark::State& state) {
     using namespace Features::SimpleAnimation::TextAddon;
     SimpleAnimationExtensions::ResetStatics();
     engine::Engine engine;
     auto& object = engine::GameObject::CreateUI("label");
-    object.AddComponent<engine::Label>().text = std::string(60, 'c');
+    auto& label = object.AddComponent<engine::Label>();
+    label.text = std::string(60, 'c');
     object.AddComponent<TextAnimatorHolder>();
     object.AddComponent<SimpleAnimationOnEnableHelper>();
     object.AddComponent<OnEnableTextFadeAnimation>().settings.animationTime = 1.0e6f;
@@ -88,7 +89,10 @@ void BM_TextAnimationFrame60(benchmark::State& state) {
     object.SetActive(false);
     SimpleAnimationExtensions::SetActiveWithAnimation(&object);
     engine.Step(kDt);
-    for (auto _ : state) engine.Step(kDt);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(label.Layout({600, 200}).characters.size());
+        engine.Step(kDt);
+    }
     SimpleAnimationExtensions::ResetStatics();
 }
 BENCHMARK(BM_TextAnimationFrame60)->Unit(benchmark::kMicrosecond);
