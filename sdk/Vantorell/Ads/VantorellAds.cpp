@@ -1,6 +1,7 @@
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -435,5 +436,11 @@ void VantorellAds::StopBannerAutoRefresh() {
 void VantorellAds::StartBannerAutoRefresh() {
     if (statics.bannerShowing) statics.mediation->StartBannerAutoRefresh(statics._bannerAdUnits);
 }
+
+namespace {
+// Reset between tests with the rest of the process-wide state.
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Sdk, [] { VantorellAds::ResetStatics(); });
+}  // namespace
 
 }  // namespace vantorell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ProcessState.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
@@ -161,5 +162,11 @@ void VantorellAppOpenAds::OnApplicationPause(bool paused) {
     appOpenAdsOnPauseNextTime = now + appOpenAdsOnPauseDelay;
     TryShowAppOpenAd("app_pause");
 }
+
+namespace {
+// Reset between tests with the rest of the process-wide state.
+[[maybe_unused]] const bool kStaticsRegistered = engine::ProcessState::Register(
+    engine::ProcessState::Layer::Sdk, [] { VantorellAppOpenAds::ResetStatics(); });
+}  // namespace
 
 }  // namespace vantorell
