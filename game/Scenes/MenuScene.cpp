@@ -147,7 +147,7 @@ void HintCollectPanel(GameObject& content) {
     auto& panel = Panel(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 200});
     ui.content = &panel;
     auto& icon = Element(panel, "hintIcon", {0.5f, 0.5f}, {-350, 0}, {130, 130});
-    Picture(icon, "hint", kGold);
+    Picture(icon, "hint", {1, 1, 1, 1});
     ui.rewardCountText = &Text(panel, "rewardCountText", {-230, 0}, {120, 100}, 56, kCocoa);
     ui.progressFill = &Bar(panel, "progress", {80, 0}, {440, 56}, kGold);
     ui.targetCountText = &Text(panel, "targetCountText", {370, 0}, {140, 80}, 48, kCocoa);
@@ -183,7 +183,7 @@ void HintRewardScreen(GameObject& canvas) {
     ui.content = card.parent();
     ui.headerText = &Text(card, "headerText", {0, 380}, {800, 140}, 72, kCocoa, HintRewardUI::kDefaultHeader);
     auto& icon = Element(card, "rewardIcon", {0.5f, 0.5f}, {0, 120}, {260, 260});
-    ui.rewardIcon = &Picture(icon, "hint", kGold);
+    ui.rewardIcon = &Picture(icon, "hint", {1, 1, 1, 1});
     ui.rewardCountText = &Text(card, "rewardCountText", {0, -70}, {400, 120}, 88, kCocoa);
     ui.claimRVButton = &ColouredButton(card, "claimRVButton", "Claim x2", {0, -230}, {600, 150}, kTeal, 64);
     Picture(Element(ui.claimRVButton->gameObject(), "ad", {0, 0.5f}, {70, 0}, {90, 90}), "ad", {1, 1, 1, 1});
