@@ -16,6 +16,7 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
@@ -164,6 +165,23 @@ void PlayPanel(GameObject& content) {
     ui.playLevelButton = &ColouredButton(panel, "playLevelButton", "Play", {0, -90}, {620, 220}, kCoral, 96);
 }
 
+// The daily puzzle's button at the bottom left, above the banner: a teal tile with its opening
+// level while it is closed.
+void DailyButton(GameObject& content) {
+    auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 280}, {260, 260});
+    auto& ui = object.AddComponent<DailyLevelUI>();
+    auto& button = Element(object, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
+    ShowHidePanel::Make(button);
+    ui.buttonContent = &button;
+    auto& closed = Element(button, "closedButtonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
+    ui.closedButtonContent = &closed;
+    auto& face = Element(closed, "closedButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(face, "button", kTeal, true);
+    ui.closedButton = &face.AddComponent<engine::Button>();
+    Text(face, "title", {0, 40}, {220, 80}, 48, {1, 1, 1, 1}, "Daily");
+    ui.openAtText = &Text(face, "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
+}
+
 // A full-screen dim with a centred card: the reward screens.
 GameObject& RewardCard(GameObject& parent, const char* name, glm::vec2 size) {
     auto& object = GameObject::CreateUI(name, &parent);
@@ -220,6 +238,7 @@ void MenuScene::Build(engine::Scene&) {
     SettingPanel(content);
     HintCollectPanel(content);
     PlayPanel(content);
+    DailyButton(content);
     // The reward screens take input while the entrance holds the rest of the menu still.
     CollectableRewardScreen(canvasObject);
     HintRewardScreen(canvasObject);

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
@@ -19,6 +20,7 @@ void MenuSceneCanvas::Construct() {
     hintCollectUI = gameObject().GetComponentInChildren<catnook::HintCollectUI>(true);
     hintRewardUI = gameObject().GetComponentInChildren<catnook::HintRewardUI>(true);
     collectableRewardUI = gameObject().GetComponentInChildren<catnook::CollectableRewardUI>(true);
+    dailyLevelUI = gameObject().GetComponentInChildren<catnook::DailyLevelUI>(true);
 }
 
 void MenuSceneCanvas::Initialize() {
@@ -30,6 +32,7 @@ void MenuSceneCanvas::Initialize() {
     if (hintCollectUI) hintCollectUI->UpdateView();
     if (collectableRewardUI) collectableRewardUI->Initialize();
     if (hintRewardUI) hintRewardUI->Initialize();
+    if (dailyLevelUI) dailyLevelUI->Initialize();
 }
 
 void MenuSceneCanvas::SetInteractable(bool interactable) {

@@ -15,6 +15,7 @@ class GameObject;
 namespace catnook {
 
 class CollectableRewardUI;
+class DailyLevelUI;
 class HintCollectUI;
 class HintRewardUI;
 class PlayLevelUI;
@@ -34,6 +35,7 @@ public:
     catnook::HintCollectUI* HintCollectUI() const { return hintCollectUI; }
     catnook::HintRewardUI* HintRewardUI() const { return hintRewardUI; }
     catnook::CollectableRewardUI* CollectableRewardUI() const { return collectableRewardUI; }
+    catnook::DailyLevelUI* DailyLevelUI() const { return dailyLevelUI; }
 
     void SetInteractable(bool interactable) override;
     bool IsInteractable() const;
@@ -52,6 +54,7 @@ private:
     catnook::HintCollectUI* hintCollectUI = nullptr;
     catnook::HintRewardUI* hintRewardUI = nullptr;
     catnook::CollectableRewardUI* collectableRewardUI = nullptr;
+    catnook::DailyLevelUI* dailyLevelUI = nullptr;
 };
 
 }  // namespace catnook

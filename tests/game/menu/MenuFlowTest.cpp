@@ -16,7 +16,9 @@
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
+#include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
@@ -88,6 +90,16 @@ TEST_F(MenuFlow, FreshInstallShowsEveryWidgetAtOnceWithTheFirstValues) {
     EXPECT_EQ(Fill(), 0.0f);
     EXPECT_EQ(canvas.HintCollectUI()->targetCountText->text, "0/5");
     EXPECT_EQ(canvas.HintCollectUI()->rewardCountText->text, "x2");
+
+    auto* daily = canvas.DailyLevelUI();
+    EXPECT_TRUE(Shown(daily->closedButtonContent));
+    EXPECT_EQ(daily->openAtText->text, "Lvl. 10");
+    ASSERT_TRUE(daily->closedButton->Click());
+    game_->Step();
+    bool warned = false;
+    for (auto* view : game_->Persistent<InfoFloatingView>())
+        warned |= view->gameObject().activeInHierarchy() && view->infoText->text == "Unlocks at level 10";
+    EXPECT_TRUE(warned);
 }
 
 // The home button writes Boot: the plain entrance, not a win flow, whatever hints are pending.

@@ -11,6 +11,7 @@
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
@@ -81,10 +82,13 @@ void MenuSceneLoader::BootEntrance() {
     auto* play = menuSceneCanvas->PlayLevelUI();
     auto* hintCollect = menuSceneCanvas->HintCollectUI();
     auto* setting = menuSceneCanvas->SettingProggressionUI();
+    auto* daily = menuSceneCanvas->DailyLevelUI();
     if (play) play->HideImmediately();
+    if (daily) daily->HideButtonUIImmediately();
     if (hintCollect) hintCollect->HideImmediately();
     if (setting) setting->HideImmediately();
     if (play) play->Show();
+    if (daily) daily->ShowButtonUI();
     if (hintCollect) hintCollect->Show();
     if (setting) setting->Show();
     menuSceneCanvas->SetInteractable(true);
@@ -207,6 +211,8 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     Flag transitionShown = NewFlag();
     Flag playHidden = NewFlag();
     Flag hintCollectHidden = NewFlag();
+    Flag dailyHidden = NewFlag();
+    auto* daily = menuSceneCanvas->DailyLevelUI();
     if (play)
         play->Hide(Setter(playHidden));
     else
@@ -215,6 +221,10 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
         hintCollect->Hide(Setter(hintCollectHidden));
     else
         *hintCollectHidden = true;
+    if (daily)
+        daily->HideButtonUI(Setter(dailyHidden));
+    else
+        *dailyHidden = true;
     if (transition)
         transition->ShowTransition(Setter(transitionShown));
     else
@@ -222,6 +232,7 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     co_await WaitFor(transitionShown);
     co_await WaitFor(playHidden);
     co_await WaitFor(hintCollectHidden);
+    co_await WaitFor(dailyHidden);
 
     if (operation) {
         auto ready = [operation] { return operation->progress() >= 0.9f || operation->isDone(); };
