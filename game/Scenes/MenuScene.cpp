@@ -168,7 +168,7 @@ void PlayPanel(GameObject& content) {
 // The daily puzzle's button at the bottom left, above the banner: a teal tile with its opening
 // level while it is closed.
 void DailyButton(GameObject& content) {
-    auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 280}, {260, 260});
+    auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260});
     auto& ui = object.AddComponent<DailyLevelUI>();
     auto& button = Element(object, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
     ShowHidePanel::Make(button);
