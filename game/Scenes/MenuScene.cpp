@@ -20,8 +20,10 @@
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
+#include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
@@ -182,6 +184,52 @@ void DailyButton(GameObject& content) {
     ui.openAtText = &Text(face, "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
 }
 
+// A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
+SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm::vec2 at) {
+    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {200, 200});
+    auto& view = object.AddComponent<SettingsView>();
+    view.content = &object;
+    Picture(object, "button", kTrack, true);
+    view.clickButton = &object.AddComponent<engine::Button>();
+    auto& iconObject = Element(object, "settingIcon", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    view.settingIcon = &Picture(iconObject, icon, {1, 1, 1, 1});
+    auto& off = Element(object, "offImage", {0.5f, 0.5f}, {0, 0}, {170, 22});
+    view.offImage = &Picture(off, "panel", kCoral);
+    view.offImage->type = engine::Image::Type::Filled;
+    return view;
+}
+
+// The settings button at the bottom right, and the window it opens over the menu.
+void SettingsButtonAndWindow(GameObject& content) {
+    auto& object = GameObject::CreateUI("MenuSettingsUI", &content);
+    object.rectTransform()->Stretch();
+    auto& ui = object.AddComponent<MenuSettingsUI>();
+    ui.content = &object;
+    auto& button = Element(object, "buttonContent", {1, 0}, {-190, 230}, {260, 260});
+    ShowHidePanel::Make(button);
+    ui.buttonContent = &button;
+    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(open, "button", kTeal, true);
+    ui.openButton = &open.AddComponent<engine::Button>();
+    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), "settings", {1, 1, 1, 1});
+
+    auto& window = GameObject::CreateUI("windowContent", &object);
+    window.rectTransform()->Stretch();
+    Picture(window, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
+    ShowHidePanel::Make(window);
+    ui.windowContent = &window;
+    auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
+    Picture(card, "panel", kCream);
+    Text(card, "headerText", {0, 270}, {700, 120}, 72, kCocoa, "Settings");
+    ui.musicView = &Switch(card, "musicView", "music", {-260, 40});
+    ui.soundView = &Switch(card, "soundView", "sound", {0, 40});
+    ui.hapticView = &Switch(card, "hapticView", "haptic", {260, 40});
+    ui.versionText = &Text(card, "versionText", {0, -280}, {600, 70}, 36, kCocoa);
+    auto& close = Element(card, "closeButton", {1, 1}, {-60, -60}, {100, 100});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    ui.closeButton = &close.AddComponent<engine::Button>();
+}
+
 // A full-screen dim with a centred card: the reward screens.
 GameObject& RewardCard(GameObject& parent, const char* name, glm::vec2 size) {
     auto& object = GameObject::CreateUI(name, &parent);
@@ -239,6 +287,7 @@ void MenuScene::Build(engine::Scene&) {
     HintCollectPanel(content);
     PlayPanel(content);
     DailyButton(content);
+    SettingsButtonAndWindow(content);
     // The reward screens take input while the entrance holds the rest of the menu still.
     CollectableRewardScreen(canvasObject);
     HintRewardScreen(canvasObject);

@@ -6,6 +6,7 @@
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -21,6 +22,7 @@ void MenuSceneCanvas::Construct() {
     hintRewardUI = gameObject().GetComponentInChildren<catnook::HintRewardUI>(true);
     collectableRewardUI = gameObject().GetComponentInChildren<catnook::CollectableRewardUI>(true);
     dailyLevelUI = gameObject().GetComponentInChildren<catnook::DailyLevelUI>(true);
+    menuSettingsUI = gameObject().GetComponentInChildren<catnook::MenuSettingsUI>(true);
 }
 
 void MenuSceneCanvas::Initialize() {
@@ -33,6 +35,7 @@ void MenuSceneCanvas::Initialize() {
     if (collectableRewardUI) collectableRewardUI->Initialize();
     if (hintRewardUI) hintRewardUI->Initialize();
     if (dailyLevelUI) dailyLevelUI->Initialize();
+    if (menuSettingsUI) menuSettingsUI->Initialize();
 }
 
 void MenuSceneCanvas::SetInteractable(bool interactable) {

@@ -18,6 +18,7 @@ class CollectableRewardUI;
 class DailyLevelUI;
 class HintCollectUI;
 class HintRewardUI;
+class MenuSettingsUI;
 class PlayLevelUI;
 class SettingProggressionUI;
 
@@ -36,6 +37,7 @@ public:
     catnook::HintRewardUI* HintRewardUI() const { return hintRewardUI; }
     catnook::CollectableRewardUI* CollectableRewardUI() const { return collectableRewardUI; }
     catnook::DailyLevelUI* DailyLevelUI() const { return dailyLevelUI; }
+    catnook::MenuSettingsUI* MenuSettingsUI() const { return menuSettingsUI; }
 
     void SetInteractable(bool interactable) override;
     bool IsInteractable() const;
@@ -55,6 +57,7 @@ private:
     catnook::HintRewardUI* hintRewardUI = nullptr;
     catnook::CollectableRewardUI* collectableRewardUI = nullptr;
     catnook::DailyLevelUI* dailyLevelUI = nullptr;
+    catnook::MenuSettingsUI* menuSettingsUI = nullptr;
 };
 
 }  // namespace catnook

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,14 +17,17 @@
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
+#include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
+#include "game/UI/MainMenuScene/SettingsView.h"
 #include "tests/game/progression/CampaignFixture.h"
 
 namespace catnook {
@@ -193,6 +197,38 @@ TEST_F(MenuFlow, AClaimWithNoAdLeavesTheRewardScreenOpen) {
     EXPECT_EQ(Hints(), before);
     ASSERT_TRUE(HintReward().claimButton->Click());
     EXPECT_EQ(Hints(), before + 2);
+}
+
+// Music off and on again from the menu's settings window: the switch and the record end on, as
+// they began.
+TEST_F(MenuFlow, MusicSwitchPressedTwiceEndsWhereItBegan) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* settings = Canvas().MenuSettingsUI();
+    EXPECT_FALSE(Shown(settings->windowContent));
+    EXPECT_EQ(settings->versionText->text, engine::Application::version());
+    ASSERT_TRUE(settings->openButton->Click());
+    game_->RunSeconds(0.5);
+    ASSERT_TRUE(Shown(settings->windowContent));
+    auto* manager = game_->Project<SettingsManager>();
+
+    ASSERT_TRUE(settings->musicView->clickButton->Click());
+    game_->RunSeconds(0.5);
+    EXPECT_FALSE(manager->MusicValue());
+    EXPECT_FLOAT_EQ(settings->musicView->offImage->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(settings->musicView->settingIcon->color.a, settings->musicView->offAlpha);
+    EXPECT_TRUE(manager->SoundsValue());  // the other switches stay
+
+    ASSERT_TRUE(settings->musicView->clickButton->Click());
+    game_->RunSeconds(0.5);
+    EXPECT_TRUE(manager->MusicValue());
+    EXPECT_FLOAT_EQ(settings->musicView->offImage->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(settings->musicView->settingIcon->color.a, 1.0f);
+    EXPECT_EQ(game_->prefs().GetString(SettingsManager::kSaveKey),
+              R"({"musicValue":true,"soundValue":true,"hapticValue":true})");
+
+    ASSERT_TRUE(settings->closeButton->Click());
+    game_->RunSeconds(0.5);
+    EXPECT_FALSE(Shown(settings->windowContent));
 }
 
 // The play button loads the current level behind the cover, and takes only its first tap.

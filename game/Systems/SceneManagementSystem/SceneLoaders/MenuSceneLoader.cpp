@@ -15,6 +15,7 @@
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 
@@ -83,12 +84,15 @@ void MenuSceneLoader::BootEntrance() {
     auto* hintCollect = menuSceneCanvas->HintCollectUI();
     auto* setting = menuSceneCanvas->SettingProggressionUI();
     auto* daily = menuSceneCanvas->DailyLevelUI();
+    auto* settings = menuSceneCanvas->MenuSettingsUI();
     if (play) play->HideImmediately();
     if (daily) daily->HideButtonUIImmediately();
+    if (settings) settings->HideButtonImmediatelyUI();
     if (hintCollect) hintCollect->HideImmediately();
     if (setting) setting->HideImmediately();
     if (play) play->Show();
     if (daily) daily->ShowButtonUI();
+    if (settings) settings->ShowButtonUI();
     if (hintCollect) hintCollect->Show();
     if (setting) setting->Show();
     menuSceneCanvas->SetInteractable(true);
@@ -212,7 +216,13 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     Flag playHidden = NewFlag();
     Flag hintCollectHidden = NewFlag();
     Flag dailyHidden = NewFlag();
+    Flag settingsHidden = NewFlag();
     auto* daily = menuSceneCanvas->DailyLevelUI();
+    auto* settings = menuSceneCanvas->MenuSettingsUI();
+    if (settings)
+        settings->HideButtonUI(Setter(settingsHidden));
+    else
+        *settingsHidden = true;
     if (play)
         play->Hide(Setter(playHidden));
     else
@@ -230,6 +240,7 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     else
         *transitionShown = true;
     co_await WaitFor(transitionShown);
+    co_await WaitFor(settingsHidden);
     co_await WaitFor(playHidden);
     co_await WaitFor(hintCollectHidden);
     co_await WaitFor(dailyHidden);
