@@ -16,28 +16,13 @@
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
+#include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
 namespace catnook::frontend::test {
 namespace {
 
 using catnook::testing::GameHarness;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb ColourAt(const Picture& p, glm::vec2 screen) {
-    // Screen positions count from the bottom; picture rows from the top.
-    const std::uint32_t v = p.At(static_cast<int>(screen.x), p.height - 1 - static_cast<int>(screen.y));
-    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
-            static_cast<int>(v & 0xff)};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance = 16) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 // Counts the pixels of a rectangle near a colour.
 int Count(const Picture& shot, const engine::Rect& rect, Rgb colour) {
@@ -77,8 +62,9 @@ TEST_P(MenuScreenshot, PlayButtonIsCoralUnderTheCreamSettingPanel) {
     EXPECT_GT(panel.y, button.y + button.height);  // the panel is above the button, not over it
     EXPECT_LE(panel.y + panel.height, screen.height);
     // Away from its label the button is coral; the panel's open space is cream.
-    EXPECT_TRUE(Near(ColourAt(shot, {button.x + button.width * 0.08f, button.center().y}), kCoral));
-    EXPECT_TRUE(Near(ColourAt(shot, {panel.x + panel.width * 0.5f, panel.y + panel.height * 0.06f}), kCream));
+    EXPECT_TRUE(Near(ColourAt(shot, {button.x + button.width * 0.08f, button.center().y}), kCoral, 16));
+    EXPECT_TRUE(
+        Near(ColourAt(shot, {panel.x + panel.width * 0.5f, panel.y + panel.height * 0.06f}), kCream, 16));
     if (TextRenderer::FindFont(false))
         EXPECT_GT(Count(shot, button, {255, 255, 255}), 50) << "the Play label";
 }
@@ -90,7 +76,7 @@ TEST_P(MenuScreenshot, HintRewardScreenDimsTheMenu) {
     game_.RunSeconds(1);
     const Picture shot = Screenshot::Render(game_.engine().scenes());
     const engine::Rect claim = engine::UIRaycast::ScreenRect(reward->claimButton->gameObject());
-    EXPECT_TRUE(Near(ColourAt(shot, {claim.x + claim.width * 0.08f, claim.center().y}), kCoral));
+    EXPECT_TRUE(Near(ColourAt(shot, {claim.x + claim.width * 0.08f, claim.center().y}), kCoral, 16));
     // A corner of the cream background (about 700 in sum) under the dim.
     const Rgb dim = ColourAt(shot, {4, 4});
     EXPECT_LT(dim.r + dim.g + dim.b, 350);

@@ -34,6 +34,18 @@ std::function<void()> Setter(const Flag& flag) {
     return [flag] { *flag = true; };
 }
 
+// Starts an animation of the element that reports its end to the flag; without the element there
+// is nothing to wait for.
+template <class Element>
+Flag Started(Element* element, void (Element::*start)(std::function<void()>)) {
+    Flag flag = NewFlag();
+    if (element)
+        (element->*start)(Setter(flag));
+    else
+        *flag = true;
+    return flag;
+}
+
 engine::Routine<> WaitFor(Flag flag) {
     co_await engine::WaitUntil([f = flag.get()] { return *f; });
 }
@@ -209,36 +221,12 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     menuSceneCanvas->ShowBlackBG();
     if (setting) setting->SetOrder(10);
 
-    auto* play = menuSceneCanvas->PlayLevelUI();
-    auto* hintCollect = menuSceneCanvas->HintCollectUI();
     auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr;
-    Flag transitionShown = NewFlag();
-    Flag playHidden = NewFlag();
-    Flag hintCollectHidden = NewFlag();
-    Flag dailyHidden = NewFlag();
-    Flag settingsHidden = NewFlag();
-    auto* daily = menuSceneCanvas->DailyLevelUI();
-    auto* settings = menuSceneCanvas->MenuSettingsUI();
-    if (settings)
-        settings->HideButtonUI(Setter(settingsHidden));
-    else
-        *settingsHidden = true;
-    if (play)
-        play->Hide(Setter(playHidden));
-    else
-        *playHidden = true;
-    if (hintCollect)
-        hintCollect->Hide(Setter(hintCollectHidden));
-    else
-        *hintCollectHidden = true;
-    if (daily)
-        daily->HideButtonUI(Setter(dailyHidden));
-    else
-        *dailyHidden = true;
-    if (transition)
-        transition->ShowTransition(Setter(transitionShown));
-    else
-        *transitionShown = true;
+    const Flag settingsHidden = Started(menuSceneCanvas->MenuSettingsUI(), &MenuSettingsUI::HideButtonUI);
+    const Flag playHidden = Started(menuSceneCanvas->PlayLevelUI(), &PlayLevelUI::Hide);
+    const Flag hintCollectHidden = Started(menuSceneCanvas->HintCollectUI(), &HintCollectUI::Hide);
+    const Flag dailyHidden = Started(menuSceneCanvas->DailyLevelUI(), &DailyLevelUI::HideButtonUI);
+    const Flag transitionShown = Started(transition, &TransitionUI::ShowTransition);
     co_await WaitFor(transitionShown);
     co_await WaitFor(settingsHidden);
     co_await WaitFor(playHidden);
@@ -250,13 +238,8 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
         co_await engine::WaitUntil(ready);
     }
 
-    Flag settingHidden = NewFlag();
-    Flag bgHidden = NewFlag();
-    if (setting)
-        setting->Hide(Setter(settingHidden));
-    else
-        *settingHidden = true;
-    menuSceneCanvas->HideBG(Setter(bgHidden));
+    const Flag settingHidden = Started(setting, &SettingProggressionUI::Hide);
+    const Flag bgHidden = Started(menuSceneCanvas, &MenuSceneCanvas::HideBG);
     co_await WaitFor(settingHidden);
     if (setting) setting->SetOrder(0);
     co_await WaitFor(bgHidden);
