@@ -82,7 +82,7 @@ engine::Button& ColouredButton(GameObject& parent, const char* name, const char*
 GameObject& Panel(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
     auto& panel = Element(parent, name, anchor, at, size);
     Picture(panel, "panel", kCream);
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     return panel;
 }
 
@@ -129,7 +129,7 @@ void SettingPanel(GameObject& content) {
     auto& panel = Panel(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 380});
     ui.content = &panel;
     auto& icon = Element(panel, "settingIconContent", {0.5f, 0.5f}, {0, 70}, {860, 200});
-    ShowHidePanel::Make(icon);
+    ShowHidePanel::Pop(icon);
     ui.settingIconContent = &icon;
     auto& iconImage = Element(icon, "settingIcon", {0.5f, 0.5f}, {-300, 0}, {180, 180});
     ui.settingIcon = &Picture(iconImage, "", {1, 1, 1, 1});
@@ -161,7 +161,7 @@ void PlayPanel(GameObject& content) {
     auto& object = Element(content, "PlayLevelUI", {0.5f, 0}, {0, 620}, {900, 520});
     auto& ui = object.AddComponent<PlayLevelUI>();
     auto& panel = Element(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 520});
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     ui.content = &panel;
     ui.levelText = &Text(panel, "levelText", {0, 150}, {800, 140}, 96, kCocoa);
     ui.playLevelButton = &ColouredButton(panel, "playLevelButton", "Play", {0, -90}, {620, 220}, kCoral, 96);
@@ -173,7 +173,7 @@ void DailyButton(GameObject& content) {
     auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260});
     auto& ui = object.AddComponent<DailyLevelUI>();
     auto& button = Element(object, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
-    ShowHidePanel::Make(button);
+    ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
     auto& closed = Element(button, "closedButtonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
     ui.closedButtonContent = &closed;
@@ -206,7 +206,7 @@ void SettingsButtonAndWindow(GameObject& content) {
     auto& ui = object.AddComponent<MenuSettingsUI>();
     ui.content = &object;
     auto& button = Element(object, "buttonContent", {1, 0}, {-190, 230}, {260, 260});
-    ShowHidePanel::Make(button);
+    ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
     auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
     Picture(open, "button", kTeal, true);
@@ -220,6 +220,7 @@ void SettingsButtonAndWindow(GameObject& content) {
     ui.windowContent = &window;
     auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
     Picture(card, "panel", kCream);
+    ShowHidePanel::Pop(card);
     Text(card, "headerText", {0, 270}, {700, 120}, 72, kCocoa, "Settings");
     ui.musicView = &Switch(card, "musicView", "music", {-260, 40});
     ui.soundView = &Switch(card, "soundView", "sound", {0, 40});
@@ -240,6 +241,7 @@ GameObject& RewardCard(GameObject& parent, const char* name, glm::vec2 size) {
     ShowHidePanel::Make(content);
     auto& card = Element(content, "card", {0.5f, 0.5f}, {0, 0}, size);
     Picture(card, "panel", kCream);
+    ShowHidePanel::Pop(card);
     return card;
 }
 

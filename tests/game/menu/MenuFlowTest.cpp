@@ -123,15 +123,16 @@ TEST_F(MenuFlow, WinInsideASettingFillsTheBarThenGivesInputBack) {
     EXPECT_FALSE(Shown(HintReward().content));
     EXPECT_FALSE(Canvas().IsInteractable());
     EXPECT_TRUE(Shown(Setting().content));
-    EXPECT_EQ(Setting().settingProggress->text, "2/3");
-    EXPECT_LT(Fill(), 2.0f / 3);  // still on its way from the value before the win
-    EXPECT_GE(Fill(), 1.0f / 3 - 0.01f);
+    // The value before the win while the panel comes in.
+    EXPECT_EQ(Setting().settingProggress->text, "1/3");
+    EXPECT_FLOAT_EQ(Fill(), 1.0f / 3);
 
     const double start = engine::Time::timeAsDouble();
     ASSERT_TRUE(game_->RunUntil([&] { return Canvas().IsInteractable(); }, 5));
     const double waited = engine::Time::timeAsDouble() - start;
-    EXPECT_GT(waited, 0.85);  // the 1 s wait that covers the 1 s fill
-    EXPECT_LT(waited, 1.2);
+    EXPECT_GT(waited, 1.0);  // the panel's show, then the 1 s wait that covers the 1 s fill
+    EXPECT_LT(waited, 1.6);
+    EXPECT_EQ(Setting().settingProggress->text, "2/3");
     EXPECT_FLOAT_EQ(Fill(), 2.0f / 3);
     EXPECT_TRUE(Shown(Canvas().HintCollectUI()->content));
 }
