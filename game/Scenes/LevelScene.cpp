@@ -35,8 +35,8 @@
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/ComboUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
-#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
@@ -149,7 +149,8 @@ engine::Image& Sprite(GameObject& object, const char* sprite, glm::vec4 color = 
     return image;
 }
 
-engine::Label& Text(GameObject& parent, const char* name, const std::string& text, float size, glm::vec4 color) {
+engine::Label& Text(GameObject& parent, const char* name, const std::string& text, float size,
+                    glm::vec4 color) {
     auto& object = GameObject::CreateUI(name, &parent);
     object.rectTransform()->Stretch();
     auto& label = object.AddComponent<engine::Label>();
@@ -173,7 +174,6 @@ engine::Button& LabelledButton(GameObject& parent, const char* name, const char*
 GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
     auto& badge = Placed(button, name, {1, 0}, {14, -14}, {76, 76});
     Sprite(badge, "panel", color).raycastTarget = false;
-    ShowHidePanel::Make(badge);
     return badge;
 }
 
@@ -336,7 +336,8 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     lives.lifeText->text = fmt::format("{}", layout.levelLifeCount);
     variables.lifeTextPos = &lives.lifeText->gameObject();
     variables.lifeUIContent = &lifeUI;
-    variables.minusLifeFloatingViewSpawn = &Placed(canvasObject, "minusLifeFloatingViewSpawn", {0, 1}, {300, -310}, {10, 10});
+    variables.minusLifeFloatingViewSpawn =
+        &Placed(canvasObject, "minusLifeFloatingViewSpawn", {0, 1}, {300, -310}, {10, 10});
 
     auto& goalUI = HudPanel(canvasObject, "GoalUI", {1, 1}, {-40, -160});
     auto& goal = goalUI.AddComponent<GoalUI>();

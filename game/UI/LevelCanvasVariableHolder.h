@@ -1,6 +1,6 @@
 #pragma once
-// Places on a level canvas that other services read: where the lives text and a miss's "-1" sit, and the lives
-// display that the life-lost explanation keeps lit above its mask.
+// Places on a level canvas that other services read: where the lives text and a miss's "-1" sit, and the
+// lives display that the life-lost explanation keeps lit above its mask.
 
 #include <glm/vec3.hpp>
 

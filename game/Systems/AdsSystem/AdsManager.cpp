@@ -1,11 +1,11 @@
 #include "game/Systems/AdsSystem/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/object/Guarded.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/UI/Global/Floating/FloatingUI.h"
 #include "game/UI/Global/GlobalCanvas.h"
-#include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "sdk/Vantorell/Vantorell.h"
-#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -28,7 +28,8 @@ void AdsManager::ShowRewarded(const std::string& placement, std::function<void(b
         return;
     }
     engine::Log::Warning("No ads available!");
-    if (globalCanvas && globalCanvas->FloatingUI()) globalCanvas->FloatingUI()->AnimateWarning("No ads available!");
+    if (globalCanvas && globalCanvas->FloatingUI())
+        globalCanvas->FloatingUI()->AnimateWarning("No ads available!");
     if (callback) callback(false);
 }
 

@@ -56,8 +56,8 @@ void ComboUI::UpdateCombo() {
     auto* group = content;
     animateSequence = engine::Tweens::Sequence();
     animateSequence->Append(Eased(ScaleTo(1.0f, kPopTime), engine::Ease::OutBack));
-    animateSequence->Join(
-        engine::Tweens::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, kFadeTime));
+    animateSequence->Join(engine::Tweens::To([group] { return group->alpha; },
+                                             [group](float a) { group->alpha = a; }, 1.0f, kFadeTime));
     animateSequence->AppendInterval(kHoldTime);
     animateSequence->Append(Eased(ScaleTo(0.0f, kShrinkTime), engine::Ease::InBack));
     animateSequence->SetTarget(this).SetLink(*this);
@@ -68,8 +68,8 @@ void ComboUI::HideCombo() {
     if (!content) return;
     auto* group = content;
     animateSequence = engine::Tweens::Sequence();
-    animateSequence->Append(
-        engine::Tweens::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, kFadeTime));
+    animateSequence->Append(engine::Tweens::To([group] { return group->alpha; },
+                                               [group](float a) { group->alpha = a; }, 0.0f, kFadeTime));
     animateSequence->Append(Eased(ScaleTo(0.0f, kShrinkTime), engine::Ease::InBack));
     animateSequence->SetTarget(this).SetLink(*this);
 }

@@ -27,7 +27,8 @@ engine::Subscription Wire(engine::Toggle* view, bool stored, void (SettingsManag
 void GameplaySettingsUI::Initialize() {
     music = Wire(musicView, settingsManager->MusicValue(), &SettingsManager::ChangeMusic, settingsManager);
     sound = Wire(soundView, settingsManager->SoundsValue(), &SettingsManager::ChangeSound, settingsManager);
-    haptic = Wire(hapticView, settingsManager->HapticValue(), &SettingsManager::ChangeHaptic, settingsManager);
+    haptic =
+        Wire(hapticView, settingsManager->HapticValue(), &SettingsManager::ChangeHaptic, settingsManager);
     if (openButton) opened = openButton->onClick.Subscribe([this] { ShowWindow(); });
     if (closeButton) closed = closeButton->onClick.Subscribe([this] { HideWindow(); });
     if (homeButton) home = homeButton->onClick.Subscribe([this] { ProcessHomeClick(); });

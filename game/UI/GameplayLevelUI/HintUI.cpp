@@ -29,11 +29,10 @@ void HintUI::UpdateHintCount() {
     const int count = levelHintManager->HintCount();
     if (hintCountText) hintCountText->text = fmt::format("{}", count);
     if (count > 0) return;
-    // Only switch what is not yet switched, so a repeated update does not replay the animations.
-    if (hintCountContent && hintCountContent->activeSelf())
-        SimpleAnimationExtensions::SetInactiveWithAnimation(hintCountContent);
-    if (hintRVContent && !hintRVContent->activeSelf())
-        SimpleAnimationExtensions::SetActiveWithAnimation(hintRVContent);
+    // The badges switch at once: a show of the widget replays the show animations of everything
+    // below it that has one, which would bring a switched-off badge back.
+    if (hintCountContent) hintCountContent->SetActive(false);
+    if (hintRVContent) hintRVContent->SetActive(true);
 }
 
 engine::RectTransform* HintUI::UseHintButtonTransform() const {

@@ -44,13 +44,15 @@ void MissUI::ProcessMissClick() {
 
 void MissUI::ShowMarker(const std::string& prefab, glm::vec3 screenPoint) {
     auto& pool = engine::Engine::Current().pool();
-    auto* marker = pool.Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0), content ? content : &gameObject());
+    auto* marker =
+        pool.Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0), content ? content : &gameObject());
     auto [view, markerContent] = ViewOf(marker);
     if (!markerContent) return;
     if (auto* rect = marker->rectTransform()) {
         // The layer fills the screen: a point anchored at its bottom left is a screen position.
         rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->anchoredPosition = glm::vec2{screenPoint.x, screenPoint.y} / engine::UIRaycast::ScaleOf(*marker);
+        rect->anchoredPosition =
+            glm::vec2{screenPoint.x, screenPoint.y} / engine::UIRaycast::ScaleOf(*marker);
     }
     markerContent->SetActive(false);
     // Every step is guarded by the view: a scene change destroys markers that are still up.

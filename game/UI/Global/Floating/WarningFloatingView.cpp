@@ -31,8 +31,9 @@ void WarningFloatingView::Animate(glm::vec3 startPoint) {
     if (canvasGroup) canvasGroup->alpha = 1;
     auto* group = canvasGroup;
     auto sequence = engine::Tweens::Sequence();
-    auto pop = engine::Tweens::To([&transform] { return transform.localScale; },
-                                  [&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(1), kPopTime);
+    auto pop =
+        engine::Tweens::To([&transform] { return transform.localScale; },
+                           [&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(1), kPopTime);
     pop->SetEase(engine::Ease::OutBack);
     sequence->Append(pop);
     sequence->AppendInterval(kHoldTime);
@@ -40,7 +41,8 @@ void WarningFloatingView::Animate(glm::vec3 startPoint) {
     sequence->Append(engine::Tweens::FromTo([rect](glm::vec2 p) { rect->anchoredPosition = p; }, start,
                                             start + glm::vec2{0, kDrift}, kDriftTime));
     if (group)
-        sequence->Join(engine::Tweens::FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f, kDriftTime));
+        sequence->Join(
+            engine::Tweens::FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f, kDriftTime));
     auto* object = &gameObject();
     sequence->AppendCallback([group, object] {
         // A pooled warning starts its next use fully visible.
