@@ -14,6 +14,7 @@
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/http/HttpClient.h"
@@ -38,7 +39,7 @@ namespace fs = std::filesystem;
 class DesktopSdk {
 public:
     DesktopSdk() {
-        ResetProcessState();
+        engine::ProcessState::ResetAll();
         // The offline start-up's errors are expected here.
         engine::Log::SilenceStandardError(true);
         folder_ = fs::temp_directory_path() / ("catnook-event-bench-" + std::to_string(::getpid()) + "-" +
@@ -59,7 +60,7 @@ public:
     ~DesktopSdk() {
         engine_.reset();
         engine::PlayerPrefs::SetBackend(nullptr);
-        ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SilenceStandardError(false);
         log_.reset();
         std::error_code ignored;
@@ -72,11 +73,6 @@ public:
     std::uintmax_t LogSize() const { return fs::file_size(log_->path()); }
 
 private:
-    static void ResetProcessState() {
-        catnook::testing::ResetProcessState();
-        engine::Time::Reset();
-    }
-
     fs::path folder_;
     engine::MemoryPrefs prefs_;
     std::shared_ptr<catnook::outside::DesktopEventLog> log_;

@@ -67,6 +67,7 @@ public:
     std::size_t activeComponentCount() const { return activeCount_; }
 
 private:
+    friend class ProcessState;  // clears what a test's engine left behind
     void RunStarts();
     void RunUpdates(bool late);
     void ProcessDestroys();

@@ -28,6 +28,7 @@ public:
     static RoutineScheduler* Current() { return current_; }
 
 private:
+    friend class ProcessState;  // clears what a test's engine left behind
     void Resume(RoutineState& state);
     // A branch ended: the routine waiting on its group goes on now if the group is complete.
     void BranchEnded(RoutineState& branch);

@@ -22,6 +22,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ProcessState;  // clears what a test's engine left behind
     static inline std::vector<Graphic*> enabled_;
 };
 

@@ -81,16 +81,33 @@ Rect UIRaycast::ScreenRect(const GameObject& object) {
     const float scale = outermost ? outermost->scaler.ScaleFactor(screen) : 1.0f;
     const Rect full{0, 0, screen.x / scale, screen.y / scale};
     // An outermost canvas is the screen; canvases nested in it are laid out like any element.
+    // A scaled element (a panel popping in) scales around its pivot, its subtree with it: each
+    // rectangle is laid out in its parent's unscaled units, then mapped by the scale gathered so far.
     Rect r = full;
+    glm::vec2 parentSize{full.width, full.height};  // unscaled
+    glm::vec2 gathered{1.0f, 1.0f};
     for (std::size_t i = outermost ? top : depth; i-- > 0;) {
         auto* rect = chain[i]->rectTransform();
         if (!rect) {
             r = full;
+            parentSize = {full.width, full.height};
+            gathered = {1.0f, 1.0f};
             continue;
         }
-        Rect inner = rect->RectIn({r.width, r.height});
-        inner.x += r.x;
-        inner.y += r.y;
+        const Rect local = rect->RectIn(parentSize);
+        Rect inner{r.x + local.x * gathered.x, r.y + local.y * gathered.y, local.width * gathered.x,
+                   local.height * gathered.y};
+        const glm::vec2 own{rect->localScale.x, rect->localScale.y};
+        if (own != glm::vec2(1.0f)) {
+            const glm::vec2 pivot{inner.x + inner.width * rect->pivot.x,
+                                  inner.y + inner.height * rect->pivot.y};
+            inner.width *= own.x;
+            inner.height *= own.y;
+            inner.x = pivot.x - inner.width * rect->pivot.x;
+            inner.y = pivot.y - inner.height * rect->pivot.y;
+            gathered *= own;
+        }
+        parentSize = {local.width, local.height};
         r = inner;
     }
     if (!object.rectTransform()) r = full;

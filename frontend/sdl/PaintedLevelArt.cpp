@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <mutex>
 
+#include "engine/core/ProcessState.h"
+
 namespace catnook::frontend {
 
 namespace {
@@ -107,5 +109,10 @@ std::shared_ptr<PaintedLevelArt> PaintedLevelArt::For(const std::string& sceneNa
 void PaintedLevelArt::ResetStatics() {
     Install({}, nullptr);
 }
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Game, &PaintedLevelArt::ResetStatics);
+}  // namespace
 
 }  // namespace catnook::frontend

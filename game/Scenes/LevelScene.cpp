@@ -128,7 +128,7 @@ GameObject& Panel(GameObject& parent, const char* name, glm::vec4 color) {
     auto& panel = GameObject::CreateUI(name, &parent);
     panel.rectTransform()->Stretch();
     panel.AddComponent<engine::Image>().color = color;
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     return panel;
 }
 

@@ -1,5 +1,6 @@
 #include "game/Services/ProjectServicesInstaller.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Services/LevelSignals.h"
@@ -60,5 +61,10 @@ void ProjectServicesInstaller::Awake() {
     engine::GameObject::DontDestroyOnLoad(&gameObject());
     statics.isAwakeInvoked = true;
 }
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Game, &ProjectServicesInstaller::ResetStatics);
+}  // namespace
 
 }  // namespace catnook

@@ -7,6 +7,7 @@
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/json/JsonObject.h"
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -314,5 +315,15 @@ std::int64_t VantorellManager::CurrentTimestampInSeconds() {
 bool VantorellManager::IsDebuggable() {
     return VantorellRemoteConfig::statics.debug;
 }
+
+namespace {
+// The SDK's statics, reset between tests as one.
+[[maybe_unused]] const bool kStaticsRegistered = engine::ProcessState::Register(engine::ProcessState::Layer::Sdk, [] {
+    VantorellManager::ResetStatics();
+    VantorellRemoteConfig::ResetStatics();
+    VantorellDebug::ResetStatics();
+    VantorellConfig::ResetStatics();
+});
+}  // namespace
 
 }  // namespace vantorell

@@ -6,12 +6,9 @@
 
 namespace kit_tests {
 
-// A live engine, empty helper caches, and a frame stepper in seconds.
+// A live engine (with empty helper caches, as every fresh process state), and a frame stepper in seconds.
 class AnimationTest : public engine::testing::EngineTest {
 protected:
-    AnimationTest() { Features::SimpleAnimation::SimpleAnimationExtensions::ResetStatics(); }
-    ~AnimationTest() override { Features::SimpleAnimation::SimpleAnimationExtensions::ResetStatics(); }
-
     // Steps whole frames of 1/60 s until `seconds` have passed.
     void Run(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

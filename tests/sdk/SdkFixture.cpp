@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "engine/http/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Application.h"
@@ -25,19 +26,6 @@ using engine::NativeBridge;
 using engine::NativeValue;
 
 namespace {
-void ResetSdk() {
-    VantorellManager::ResetStatics();
-    VantorellRemoteConfig::ResetStatics();
-    VantorellDebug::ResetStatics();
-    VantorellConfig::ResetStatics();
-    NativeBridge::Reset();
-    engine::Http::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::Application::Reset();
-    engine::WallClock::Reset();
-    engine::Time::Reset();
-}
-
 std::string Text(const NativeValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return {};
@@ -144,7 +132,7 @@ void SdkTest::Relaunch() {
 }
 
 void SdkTest::Launch() {
-    ResetSdk();
+    engine::ProcessState::ResetAll();
     engine::Application::SetPersistentDataPath(dataFolder);
     VantorellPublisherSettings publisher;
     publisher.gameId = std::string(VantorellEmbeddedResources::BuiltInGameId());
@@ -162,7 +150,7 @@ void SdkTest::Launch() {
 SdkTest::~SdkTest() {
     engine.reset();
     engine::PlayerPrefs::SetBackend(nullptr);
-    ResetSdk();
+    engine::ProcessState::ResetAll();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
 }

@@ -4,6 +4,7 @@
 #include "engine/bridge/NativeBridge.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
@@ -25,21 +26,6 @@
 #include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook::testing {
-
-void ResetProcessState() {
-    ProjectServicesInstaller::ResetStatics();
-    vantorell::VantorellManager::ResetStatics();
-    vantorell::VantorellRemoteConfig::ResetStatics();
-    vantorell::VantorellDebug::ResetStatics();
-    vantorell::VantorellConfig::ResetStatics();
-    engine::NativeBridge::Reset();
-    engine::Http::Reset();
-    engine::MainThreadQueue::Reset();
-    engine::Application::Reset();
-    engine::WallClock::Reset();
-    engine::Screen::Reset();
-    engine::Haptics::ResetStatics();
-}
 
 namespace {
 // The native side as far as the SDK's start-up needs it: consent answered at once and an
@@ -70,7 +56,7 @@ void RegisterNativeStandIns() {
 }  // namespace
 
 GameHarness::GameHarness(Options options) {
-    ResetProcessState();
+    engine::ProcessState::ResetAll();
     extensions::Random::Seed(1234);
     for (auto& [key, value] : options.prefs) prefs_.SetString(key, value);
     engine::PlayerPrefs::SetBackend(&prefs_);
@@ -88,7 +74,7 @@ GameHarness::GameHarness(Options options) {
 GameHarness::~GameHarness() {
     engine_.reset();
     engine::PlayerPrefs::SetBackend(nullptr);
-    ResetProcessState();
+    engine::ProcessState::ResetAll();
 }
 
 void GameHarness::Step(int frames) {

@@ -26,10 +26,6 @@ class FindPoint;
 
 namespace catnook::testing {
 
-// Puts the process-wide state (service guards, the SDK, the native side, clocks, screen) back as
-// a new process has it.
-void ResetProcessState();
-
 class GameHarness {
 public:
     struct Options {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Application.h"
@@ -100,19 +101,16 @@ class EngineTest : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
-    EngineTest() {
-        Application::Reset();
-        WallClock::Reset();
-    }
-    ~EngineTest() override {
-        Application::Reset();
-        WallClock::Reset();
-    }
 
     void Step(int frames = 1, float dt = kDt) {
         for (int i = 0; i < frames; ++i) engine.Step(dt);
     }
 
+    // Resets the process-wide state before the engine is made and after it is gone.
+    struct FreshProcess {
+        FreshProcess() { ProcessState::ResetAll(); }
+        ~FreshProcess() { ProcessState::ResetAll(); }
+    } freshProcess;
     // Declared before the engine so it also hears what the engine logs while shutting down.
     LogCapture log;
     Journal journal;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/object/GameObject.h"
 #include "extensions/Random.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
@@ -117,5 +118,10 @@ glm::vec4 SimpleAnimationExtensions::WithAlpha(glm::vec4 color, float alpha) {
 float SimpleAnimationExtensions::GetRandom(glm::vec2 range) {
     return extensions::Random::Range(std::min(range.x, range.y), std::max(range.x, range.y));
 }
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Kit, &SimpleAnimationExtensions::ResetStatics);
+}  // namespace
 
 }  // namespace Features::SimpleAnimation

@@ -1,0 +1,60 @@
+#include "engine/core/ProcessState.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/bridge/NativeBridge.h"
+#include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/http/HttpClient.h"
+#include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::pair<ProcessState::Layer, ProcessState::ResetFunction>>& Registered() {
+    static std::vector<std::pair<ProcessState::Layer, ProcessState::ResetFunction>> owners;
+    return owners;
+}
+
+}  // namespace
+
+bool ProcessState::Register(Layer layer, ResetFunction reset) {
+    Registered().emplace_back(layer, reset);
+    return true;
+}
+
+void ProcessState::ResetAll() {
+    auto owners = Registered();
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [layer, reset] : owners) reset();
+
+    // The engine's own, the network first: letting its backend go cancels transfers whose
+    // answers would otherwise arrive through the queue below.
+    Http::Reset();
+    NativeBridge::Reset();
+    MainThreadQueue::Reset();
+    Haptics::ResetStatics();
+    Application::Reset();
+    WallClock::Reset();
+    Time::Reset();
+    Input::Reset();
+    Screen::Reset();
+    Canvas::enabled_.clear();
+    Graphic::enabled_.clear();
+    RoutineScheduler::current_ = nullptr;
+    Engine::current_ = nullptr;
+}
+
+}  // namespace engine
