@@ -1,6 +1,7 @@
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
@@ -36,8 +37,13 @@ void GameplaySettingsUI::Initialize() {
 }
 
 void GameplaySettingsUI::ProcessHomeClick() {
-    HideWindow();
-    settingsManager->HomeClick();
+    // The level is left once the window has closed, so the window never rides along the exit.
+    if (!windowContent || !windowContent->activeInHierarchy()) {
+        settingsManager->HomeClick();
+        return;
+    }
+    SimpleAnimationExtensions::SetInactiveWithAnimation(
+        windowContent, engine::Guarded(this, [this] { settingsManager->HomeClick(); }));
 }
 
 void GameplaySettingsUI::ShowWindow() {

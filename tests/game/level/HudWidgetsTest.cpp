@@ -179,6 +179,7 @@ TEST(GameplaySettings, HomeClosesTheWindowBeforeTheLevelIsLeft) {
     auto home = game.Project<SettingsManager>()->OnHomeClick.Subscribe(
         [&] { windowOpenAtHome = settings.IsWindowShown(); });
     TapButton(game, *settings.homeButton);
+    game.RunSeconds(1);
     EXPECT_FALSE(windowOpenAtHome);
     EXPECT_TRUE(game.RunUntilScene(SceneNames::Menu));
 }
