@@ -122,8 +122,8 @@ TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
     int light = 0;
     for (float y = rect.y; y < rect.y + rect.height; y += 1)
         for (float x = rect.x; x < rect.x + rect.width; x += 1)
-            if (Near(ColourAt(shot, {x, y}), {255, 255, 255}, 20)) ++light;
-    // The label is white; the backdrop behind it is blue.
+            if (Near(ColourAt(shot, {x, y}), {89, 59, 46}, 40)) ++light;
+    // The label is cocoa ink on its cream card.
     EXPECT_GT(light, 20);
 }
 
