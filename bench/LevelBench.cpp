@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "game/Systems/ComboSystem/ComboManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "support/GameHarness.h"
 
@@ -32,6 +33,15 @@ GameHarness::Options GridLevel(int points, int found = 0) {
     for (int i = 0; i < found; ++i) record += (i ? "," : "") + std::to_string(i);
     options.prefs.push_back({"FindedSaves", record + "]}"});
     return options;
+}
+
+// Tweens that keep running for the whole benchmark, each on its own value and period.
+void StartLoopingTweens(std::size_t count) {
+    auto values = std::make_shared<std::vector<float>>(count, 0.0f);
+    for (std::size_t i = 0; i < count; ++i)
+        engine::Tweens::To([values, i] { return (*values)[i]; }, [values, i](float v) { (*values)[i] = v; },
+                           1.0f, 0.5f + 0.01f * static_cast<float>(i))
+            ->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void BM_TapOverFindPoints(benchmark::State& state) {
@@ -66,11 +76,7 @@ void BM_LevelFrameWhilePanning(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     GameHarness game(GridLevel(40));
     game.RunUntilLevelStarted();
-    auto values = std::make_shared<std::vector<float>>(200, 0.0f);
-    for (std::size_t i = 0; i < values->size(); ++i)
-        engine::Tweens::To([values, i] { return (*values)[i]; }, [values, i](float v) { (*values)[i] = v; },
-                           1.0f, 0.5f + 0.01f * static_cast<float>(i))
-            ->SetLoops(-1, engine::LoopType::Yoyo);
+    StartLoopingTweens(200);
     engine::Input::FeedPointer({540, 960});
     engine::Input::FeedButton(true);
     game.Step();
@@ -82,5 +88,23 @@ void BM_LevelFrameWhilePanning(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelFrameWhilePanning)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A level frame with the full HUD up: 40 cats, 200 running tweens, the combo label replaying its
+// sequence (a new value every second) and a miss marker pair on screen most of the time.
+void BM_LevelFrameWithHud(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    GameHarness game(GridLevel(40));
+    game.RunUntilLevelStarted();
+    StartLoopingTweens(200);
+    auto& combo = *game.InScene<catnook::ComboManager>();
+    for (int i = 0; i < 3; ++i) combo.ProcessOnFinded();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) combo.ProcessOnFinded();
+        game.Step();
+    }
+    state.SetLabel("per frame, drawing excluded");
+}
+BENCHMARK(BM_LevelFrameWithHud)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -192,6 +192,9 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SDL_FRect at = ToScreen(camera, painted ? painted->position : position, {size, size});
         if (SDL_Texture* ring = shapes_.Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
     }
+
+    particles_.Draw(renderer_, shapes_.RoundedRect(32, 32, 16), scene,
+                    [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); });
 }
 
 void Renderer::DrawCanvases() {

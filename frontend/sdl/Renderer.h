@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "frontend/sdl/ParticleDrawer.h"
 #include "frontend/sdl/RawImageDrawer.h"
 #include "frontend/sdl/ShapeCache.h"
 #include "frontend/sdl/SpriteCache.h"
@@ -56,6 +57,7 @@ private:
     float previousZoom_ = 0;
     TextRenderer text_;
     RawImageDrawer rawImages_;
+    ParticleDrawer particles_;
     SpriteCache sprites_;
     ShapeCache shapes_;
     std::shared_ptr<PaintedLevelArt> art_;

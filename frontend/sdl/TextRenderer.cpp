@@ -13,7 +13,9 @@
 namespace catnook::frontend {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Counted starts: each renderer holds its own, so ending one never shuts SDL_ttf down under
+    // the shared metrics' fonts or another renderer.
+    if (TTF_Init() != 0) {
         engine::Log::Format(engine::LogLevel::Error, "Text cannot be drawn: {}", TTF_GetError());
         return;
     }

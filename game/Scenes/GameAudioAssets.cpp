@@ -19,9 +19,16 @@ struct Placeholder {
 
 // A rising triad for the collect sounds, so consecutive finds sound different.
 constexpr Placeholder kSoundEffects[] = {
-    {"Collect1", 523.25f, 0.15f, 0.8f},    {"Collect2", 659.25f, 0.15f, 0.8f},
-    {"Collect3", 783.99f, 0.15f, 0.8f},    {"Miss", 196.0f, 0.2f, 0.7f},
-    {"ButtonClick", 1046.5f, 0.05f, 0.6f}, {"Win", 880.0f, 0.6f, 0.9f},
+    {"Collect1", 523.25f, 0.15f, 0.8f},
+    {"Collect2", 659.25f, 0.15f, 0.8f},
+    {"Collect3", 783.99f, 0.15f, 0.8f},
+    {"Miss", 196.0f, 0.2f, 0.7f},
+    {"ButtonClick", 1046.5f, 0.05f, 0.6f},
+    {"Win", 880.0f, 0.6f, 0.9f},
+    // The menu's setting panel: in, out, and the loop under its filling bar.
+    {"PanelShow", 587.33f, 0.12f, 0.6f},
+    {"PanelHide", 440.0f, 0.12f, 0.6f},
+    {"ProgressFill", 698.46f, 0.25f, 0.4f},
 };
 // One music loop per setting; the desktop frontend synthesizes them.
 constexpr Placeholder kMusic[] = {

@@ -11,7 +11,8 @@ class Engine;
 namespace catnook {
 
 // Creates the "Music" and "Sounds" groups under master with their exposed volumes "MusicVolume"
-// and "SoundsVolume", and the sound assets "Collect1".."Collect3", "Miss", "ButtonClick", "Win"
+// and "SoundsVolume", and the sound assets "Collect1".."Collect3", "Miss", "ButtonClick", "Win",
+// "PanelShow", "PanelHide", "ProgressFill"
 // (sounds) and the setting loops "Music", "Music2".."Music6" (music). The clips are placeholder tones for
 // now.
 void RegisterGameAudio(engine::Engine& engine);

@@ -14,8 +14,11 @@
 #include "game/Scenes/ProjectPrefab.h"
 #include "game/Scenes/UnavailableLevelScene.h"
 #include "game/Systems/FindSystem/FindedAnimation.h"
+#include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
+#include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
+#include "game/UI/Global/Floating/WarningFloatingView.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
@@ -45,6 +48,9 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(FindedAnimation::kPrefabName, FindedAnimation::BuildPrefab);
     engine.resources().RegisterPrefab(InfoFloatingView::kPrefabName, InfoFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kPrefabName, TextFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
     std::set<std::string> laidOut;
     for (const auto& level : content.levels) {
         laidOut.insert(level.id);

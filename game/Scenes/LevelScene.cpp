@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Services/DailyLevelServices.h"
 #include "game/Services/GameplayLevelServices.h"
@@ -32,10 +33,14 @@
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/ComboUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "game/UI/ShowHidePanel.h"
@@ -113,6 +118,12 @@ void Services(GameObject& root, const LevelLayout& layout) {
     Service<MagicWandManager>(root, "MagicWandManager");
 }
 
+// House colours: a warm cream card, dark cocoa text, the orange of the buttons.
+constexpr glm::vec4 kCream{1.0f, 0.98f, 0.94f, 1};
+constexpr glm::vec4 kCocoa{0.35f, 0.23f, 0.18f, 1};
+constexpr glm::vec4 kOrange{0.96f, 0.62f, 0.28f, 1};
+constexpr glm::vec4 kDim{0.2f, 0.16f, 0.26f, 0.85f};
+
 GameObject& Panel(GameObject& parent, const char* name, glm::vec4 color) {
     auto& panel = GameObject::CreateUI(name, &parent);
     panel.rectTransform()->Stretch();
@@ -121,73 +132,188 @@ GameObject& Panel(GameObject& parent, const char* name, glm::vec4 color) {
     return panel;
 }
 
-engine::Button& LabelledButton(GameObject& parent, const char* name, const char* text, glm::vec2 at) {
+// A UI element of a given size placed relative to an anchor of its parent (and pivoted there).
+GameObject& Placed(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
     auto& object = GameObject::CreateUI(name, &parent);
     auto* rect = object.rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
     rect->anchoredPosition = at;
-    rect->sizeDelta = {520, 140};
-    object.AddComponent<engine::Image>().color = {0.96f, 0.62f, 0.28f, 1};
+    rect->sizeDelta = size;
+    return object;
+}
+
+engine::Image& Sprite(GameObject& object, const char* sprite, glm::vec4 color = {1, 1, 1, 1}) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    return image;
+}
+
+engine::Label& Text(GameObject& parent, const char* name, const std::string& text, float size,
+                    glm::vec4 color) {
+    auto& object = GameObject::CreateUI(name, &parent);
+    object.rectTransform()->Stretch();
+    auto& label = object.AddComponent<engine::Label>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = color;
+    label.shrinkToFit = true;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& LabelledButton(GameObject& parent, const char* name, const char* text, glm::vec2 at) {
+    auto& object = Placed(parent, name, {0.5f, 0.5f}, at, {560, 150});
+    Sprite(object, "panel", kOrange);
     auto& button = object.AddComponent<engine::Button>();
-    auto& label = GameObject::CreateUI("Label", &object);
-    label.rectTransform()->Stretch();
-    auto& caption = label.AddComponent<engine::Label>();
-    caption.text = text;
-    caption.raycastTarget = false;
+    Text(object, "Label", text, 60, kCream);
     return button;
 }
 
-// A heads-up element in a screen corner (anchor {0, 1} top left, {1, 1} top right).
+// A small round badge at a button's corner.
+GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
+    auto& badge = Placed(button, name, {1, 0}, {14, -14}, {76, 76});
+    Sprite(badge, "panel", color).raycastTarget = false;
+    return badge;
+}
+
+// A heads-up element in a screen corner (anchor {0, 1} top left, {1, 1} top right), on a cream
+// card: the goal counter's colours read on it.
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
-    auto& panel = GameObject::CreateUI(name, &canvas);
-    auto* rect = panel.rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = corner;
-    rect->anchoredPosition = offset;
-    rect->sizeDelta = {260, 110};
-    auto& backdrop = panel.AddComponent<engine::Image>();
-    backdrop.sprite = "panel";
-    backdrop.color = {0.2f, 0.16f, 0.26f, 0.78f};
+    auto& panel = Placed(canvas, name, corner, offset, {270, 110});
+    Sprite(panel, "panel", kCream);
     ShowHidePanel::Make(panel);
     return panel;
 }
 
 // A counter's icon at the left of its heads-up panel, so the number never stands bare.
 void HudIcon(GameObject& panel, const char* sprite) {
-    auto& icon = GameObject::CreateUI("Icon", &panel);
-    auto* rect = icon.rectTransform();
-    rect->anchorMin = rect->anchorMax = {0, 0.5f};
-    rect->pivot = {0, 0.5f};
-    rect->anchoredPosition = {18, 0};
-    rect->sizeDelta = {80, 80};
-    auto& image = icon.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
+    auto& icon = Placed(panel, "Icon", {0, 0.5f}, {14, 0}, {84, 84});
+    Sprite(icon, sprite).raycastTarget = false;
 }
 
 // The counter's text fills the panel right of its icon.
-void BesideIcon(engine::RectTransform& rect) {
-    rect.Stretch();
-    rect.sizeDelta = {-100, 0};
+engine::Label& BesideIcon(GameObject& panel, const char* name) {
+    auto& label = Text(panel, name, "", 64, kCocoa);
+    auto& rect = *label.gameObject().rectTransform();
+    rect.sizeDelta = {-110, 0};
     rect.anchoredPosition = {50, 0};
+    return label;
+}
+
+// The round icon buttons of the top band.
+engine::Button& IconButton(GameObject& canvas, const char* name, const char* sprite, glm::vec2 corner,
+                           glm::vec2 at, GameObject*& content) {
+    auto& holder = Placed(canvas, (std::string(name) + "Content").c_str(), corner, at, {150, 150});
+    ShowHidePanel::Make(holder);
+    content = &holder;
+    auto& object = GameObject::CreateUI(name, &holder);
+    object.rectTransform()->Stretch();
+    Sprite(object, "panel", kOrange);
+    auto& button = object.AddComponent<engine::Button>();
+    auto& icon = GameObject::CreateUI("Icon", &object);
+    icon.rectTransform()->Stretch();
+    icon.rectTransform()->sizeDelta = {-36, -36};
+    Sprite(icon, sprite).raycastTarget = false;
+    return button;
+}
+
+void HintWidget(GameObject& canvas) {
+    GameObject* content = nullptr;
+    auto& button = IconButton(canvas, "hintButton", "hint", {1, 1}, {-330, -140}, content);
+    auto& hint = content->AddComponent<HintUI>();
+    hint.content = content;
+    hint.hintButton = &button;
+    hint.hintCountContent = &Badge(button.gameObject(), "hintCountContent", kCocoa);
+    hint.hintCountText = &Text(*hint.hintCountContent, "hintCountText", "", 44, kCream);
+    hint.hintRVContent = &Badge(button.gameObject(), "hintRVContent", kCream);
+    auto& ad = GameObject::CreateUI("Icon", hint.hintRVContent);
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    hint.hintRVContent->SetActive(false);
+}
+
+// A switch row of the settings window: its name and an on/off knob.
+engine::Toggle& Switch(GameObject& window, const char* name, const char* caption, float y) {
+    auto& row = Placed(window, (std::string(name) + "Row").c_str(), {0.5f, 0.5f}, {0, y}, {640, 120});
+    auto& text = Text(row, "Label", caption, 56, kCocoa);
+    text.alignment = engine::HorizontalAlignment::Left;
+    auto& object = Placed(row, name, {1, 0.5f}, {0, 0}, {180, 96});
+    Sprite(object, "panel", {0.78f, 0.72f, 0.66f, 1});
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    auto& knob = Placed(object, "On", {1, 0.5f}, {-8, 0}, {84, 84});
+    Sprite(knob, "panel", kOrange).raycastTarget = false;
+    toggle.graphic = &knob;
+    return toggle;
+}
+
+void SettingsWidget(GameObject& canvas) {
+    GameObject* buttonContent = nullptr;
+    auto& openButton = IconButton(canvas, "openButton", "settings", {0, 1}, {40, -140}, buttonContent);
+    auto& settingsObject = GameObject::CreateUI("GameplaySettingsUI", &canvas);
+    settingsObject.rectTransform()->Stretch();
+    auto& settings = settingsObject.AddComponent<GameplaySettingsUI>();
+    settings.buttonContent = buttonContent;
+    settings.openButton = &openButton;
+    auto& window = Panel(settingsObject, "windowContent", kDim);
+    settings.windowContent = &window;
+    auto& card = Placed(window, "Card", {0.5f, 0.5f}, {0, 0}, {820, 1000});
+    Sprite(card, "panel", kCream);
+    auto& title = Placed(card, "Title", {0.5f, 1}, {0, -50}, {700, 110});
+    Text(title, "titleText", "Settings", 80, kCocoa);
+    settings.musicView = &Switch(card, "musicView", "Music", 230);
+    settings.soundView = &Switch(card, "soundView", "Sounds", 80);
+    settings.hapticView = &Switch(card, "hapticView", "Haptics", -70);
+    settings.homeButton = &LabelledButton(card, "homeButton", "Home", {0, -300});
+    auto& close = Placed(card, "closeButton", {1, 1}, {-24, -24}, {110, 110});
+    Sprite(close, "close", kCocoa);
+    settings.closeButton = &close.AddComponent<engine::Button>();
+}
+
+void ComboWidget(GameObject& canvas) {
+    auto& object = Placed(canvas, "ComboUI", {0.5f, 1}, {0, -330}, {300, 140});
+    auto& combo = object.AddComponent<ComboUI>();
+    auto& content = GameObject::CreateUI("content", &object);
+    content.rectTransform()->Stretch();
+    combo.content = &content.AddComponent<engine::CanvasGroup>();
+    combo.content->alpha = 0;
+    content.transform().localScale = glm::vec3(0);
+    Sprite(content, "panel", kCocoa).raycastTarget = false;
+    combo.comboText = &Text(content, "comboText", "", 90, kOrange);
 }
 
 // The win and fail screens, switched off until the controller shows them.
-void EndScreens(GameObject& canvas) {
+void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
     winObject.rectTransform()->Stretch();
     auto& win = winObject.AddComponent<WinUI>();
     win.content = &Panel(winObject, "content", {1.0f, 0.95f, 0.82f, 0.92f});
     win.showAudio = engine::Engine::Current().resources().Load<AudioData>("Win");
+    auto& winTitle = Placed(*win.content, "Title", {0.5f, 0.5f}, {0, 330}, {900, 200});
+    Text(winTitle, "titleText", "Level Complete!", 110, kCocoa);
+    auto& winIcon = Placed(*win.content, "Icon", {0.5f, 0.5f}, {0, 40}, {260, 260});
+    Sprite(winIcon, "cathead").raycastTarget = false;
+    auto& found = Placed(*win.content, "Found", {0.5f, 0.5f}, {0, -200}, {900, 120});
+    Text(found, "foundText", fmt::format("{} cats found!", layout.points.size()), 70, kCocoa);
 
     auto& failObject = GameObject::CreateUI("FailUI", &canvas);
     failObject.rectTransform()->Stretch();
     auto& fail = failObject.AddComponent<FailUI>();
-    fail.content = &Panel(failObject, "content", {0.2f, 0.16f, 0.26f, 0.9f});
-    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 120});
+    fail.content = &Panel(failObject, "content", kDim);
+    auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
+    Text(failTitle, "titleText", "Out of lives!", 110, kCream);
+    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 100});
+    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
+    auto& ad = GameObject::CreateUI("Icon", &adBadge);
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
     fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
 }
 
-// The level canvas with the lives display the life-lost explanation points at.
+// The level canvas: the top band's widgets, the miss layer, the settings window and the end
+// screens, with the lives display the life-lost explanation points at.
 template <class Canvas>
 void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) {
     auto& canvasObject = GameObject::CreateUI(name, &root);
@@ -196,32 +322,37 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& canvas = canvasObject.AddComponent<Canvas>();
     auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();
 
-    // Lives at the top left, cats found at the top right, each on a backdrop that reads over any
-    // scenery.
-    auto& lifeUI = HudPanel(canvasObject, "LifeUI", {0, 1}, {40, -160});
+    // The miss markers sit below every widget.
+    auto& missObject = GameObject::CreateUI("MissUI", &canvasObject);
+    missObject.rectTransform()->Stretch();
+    missObject.AddComponent<MissUI>().content = &missObject;
+
+    // Settings and lives at the top left, cats found and the hint button at the top right.
+    auto& lifeUI = HudPanel(canvasObject, "LifeUI", {0, 1}, {210, -160});
     auto& lives = lifeUI.AddComponent<LifeUI>();
     lives.content = &lifeUI;
     HudIcon(lifeUI, "heart");
-    auto& lifeText = GameObject::CreateUI("lifeText", &lifeUI);
-    BesideIcon(*lifeText.rectTransform());
-    lives.lifeText = &lifeText.AddComponent<engine::Label>();
+    lives.lifeText = &BesideIcon(lifeUI, "lifeText");
     lives.lifeText->text = fmt::format("{}", layout.levelLifeCount);
-    lives.lifeText->raycastTarget = false;
-    variables.lifeTextPos = &lifeText;
+    variables.lifeTextPos = &lives.lifeText->gameObject();
     variables.lifeUIContent = &lifeUI;
+    variables.minusLifeFloatingViewSpawn =
+        &Placed(canvasObject, "minusLifeFloatingViewSpawn", {0, 1}, {300, -310}, {10, 10});
 
     auto& goalUI = HudPanel(canvasObject, "GoalUI", {1, 1}, {-40, -160});
     auto& goal = goalUI.AddComponent<GoalUI>();
     goal.content = &goalUI;
     HudIcon(goalUI, "cathead");
-    auto& counter = GameObject::CreateUI("counterText", &goalUI);
-    BesideIcon(*counter.rectTransform());
-    goal.counterText = &counter.AddComponent<engine::Label>();
-    goal.counterText->raycastTarget = false;
+    goal.counterText = &BesideIcon(goalUI, "counterText");
 
-    canvas.hudElements = {&goalUI, &lifeUI};
+    HintWidget(canvasObject);
+    ComboWidget(canvasObject);
+    SettingsWidget(canvasObject);
+    auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);
+    auto* hint = canvasObject.GetComponentInChildren<HintUI>(true);
+    canvas.hudElements = {&goalUI, &lifeUI, hint->content, settings->buttonContent};
 
-    EndScreens(canvasObject);
+    EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
 }
 

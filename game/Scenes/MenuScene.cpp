@@ -1,43 +1,298 @@
 #include "game/Scenes/MenuScene.h"
 
+#include "engine/core/Engine.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
+#include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
+#include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
+#include "game/UI/MainMenuScene/HintCollectUI.h"
+#include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
+#include "game/UI/MainMenuScene/PlayLevelUI.h"
+#include "game/UI/MainMenuScene/SettingProggressionUI.h"
+#include "game/UI/MainMenuScene/SettingsView.h"
+#include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
 
 namespace {
+using engine::GameObject;
+
+// The screens' palette: cream panels, cocoa text, coral for the main action, teal for the
+// secondary one, gold for rewards.
+constexpr glm::vec4 kCream{1.0f, 0.95f, 0.84f, 1};
+constexpr glm::vec4 kCocoa{0.36f, 0.22f, 0.15f, 1};
+constexpr glm::vec4 kCoral{0.96f, 0.42f, 0.38f, 1};
+constexpr glm::vec4 kTeal{0.18f, 0.6f, 0.6f, 1};
+constexpr glm::vec4 kGold{0.98f, 0.76f, 0.22f, 1};
+constexpr glm::vec4 kTrack{0.85f, 0.76f, 0.64f, 1};
+
+// A UI child anchored at a point of its parent (0..1 each way), centred there.
+GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+    auto& object = GameObject::CreateUI(name, &parent);
+    auto* rect = object.rectTransform();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = at;
+    rect->sizeDelta = size;
+    return object;
+}
+
+engine::Image& Picture(GameObject& object, const char* sprite, glm::vec4 color, bool raycast = false) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.raycastTarget = raycast;
+    return image;
+}
+
+engine::Label& Text(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                    glm::vec4 color, const char* text = "") {
+    auto& object = Element(parent, name, {0.5f, 0.5f}, at, size);
+    auto& label = object.AddComponent<engine::Label>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& ColouredButton(GameObject& parent, const char* name, const char* text, glm::vec2 at,
+                               glm::vec2 size, glm::vec4 color, float fontSize = 64) {
+    auto& object = Element(parent, name, {0.5f, 0.5f}, at, size);
+    Picture(object, "button", color, true);
+    auto& button = object.AddComponent<engine::Button>();
+    Text(object, "Label", {0, 0}, size, fontSize, {1, 1, 1, 1}, text);
+    return button;
+}
+
+// A panel whose show and hide play its preset animations.
+GameObject& Panel(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+    auto& panel = Element(parent, name, anchor, at, size);
+    Picture(panel, "panel", kCream);
+    ShowHidePanel::Pop(panel);
+    return panel;
+}
+
+// A horizontal bar: a track and a fill drawn from the left.
+engine::Image& Bar(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 fill) {
+    auto& track = Element(parent, name, {0.5f, 0.5f}, at, size);
+    Picture(track, "panel", kTrack);
+    auto& fillObject = GameObject::CreateUI("progressFill", &track);
+    fillObject.rectTransform()->Stretch();
+    auto& image = Picture(fillObject, "panel", fill);
+    image.type = engine::Image::Type::Filled;
+    return image;
+}
+
 // Paw prints drifting slowly up and to the left behind the menu, a shade darker than the cream.
-void MenuBackground(engine::GameObject& canvas) {
-    auto& background = engine::GameObject::CreateUI("Background", &canvas);
+GameObject& Background(GameObject& canvas) {
+    auto& background = GameObject::CreateUI("bg", &canvas);
     background.rectTransform()->Stretch();
+    ShowHidePanel::Make(background);
     auto& image = background.AddComponent<extensions::RawImage>();
     image.pattern = "paws";
     image.uvRect = {0, 0, 4, 4 * 1920.0f / 1080.0f};  // tiles a quarter of the reference width
     image.color = {0.91f, 0.84f, 0.74f, 1};
     image.raycastTarget = false;
     background.AddComponent<extensions::RawImageScroller>();
+    return background;
+}
+
+GameObject& BlackBackground(GameObject& canvas) {
+    auto& black = GameObject::CreateUI("blackBG", &canvas);
+    black.rectTransform()->Stretch();
+    Picture(black, "", {0, 0, 0, 1});
+    ShowHidePanel::Make(black);
+    black.SetActive(false);
+    return black;
+}
+
+// The setting panel at the top: the setting's icon and name over its level bar. Its own canvas
+// lets it stay above the black background while the menu leaves.
+void SettingPanel(GameObject& content) {
+    auto& object = Element(content, "SettingProggressionUI", {0.5f, 1}, {0, -330}, {900, 380});
+    auto& ui = object.AddComponent<SettingProggressionUI>();
+    ui.canvas = &object.AddComponent<engine::Canvas>();
+    auto& panel = Panel(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 380});
+    ui.content = &panel;
+    auto& icon = Element(panel, "settingIconContent", {0.5f, 0.5f}, {0, 70}, {860, 200});
+    ShowHidePanel::Pop(icon);
+    ui.settingIconContent = &icon;
+    auto& iconImage = Element(icon, "settingIcon", {0.5f, 0.5f}, {-300, 0}, {180, 180});
+    ui.settingIcon = &Picture(iconImage, "", {1, 1, 1, 1});
+    ui.settingName = &Text(icon, "settingName", {110, 0}, {600, 120}, 64, kCocoa);
+    ui.progressFill = &Bar(panel, "progress", {-60, -100}, {640, 60}, kTeal);
+    ui.settingProggress = &Text(panel, "settingProggress", {340, -100}, {160, 80}, 48, kCocoa);
+    auto& resources = engine::Engine::Current().resources();
+    ui.showAudio = resources.Load<AudioData>("PanelShow");
+    ui.hideAudio = resources.Load<AudioData>("PanelHide");
+    ui.progressFillingAudio = resources.Load<AudioData>("ProgressFill");
+}
+
+// The hints-to-come panel under the setting panel: a hint icon, the reward's size and the levels
+// still to win for it.
+void HintCollectPanel(GameObject& content) {
+    auto& object = Element(content, "HintCollectUI", {0.5f, 1}, {0, -680}, {900, 200});
+    auto& ui = object.AddComponent<HintCollectUI>();
+    auto& panel = Panel(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 200});
+    ui.content = &panel;
+    auto& icon = Element(panel, "hintIcon", {0.5f, 0.5f}, {-350, 0}, {130, 130});
+    Picture(icon, "hint", {1, 1, 1, 1});
+    ui.rewardCountText = &Text(panel, "rewardCountText", {-230, 0}, {120, 100}, 56, kCocoa);
+    ui.progressFill = &Bar(panel, "progress", {80, 0}, {440, 56}, kGold);
+    ui.targetCountText = &Text(panel, "targetCountText", {370, 0}, {140, 80}, 48, kCocoa);
+}
+
+// The play panel low in the middle: the level number over the big coral button.
+void PlayPanel(GameObject& content) {
+    auto& object = Element(content, "PlayLevelUI", {0.5f, 0}, {0, 620}, {900, 520});
+    auto& ui = object.AddComponent<PlayLevelUI>();
+    auto& panel = Element(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 520});
+    ShowHidePanel::Pop(panel);
+    ui.content = &panel;
+    ui.levelText = &Text(panel, "levelText", {0, 150}, {800, 140}, 96, kCocoa);
+    ui.playLevelButton = &ColouredButton(panel, "playLevelButton", "Play", {0, -90}, {620, 220}, kCoral, 96);
+}
+
+// The daily puzzle's button at the bottom left, above the banner: a teal tile with its opening
+// level while it is closed.
+void DailyButton(GameObject& content) {
+    auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260});
+    auto& ui = object.AddComponent<DailyLevelUI>();
+    auto& button = Element(object, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
+    ShowHidePanel::Pop(button);
+    ui.buttonContent = &button;
+    auto& closed = Element(button, "closedButtonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
+    ui.closedButtonContent = &closed;
+    auto& face = Element(closed, "closedButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(face, "button", kTeal, true);
+    ui.closedButton = &face.AddComponent<engine::Button>();
+    Text(face, "title", {0, 40}, {220, 80}, 48, {1, 1, 1, 1}, "Daily");
+    ui.openAtText = &Text(face, "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
+}
+
+// A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
+SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm::vec2 at) {
+    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {200, 200});
+    auto& view = object.AddComponent<SettingsView>();
+    view.content = &object;
+    Picture(object, "button", kTrack, true);
+    view.clickButton = &object.AddComponent<engine::Button>();
+    auto& iconObject = Element(object, "settingIcon", {0.5f, 0.5f}, {0, 0}, {130, 130});
+    view.settingIcon = &Picture(iconObject, icon, {1, 1, 1, 1});
+    auto& off = Element(object, "offImage", {0.5f, 0.5f}, {0, 0}, {170, 22});
+    view.offImage = &Picture(off, "panel", kCoral);
+    view.offImage->type = engine::Image::Type::Filled;
+    return view;
+}
+
+// The settings button at the bottom right, and the window it opens over the menu.
+void SettingsButtonAndWindow(GameObject& content) {
+    auto& object = GameObject::CreateUI("MenuSettingsUI", &content);
+    object.rectTransform()->Stretch();
+    auto& ui = object.AddComponent<MenuSettingsUI>();
+    ui.content = &object;
+    auto& button = Element(object, "buttonContent", {1, 0}, {-190, 230}, {260, 260});
+    ShowHidePanel::Pop(button);
+    ui.buttonContent = &button;
+    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(open, "button", kTeal, true);
+    ui.openButton = &open.AddComponent<engine::Button>();
+    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), "settings", {1, 1, 1, 1});
+
+    auto& window = GameObject::CreateUI("windowContent", &object);
+    window.rectTransform()->Stretch();
+    Picture(window, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
+    ShowHidePanel::Make(window);
+    ui.windowContent = &window;
+    auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
+    Picture(card, "panel", kCream);
+    ShowHidePanel::Pop(card);
+    Text(card, "headerText", {0, 270}, {700, 120}, 72, kCocoa, "Settings");
+    ui.musicView = &Switch(card, "musicView", "music", {-260, 40});
+    ui.soundView = &Switch(card, "soundView", "sound", {0, 40});
+    ui.hapticView = &Switch(card, "hapticView", "haptic", {260, 40});
+    ui.versionText = &Text(card, "versionText", {0, -280}, {600, 70}, 36, kCocoa);
+    auto& close = Element(card, "closeButton", {1, 1}, {-60, -60}, {100, 100});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    ui.closeButton = &close.AddComponent<engine::Button>();
+}
+
+// A full-screen dim with a centred card: the reward screens.
+GameObject& RewardCard(GameObject& parent, const char* name, glm::vec2 size) {
+    auto& object = GameObject::CreateUI(name, &parent);
+    object.rectTransform()->Stretch();
+    auto& content = GameObject::CreateUI("content", &object);
+    content.rectTransform()->Stretch();
+    Picture(content, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
+    ShowHidePanel::Make(content);
+    auto& card = Element(content, "card", {0.5f, 0.5f}, {0, 0}, size);
+    Picture(card, "panel", kCream);
+    ShowHidePanel::Pop(card);
+    return card;
+}
+
+void HintRewardScreen(GameObject& canvas) {
+    auto& card = RewardCard(canvas, "HintRewardUI", {880, 1000});
+    auto& ui = card.parent()->parent()->AddComponent<HintRewardUI>();
+    ui.content = card.parent();
+    ui.headerText = &Text(card, "headerText", {0, 380}, {800, 140}, 72, kCocoa, HintRewardUI::kDefaultHeader);
+    auto& icon = Element(card, "rewardIcon", {0.5f, 0.5f}, {0, 120}, {260, 260});
+    ui.rewardIcon = &Picture(icon, "hint", {1, 1, 1, 1});
+    ui.rewardCountText = &Text(card, "rewardCountText", {0, -70}, {400, 120}, 88, kCocoa);
+    ui.claimRVButton = &ColouredButton(card, "claimRVButton", "Claim x2", {0, -230}, {600, 150}, kTeal, 64);
+    Picture(Element(ui.claimRVButton->gameObject(), "ad", {0, 0.5f}, {70, 0}, {90, 90}), "ad", {1, 1, 1, 1});
+    ui.claimButton = &ColouredButton(card, "claimButton", "Claim", {0, -400}, {600, 150}, kCoral, 64);
+}
+
+void CollectableRewardScreen(GameObject& canvas) {
+    auto& card = RewardCard(canvas, "CollectableRewardUI", {880, 1200});
+    auto& ui = card.parent()->parent()->AddComponent<CollectableRewardUI>();
+    ui.content = card.parent();
+    Text(card, "headerText", {0, 500}, {800, 120}, 64, kCocoa, "New friend!");
+    auto& icon = Element(card, "rewardIcon", {0.5f, 0.5f}, {0, 180}, {460, 460});
+    ui.rewardIcon = &Picture(icon, "", {1, 1, 1, 1});
+    ui.rewardName = &Text(card, "rewardName", {0, -110}, {800, 110}, 72, kCocoa);
+    ui.rewardDescription = &Text(card, "rewardDescription", {0, -280}, {760, 220}, 40, kCocoa);
+    ui.closeButton = &ColouredButton(card, "closeButton", "Collect", {0, -480}, {560, 150}, kCoral, 64);
 }
 }  // namespace
 
 void MenuScene::Build(engine::Scene&) {
-    using engine::GameObject;
     auto& root = GameObject::Create("MainMenuServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<MainMenuServices>();
     GameObject::Create("MenuSceneLoader", &root).AddComponent<MenuSceneLoader>();
     GameObject::Create("DailyLevelManager", &root).AddComponent<DailyLevelManager>();
-    auto& canvas = GameObject::CreateUI("MenuSceneCanvas", &root);
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<MenuSceneCanvas>();
-    MenuBackground(canvas);
+    auto& canvasObject = GameObject::CreateUI("MenuSceneCanvas", &root);
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& canvas = canvasObject.AddComponent<MenuSceneCanvas>();
+    canvas.bg = &Background(canvasObject);
+    canvas.blackBG = &BlackBackground(canvasObject);
+    auto& content = GameObject::CreateUI("content", &canvasObject);
+    content.rectTransform()->Stretch();
+    canvas.content = &content.AddComponent<engine::CanvasGroup>();
+    SettingPanel(content);
+    HintCollectPanel(content);
+    PlayPanel(content);
+    DailyButton(content);
+    SettingsButtonAndWindow(content);
+    // The reward screens take input while the entrance holds the rest of the menu still.
+    CollectableRewardScreen(canvasObject);
+    HintRewardScreen(canvasObject);
     GameObject::Create("BannerManager", &root).AddComponent<BannerManager>();
 }
 

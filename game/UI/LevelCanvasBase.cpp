@@ -2,9 +2,13 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/UI/GameplayLevelUI/ComboUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
+#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -17,15 +21,23 @@ void LevelCanvasBase::FindWidgets() {
     myCanvasGroup = GetComponent<engine::CanvasGroup>();
     goalUI = GetComponentInChildren<catnook::GoalUI>(true);
     lifeUI = GetComponentInChildren<catnook::LifeUI>(true);
+    missUI = GetComponentInChildren<catnook::MissUI>(true);
+    hintUI = GetComponentInChildren<catnook::HintUI>(true);
     winUI = GetComponentInChildren<catnook::WinUI>(true);
     failUI = GetComponentInChildren<catnook::FailUI>(true);
+    comboUI = GetComponentInChildren<catnook::ComboUI>(true);
+    gameplaySettingsUI = GetComponentInChildren<catnook::GameplaySettingsUI>(true);
 }
 
 void LevelCanvasBase::InitializeWidgets() {
     if (goalUI) goalUI->Initialize();
     if (lifeUI) lifeUI->Initialize();
+    if (missUI) missUI->Initialize();
+    if (hintUI) hintUI->Initialize();
     if (winUI) winUI->Initialize();
     if (failUI) failUI->Initialize();
+    if (comboUI) comboUI->Initialize();
+    if (gameplaySettingsUI) gameplaySettingsUI->Initialize();
 }
 
 LevelCanvasVariableHolder* LevelCanvasBase::Variables() {

@@ -15,14 +15,18 @@ class GameObject;
 
 namespace catnook {
 
+class ComboUI;
 class FailUI;
+class GameplaySettingsUI;
 class GoalUI;
+class HintUI;
 class LifeUI;
+class MissUI;
 class WinUI;
 
 class LevelCanvasBase : public engine::Component, public ILevelCanvas {
 public:
-    // The heads-up elements (lives, goal, hint, settings button) in the order they show.
+    // The heads-up elements (goal, lives, hint, settings button) in the order they show.
     std::vector<engine::GameObject*> hudElements;
 
     LevelCanvasVariableHolder* Variables() override;
@@ -33,6 +37,9 @@ public:
 
     catnook::WinUI* WinUI() const { return winUI; }
     catnook::FailUI* FailUI() const { return failUI; }
+    catnook::LifeUI* LifeUI() const { return lifeUI; }
+    catnook::HintUI* HintUI() const { return hintUI; }
+    catnook::GameplaySettingsUI* GameplaySettingsUI() const { return gameplaySettingsUI; }
     bool interactable() const;
 
     // Set once the scope's installer initialised it.
@@ -49,8 +56,12 @@ private:
     LevelCanvasVariableHolder* levelCanvasVariableHolder = nullptr;
     catnook::GoalUI* goalUI = nullptr;
     catnook::LifeUI* lifeUI = nullptr;
+    catnook::MissUI* missUI = nullptr;
+    catnook::HintUI* hintUI = nullptr;
     catnook::WinUI* winUI = nullptr;
     catnook::FailUI* failUI = nullptr;
+    catnook::ComboUI* comboUI = nullptr;
+    catnook::GameplaySettingsUI* gameplaySettingsUI = nullptr;
 };
 
 }  // namespace catnook

@@ -12,4 +12,9 @@ glm::vec3 LevelCanvasVariableHolder::LifeTextPos() const {
     return {centre, 0};
 }
 
+glm::vec3 LevelCanvasVariableHolder::MinusLifeFloatingViewSpawnPos() const {
+    if (!minusLifeFloatingViewSpawn) return LifeTextPos();
+    return {engine::UIRaycast::ScreenRect(*minusLifeFloatingViewSpawn).center(), 0};
+}
+
 }  // namespace catnook

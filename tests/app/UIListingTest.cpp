@@ -60,8 +60,9 @@ TEST_F(AppUIListingTest, FailScreenListsItsButtonsTopmostFirstAndItsTexts) {
     std::string script;
     for (int i = 0; i < 5; ++i) script += fmt::format("at {} tapworld 7 10\n", i * 0.5);
     EXPECT_FALSE(Play(script, 4));
-    // Try again is drawn after revive; the HUD has no buttons.
-    EXPECT_THAT(UIListing::Buttons(game_.engine()), ElementsAre("tryAgainButton", "watchRVButton"));
+    // Try again is drawn after revive; the heads-up buttons lie below the fail screen.
+    EXPECT_THAT(UIListing::Buttons(game_.engine()),
+                ElementsAre("tryAgainButton", "watchRVButton", "openButton", "hintButton"));
     const auto texts = UIListing::Texts(game_.engine());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Revive"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Try Again"), texts.end());
@@ -70,6 +71,8 @@ TEST_F(AppUIListingTest, FailScreenListsItsButtonsTopmostFirstAndItsTexts) {
 }
 
 TEST_F(AppUIListingTest, RepeatedNamesArePressedAndListedByPath) {
+    // The level's own heads-up buttons are put away, so only the two screens' buttons are named.
+    game_.InScene<GameplayLevelCanvas>()->HideImmediatelyAllUI();
     int collection = 0, settings = 0;
     OpenButton("collectionUI", collection);
     OpenButton("settingsUI", settings);

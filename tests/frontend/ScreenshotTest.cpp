@@ -21,28 +21,13 @@
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
+#include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
 namespace catnook::frontend::test {
 namespace {
 
 using catnook::testing::GameHarness;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb ColourAt(const Picture& p, glm::vec2 screen) {
-    // Screen positions count from the bottom; picture rows from the top.
-    const std::uint32_t v = p.At(static_cast<int>(screen.x), p.height - 1 - static_cast<int>(screen.y));
-    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
-            static_cast<int>(v & 0xff)};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 constexpr Rgb kWall{40, 60, 160};
 constexpr Rgb kHedge{200, 30, 30};
@@ -137,8 +122,8 @@ TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
     int light = 0;
     for (float y = rect.y; y < rect.y + rect.height; y += 1)
         for (float x = rect.x; x < rect.x + rect.width; x += 1)
-            if (Near(ColourAt(shot, {x, y}), {255, 255, 255}, 20)) ++light;
-    // The label is white; the backdrop behind it is blue.
+            if (Near(ColourAt(shot, {x, y}), {89, 59, 46}, 40)) ++light;
+    // The label is cocoa ink on its cream card.
     EXPECT_GT(light, 20);
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/object/Guarded.h"
 #include "engine/time/Time.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/UI/Global/Floating/FloatingUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
 #include "sdk/Vantorell/Vantorell.h"
-#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -51,8 +53,9 @@ void AdsManager::ShowRewarded(const std::string& placement, std::function<void(b
         Vantorell::ShowRewarded(placement, std::move(callback));
         return;
     }
-    // The floating warning joins when the overlay's messages are built; the log says it now.
     engine::Log::Warning("No ads available!");
+    if (globalCanvas && globalCanvas->FloatingUI())
+        globalCanvas->FloatingUI()->AnimateWarning("No ads available!");
     if (callback) callback(false);
 }
 

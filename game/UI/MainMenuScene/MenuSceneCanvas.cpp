@@ -1,11 +1,65 @@
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 
+#include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
+#include "game/UI/MainMenuScene/HintCollectUI.h"
+#include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
+#include "game/UI/MainMenuScene/PlayLevelUI.h"
+#include "game/UI/MainMenuScene/SettingProggressionUI.h"
+#include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
+
 namespace catnook {
 
-void MenuSceneCanvas::Construct() {}
+using Features::SimpleAnimation::SimpleAnimationExtensions;
+
+void MenuSceneCanvas::Construct() {
+    playLevelUI = gameObject().GetComponentInChildren<catnook::PlayLevelUI>(true);
+    settingProggressionUI = gameObject().GetComponentInChildren<catnook::SettingProggressionUI>(true);
+    hintCollectUI = gameObject().GetComponentInChildren<catnook::HintCollectUI>(true);
+    hintRewardUI = gameObject().GetComponentInChildren<catnook::HintRewardUI>(true);
+    collectableRewardUI = gameObject().GetComponentInChildren<catnook::CollectableRewardUI>(true);
+    dailyLevelUI = gameObject().GetComponentInChildren<catnook::DailyLevelUI>(true);
+    menuSettingsUI = gameObject().GetComponentInChildren<catnook::MenuSettingsUI>(true);
+}
 
 void MenuSceneCanvas::Initialize() {
-    initialized = true;
+    if (playLevelUI) playLevelUI->Initialize();
+    if (settingProggressionUI) {
+        settingProggressionUI->SetSetting();
+        settingProggressionUI->SetProggress();
+    }
+    if (hintCollectUI) hintCollectUI->UpdateView();
+    if (collectableRewardUI) collectableRewardUI->Initialize();
+    if (hintRewardUI) hintRewardUI->Initialize();
+    if (dailyLevelUI) dailyLevelUI->Initialize();
+    if (menuSettingsUI) menuSettingsUI->Initialize();
+}
+
+void MenuSceneCanvas::SetInteractable(bool interactable) {
+    if (content) content->interactable = interactable;
+}
+
+bool MenuSceneCanvas::IsInteractable() const {
+    return content && content->interactable;
+}
+
+void MenuSceneCanvas::ShowBG(std::function<void()> callback) {
+    SimpleAnimationExtensions::SetActiveWithAnimation(bg, std::move(callback));
+}
+
+void MenuSceneCanvas::HideBG(std::function<void()> callback) {
+    SimpleAnimationExtensions::SetInactiveWithAnimation(bg, std::move(callback));
+}
+
+void MenuSceneCanvas::ShowBlackBG(std::function<void()> callback) {
+    SimpleAnimationExtensions::SetActiveWithAnimation(blackBG, std::move(callback));
+}
+
+void MenuSceneCanvas::HideBlackBG(std::function<void()> callback) {
+    SimpleAnimationExtensions::SetInactiveWithAnimation(blackBG, std::move(callback));
 }
 
 }  // namespace catnook

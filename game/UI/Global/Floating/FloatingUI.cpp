@@ -11,6 +11,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
+#include "game/UI/Global/Floating/WarningFloatingView.h"
 
 namespace catnook {
 
@@ -51,6 +52,20 @@ engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 scr
         rect->anchoredPosition = glm::vec2{screenPoint.x, screenPoint.y} / engine::UIRaycast::ScaleOf(*view);
     }
     return view;
+}
+
+void FloatingUI::AnimateWarning(const std::string& warningText) {
+    AnimateWarning(warningText, {static_cast<float>(engine::Screen::width() / 2),
+                                 0.7f * static_cast<float>(engine::Screen::height()), 0});
+}
+
+void FloatingUI::AnimateWarning(const std::string& warningText, glm::vec3 startPoint) {
+    auto* object = SpawnAt(warningFloatingViewPrefab, startPoint);
+    auto* view = object ? object->GetComponent<WarningFloatingView>() : nullptr;
+    if (!view) return;
+    view->SetUp(warningText);
+    const auto at = object->rectTransform()->anchoredPosition;
+    view->Animate({at.x, at.y, 0});
 }
 
 InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue) {

@@ -1,6 +1,6 @@
 #pragma once
 // Short-lived elements above every scene, taken from pools and placed at screen points under
-// the overlay's content. (The warning and the reward flights arrive with the overlay screens.)
+// the overlay's content. (The reward flights arrive with the menu's return flows.)
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -21,6 +21,12 @@ public:
     engine::GameObject* content = nullptr;
     std::string infoFloatingViewPrefab = "InfoFloatingView";
     std::string textFloatingViewPrefab = "TextFloatingView";
+    std::string warningFloatingViewPrefab = "WarningFloatingView";
+
+    // Pops the warning up at 70% of the screen's height, centred, and lets it drift away.
+    void AnimateWarning(const std::string& warningText);
+    // screenPoint in pixels, origin bottom left.
+    void AnimateWarning(const std::string& warningText, glm::vec3 startPoint);
 
     InfoFloatingView* ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue);
     TextFloatingView* ShowTextFloatingView(glm::vec3 screenPoint, const std::string& textValue,

@@ -1,0 +1,42 @@
+#include "game/UI/MainMenuScene/CollectableRewardUI.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/Systems/CollectionSystem/Data/CollectableData.h"
+#include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
+
+namespace catnook {
+
+using Features::SimpleAnimation::SimpleAnimationExtensions;
+
+void CollectableRewardUI::Initialize() {
+    if (content) content->SetActive(false);
+    if (closeButton) closeSubscription = closeButton->onClick.Subscribe([this] { Hide(); });
+}
+
+void CollectableRewardUI::Show(std::shared_ptr<CollectableData> data, std::function<void()> callback) {
+    collectableData = std::move(data);
+    if (collectableData) {
+        if (rewardIcon) rewardIcon->sprite = collectableData->Icon();
+        if (rewardName) rewardName->text = collectableData->Name();
+        if (rewardDescription) rewardDescription->text = collectableData->Description();
+    }
+    SimpleAnimationExtensions::SetActiveWithAnimation(content, std::move(callback));
+}
+
+void CollectableRewardUI::Hide(std::function<void()> callback) {
+    onHide_.Invoke();
+    SimpleAnimationExtensions::SetInactiveWithAnimation(content, std::move(callback));
+}
+
+bool CollectableRewardUI::IsShown() const {
+    return content && content->activeSelf();
+}
+
+glm::vec3 CollectableRewardUI::RewardIconPos() const {
+    return rewardIcon ? rewardIcon->gameObject().transform().position() : glm::vec3(0);
+}
+
+}  // namespace catnook

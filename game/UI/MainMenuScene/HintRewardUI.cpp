@@ -1,0 +1,76 @@
+#include "game/UI/MainMenuScene/HintRewardUI.h"
+
+#include <fmt/format.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/Systems/AdsSystem/AdsManager.h"
+#include "game/Systems/HintSystem/HintGlobalData.h"
+#include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
+
+namespace catnook {
+
+using Features::SimpleAnimation::SimpleAnimationExtensions;
+
+void HintRewardUI::Construct(MenuSceneCanvas* menuSceneCanvas, HintGlobalData* hintGlobalData,
+                             AdsManager* adsManager) {
+    this->menuSceneCanvas = menuSceneCanvas;
+    this->hintGlobalData = hintGlobalData;
+    this->adsManager = adsManager;
+}
+
+void HintRewardUI::Initialize() {
+    if (content) content->SetActive(false);
+    if (claimButton) claimSubscription = claimButton->onClick.Subscribe([this] { ProcessClaimClick(); });
+    if (claimRVButton)
+        claimRVSubscription = claimRVButton->onClick.Subscribe([this] { ProcessClaimRVClick(); });
+}
+
+void HintRewardUI::SetHeaderText(const std::string& text) {
+    if (headerText) headerText->text = text.empty() ? kDefaultHeader : text;
+}
+
+void HintRewardUI::Show(int count, std::function<void()> callback) {
+    rewardCount = count;
+    if (rewardCountText) rewardCountText->text = fmt::format(fmt::runtime(rewardCountFormat), count);
+    SimpleAnimationExtensions::SetActiveWithAnimation(content, std::move(callback));
+}
+
+void HintRewardUI::ProcessClaimClick() {
+    Grant(rewardCount);
+    Hide();
+}
+
+void HintRewardUI::ProcessClaimRVClick() {
+    if (!adsManager) return;
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_X2_HINT,
+                             engine::Guarded(this, [this](bool rewarded) {
+                                 // A failed or cancelled advertisement leaves the screen open.
+                                 if (!rewarded) return;
+                                 Grant(2 * rewardCount);
+                                 Hide();
+                             }));
+}
+
+void HintRewardUI::Grant(int hints) {
+    if (hintGlobalData) hintGlobalData->SetCurrentHintCount(hintGlobalData->currentHintCount() + hints);
+}
+
+void HintRewardUI::Hide(std::function<void()> callback) {
+    onHide_.Invoke();
+    SimpleAnimationExtensions::SetInactiveWithAnimation(content, std::move(callback));
+}
+
+bool HintRewardUI::IsShown() const {
+    return content && content->activeSelf();
+}
+
+glm::vec3 HintRewardUI::RewardIconPos() const {
+    return rewardIcon ? rewardIcon->gameObject().transform().position() : glm::vec3(0);
+}
+
+}  // namespace catnook

@@ -1,0 +1,30 @@
+#pragma once
+// Reading screenshots by pixel samples: a colour at a screen point and a loose comparison, so
+// tests check what matters and the painting can change freely.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include <glm/vec2.hpp>
+
+#include "frontend/sdl/Screenshot.h"
+
+namespace catnook::frontend::test {
+
+struct Rgb {
+    int r, g, b;
+};
+
+inline Rgb ColourAt(const Picture& p, glm::vec2 screen) {
+    // Screen positions count from the bottom; picture rows from the top.
+    const std::uint32_t v = p.At(static_cast<int>(screen.x), p.height - 1 - static_cast<int>(screen.y));
+    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+            static_cast<int>(v & 0xff)};
+}
+
+inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace catnook::frontend::test
