@@ -46,7 +46,10 @@ void MissUI::ShowMarker(const std::string& prefab, glm::vec3 screenPoint) {
     auto& pool = engine::Engine::Current().pool();
     auto* marker =
         pool.Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0), content ? content : &gameObject());
-    auto [view, markerContent] = ViewOf(marker);
+    // Plain names, not a structured binding: lambdas below capture them.
+    const auto parts = ViewOf(marker);
+    auto* view = parts.first;
+    auto* markerContent = parts.second;
     if (!markerContent) return;
     if (auto* rect = marker->rectTransform()) {
         // The layer fills the screen: a point anchored at its bottom left is a screen position.
