@@ -30,15 +30,16 @@ std::vector<std::pair<ProcessState::Layer, ProcessState::ResetFunction>>& Regist
 }  // namespace
 
 bool ProcessState::Register(Layer layer, ResetFunction reset) {
-    Registered().emplace_back(layer, reset);
+    // Kept in reset order: after the owners of the same or a higher layer.
+    auto& owners = Registered();
+    const auto at = std::upper_bound(owners.begin(), owners.end(), layer,
+                                     [](Layer l, const auto& owner) { return l < owner.first; });
+    owners.emplace(at, layer, reset);
     return true;
 }
 
 void ProcessState::ResetAll() {
-    auto owners = Registered();
-    std::stable_sort(owners.begin(), owners.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [layer, reset] : owners) reset();
+    for (const auto& [layer, reset] : Registered()) reset();
 
     // The engine's own, the network first: letting its backend go cancels transfers whose
     // answers would otherwise arrive through the queue below.

@@ -2,9 +2,6 @@
 // A loopback port that takes connections and never answers: the kernel completes them into the
 // backlog of a socket nobody accepts on, so a request there waits until it is cut off.
 
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,20 +9,13 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "tests/support/LoopbackSocket.h"
+
 namespace catnook::testing {
 
 class SilentPort {
 public:
-    SilentPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd_, 64) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            ADD_FAILURE() << "could not hold a listening loopback port";
-        port_ = ntohs(address.sin_port);
-    }
+    SilentPort() : fd_(BindLoopback(port_, 64)) {}
     ~SilentPort() {
         if (fd_ >= 0) close(fd_);
     }
@@ -48,8 +38,8 @@ public:
     }
 
 private:
-    int fd_;
     int port_ = 0;
+    int fd_;
 };
 
 }  // namespace catnook::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ClosedPort.h"
+#include "tests/support/LoopbackSocket.h"
 #include "tests/support/SilentPort.h"
 
 #include <arpa/inet.h>
@@ -141,15 +142,7 @@ TEST_F(CurlHttpTest, DestroyingTheBackendCancelsWhatIsInFlight) {
 // Answers one connection with the given bytes, status line and headers included, then hangs up.
 class OneAnswer {
 public:
-    explicit OneAnswer(std::string raw) : raw_(std::move(raw)), fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd_, 1) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            ADD_FAILURE() << "could not listen on loopback";
-        port_ = ntohs(address.sin_port);
+    explicit OneAnswer(std::string raw) : raw_(std::move(raw)), fd_(catnook::testing::BindLoopback(port_, 1)) {
         thread_ = std::thread([this] { Serve(); });
     }
     ~OneAnswer() {
@@ -183,8 +176,8 @@ private:
     }
 
     std::string raw_;
+    int port_ = 0;  // set while fd_ is made
     int fd_;
-    int port_ = 0;
     std::thread thread_;
 };
 
