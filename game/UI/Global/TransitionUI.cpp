@@ -79,7 +79,8 @@ void TransitionUI::StartShow() {
         state_ = State::Shown;
         OnShown();
     });
-    tween_->SetLink(*this).Play();
+    // Real time: a paused game still changes scenes.
+    tween_->SetLink(*this).SetUpdate(true).Play();
 }
 
 void TransitionUI::StartHide() {
@@ -96,7 +97,7 @@ void TransitionUI::StartHide() {
         state_ = State::Hidden;
         OnHidden();
     });
-    tween_->SetLink(*this).Play();
+    tween_->SetLink(*this).SetUpdate(true).Play();
 }
 
 void TransitionUI::OnShown() {
