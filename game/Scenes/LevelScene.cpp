@@ -43,6 +43,7 @@
 #include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
@@ -354,6 +355,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
+    ScreenMotion::Of("Level").Apply(canvasObject);
 }
 
 // The layout's builder, painting its art first when a backend asked for it.

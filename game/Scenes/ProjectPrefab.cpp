@@ -28,6 +28,7 @@
 #include "game/UI/Global/MaskUI.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "game/UI/Global/TutorialUI.h"
+#include "game/UI/Motion/ScreenMotion.h"
 
 namespace catnook {
 
@@ -52,6 +53,9 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     cover.AddComponent<engine::Image>().color = {0.18f, 0.16f, 0.24f, 1.0f};
     cover.SetActive(false);
     transition.content = &cover;
+    const ScreenMotion& motion = ScreenMotion::Of("Global");
+    transition.showAnimation = motion.coverShow;
+    transition.hideAnimation = motion.coverHide;
 
     engine::GameObject::CreateUI("TutorialUI", &canvasObject).AddComponent<TutorialUI>();
 
@@ -72,6 +76,7 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     auto& floatingContent = engine::GameObject::CreateUI("content", &floatingObject);
     floatingContent.rectTransform()->Stretch();
     floating.content = &floatingContent;
+    motion.Apply(canvasObject);
 }
 }  // namespace
 
