@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/UI/Motion/PunchOnChange.h"
 #include "game/UI/Motion/PunchOnClick.h"
+#include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationOnEnableHelper.h"
 #include "kit/SimpleAnimation/CoreModule/OnDisable/OnDisableCanvasGroupFadeAnimation.h"
 #include "kit/SimpleAnimation/CoreModule/OnDisable/OnDisableScaleAnimation.h"
 #include "kit/SimpleAnimation/CoreModule/OnEnable/OnEnableCanvasGroupFadeAnimation.h"
@@ -38,7 +39,8 @@ T& Ensure(engine::GameObject& object) {
     return object.AddComponent<T>();
 }
 
-void Punches(ScreenMotion::PunchPreset& punch, glm::vec3 strength, float duration, int vibrato, float elasticity) {
+void Punches(ScreenMotion::PunchPreset& punch, glm::vec3 strength, float duration, int vibrato,
+             float elasticity) {
     punch.isPunchScaleEnabled = true;
     punch.punchScaleSettings.strength = strength;
     punch.punchScaleSettings.duration = duration;
@@ -80,10 +82,12 @@ ScreenMotion::ScreenMotion() {
     titleFadeIn.startAlpha = 0.0f;
     titleFadeIn.targetAlpha = 1.0f;
     titleFadeIn.delayTime = 0.1f;
-    titleFadeIn.animationTime = 0.6f;
+    titleFadeIn.animationTime = 0.8f;
+    titleFadeIn.animationTimeMovePercent = 50.0f;
     titleMoveIn.offset = {0.0f, -40.0f, 0.0f};
     titleMoveIn.delayTime = 0.1f;
-    titleMoveIn.animationTime = 0.6f;
+    titleMoveIn.animationTime = 0.8f;
+    titleMoveIn.animationTimeMovePercent = 50.0f;
     titleMoveIn.animationCurve = engine::Ease::OutBack;
 }
 
@@ -131,6 +135,8 @@ void ScreenMotion::Apply(engine::GameObject& root) const {
         auto& object = label->gameObject();
         if (named(counters, object)) Ensure<PunchOnChange>(object).punch = counterPunch;
         if (named(titles, object)) {
+            // Its own helper: the panel's helper plays those of its descendants.
+            Ensure<Features::SimpleAnimation::SimpleAnimationOnEnableHelper>(object);
             Ensure<TextAddon::TextAnimatorHolder>(object);
             Ensure<TextAddon::OnEnableTextFadeAnimation>(object).settings = titleFadeIn;
             Ensure<TextAddon::OnEnableTextMoveAnimation>(object).settings = titleMoveIn;
