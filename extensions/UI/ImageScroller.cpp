@@ -3,9 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "extensions/Extensions.h"
 
 namespace extensions {
 
@@ -16,25 +14,11 @@ void ImageScroller::Awake() {
     if (!_material) engine::Log::Error("ImageScroller needs an image on its object");
 }
 
-void ImageScroller::OnEnable() {
-    Extensions::StopCoroutineSafe(*this, scrollRoutine);
-    scrollRoutine = StartRoutine(Scroll());
-}
-
-void ImageScroller::OnDisable() {
-    Extensions::StopCoroutineSafe(*this, scrollRoutine);
-}
-
-engine::Routine<> ImageScroller::Scroll() {
-    for (;;) {
-        if (_material) {
-            const float step = _scrollSpeed * engine::Time::deltaTime();
-            const glm::vec2 offset = _material->GetTextureOffset(engine::Material::kMainTex);
-            _material->SetTextureOffset(engine::Material::kMainTex,
-                                        offset - glm::vec2(_xDirection, _yDirection) * step);
-        }
-        co_await engine::NextFrame();
-    }
+void ImageScroller::Move(float dt) {
+    if (!_material) return;
+    const glm::vec2 offset = _material->GetTextureOffset(engine::Material::kMainTex);
+    _material->SetTextureOffset(engine::Material::kMainTex,
+                                offset - glm::vec2(_xDirection, _yDirection) * _scrollSpeed * dt);
 }
 
 }  // namespace extensions

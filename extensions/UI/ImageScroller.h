@@ -1,13 +1,13 @@
 #pragma once
 // Scrolls the texture of the image on its object endlessly while active, for animated
 // backgrounds: the image's material offset of "_MainTex" moves by -(xDirection, yDirection) *
-// speed texture units a second of game time (so a paused game holds it still), relying on the
-// texture repeating. The material is shared: every image using it moves along.
+// speed texture units a second of game time, relying on the texture repeating. The material is
+// shared: every image using it moves along. (The raw image's region moves up where this moves
+// down.)
 
 #include <memory>
 
-#include "engine/object/Component.h"
-#include "engine/routine/Routine.h"
+#include "extensions/UI/TextureScroller.h"
 
 namespace engine {
 class Image;
@@ -16,23 +16,15 @@ class Material;
 
 namespace extensions {
 
-class ImageScroller : public engine::Component {
-public:
-    float _scrollSpeed = 0.1f;
-    float _xDirection = 1;
-    float _yDirection = 1;
-
+class ImageScroller : public TextureScroller {
 protected:
+    // Takes the image's material, giving it one when it has none.
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Move(float dt) override;
 
 private:
-    engine::Routine<> Scroll();
-
     engine::Image* _image = nullptr;
     std::shared_ptr<engine::Material> _material;
-    engine::RoutineHandle scrollRoutine;
 };
 
 }  // namespace extensions

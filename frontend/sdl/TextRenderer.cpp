@@ -12,6 +12,22 @@
 
 namespace catnook::frontend {
 
+namespace {
+// Destroys the textures of entries not drawn since the last sweep and marks the rest unused.
+template <class Map>
+void Sweep(Map& entries) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (!it->second.used) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+}  // namespace
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // Counted starts: each renderer holds its own, so ending one never shuts SDL_ttf down under
     // the shared metrics' fonts or another renderer.
@@ -206,24 +222,8 @@ void TextRenderer::Draw(
 }
 
 void TextRenderer::EndFrame() {
-    for (auto it = glyphs_.begin(); it != glyphs_.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
-            it = glyphs_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
+    Sweep(glyphs_);
+    Sweep(cache_);
 }
 
 }  // namespace catnook::frontend

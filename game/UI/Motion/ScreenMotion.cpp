@@ -39,6 +39,20 @@ T& Ensure(engine::GameObject& object) {
     return object.AddComponent<T>();
 }
 
+void Scales(ScreenMotion::ScalePreset& scale, float from, float to, float time, engine::Ease ease) {
+    scale.startScale = glm::vec3(from);
+    scale.targetScale = glm::vec3(to);
+    scale.animationTime = time;
+    scale.animationCurve = ease;
+}
+
+void Fades(ScreenMotion::FadePreset& fade, float from, float to, float time, engine::Ease ease) {
+    fade.startAlpha = from;
+    fade.targetAlpha = to;
+    fade.animationTime = time;
+    fade.animationCurve = ease;
+}
+
 void Punches(ScreenMotion::PunchPreset& punch, glm::vec3 strength, float duration, int vibrato,
              float elasticity) {
     punch.isPunchScaleEnabled = true;
@@ -50,33 +64,15 @@ void Punches(ScreenMotion::PunchPreset& punch, glm::vec3 strength, float duratio
 }  // namespace
 
 ScreenMotion::ScreenMotion() {
-    panelPopIn.startScale = glm::vec3(0.85f);
-    panelPopIn.targetScale = glm::vec3(1.0f);
-    panelPopIn.animationTime = 0.25f;
-    panelPopIn.animationCurve = engine::Ease::OutBack;
-    panelFadeIn.startAlpha = 0.0f;
-    panelFadeIn.targetAlpha = 1.0f;
-    panelFadeIn.animationTime = 0.2f;
-    panelFadeIn.animationCurve = engine::Ease::OutQuad;
-    panelShrink.startScale = glm::vec3(1.0f);
-    panelShrink.targetScale = glm::vec3(0.9f);
-    panelShrink.animationTime = 0.15f;
-    panelShrink.animationCurve = engine::Ease::InQuad;
-    panelFadeOut.startAlpha = 1.0f;
-    panelFadeOut.targetAlpha = 0.0f;
-    panelFadeOut.animationTime = 0.15f;
-    panelFadeOut.animationCurve = engine::Ease::InQuad;
+    Scales(panelPopIn, 0.85f, 1.0f, 0.25f, engine::Ease::OutBack);
+    Fades(panelFadeIn, 0.0f, 1.0f, 0.2f, engine::Ease::OutQuad);
+    Scales(panelShrink, 1.0f, 0.9f, 0.15f, engine::Ease::InQuad);
+    Fades(panelFadeOut, 1.0f, 0.0f, 0.15f, engine::Ease::InQuad);
     // A press squeezes a button and lets it spring back; a counter swells briefly.
     Punches(buttonPunch, glm::vec3(-0.12f, -0.12f, 0.0f), 0.25f, 6, 0.6f);
     Punches(counterPunch, glm::vec3(0.3f, 0.3f, 0.0f), 0.3f, 5, 0.5f);
-    coverShow.startAlpha = 0.0f;
-    coverShow.targetAlpha = 1.0f;
-    coverShow.animationTime = 0.3f;
-    coverShow.animationCurve = engine::Ease::OutQuad;
-    coverHide.startAlpha = 1.0f;
-    coverHide.targetAlpha = 0.0f;
-    coverHide.animationTime = 0.35f;
-    coverHide.animationCurve = engine::Ease::InOutQuad;
+    Fades(coverShow, 0.0f, 1.0f, 0.3f, engine::Ease::OutQuad);
+    Fades(coverHide, 1.0f, 0.0f, 0.35f, engine::Ease::InOutQuad);
     loadingBarCurve = engine::Ease::OutCubic;
     // Each character rises into place as it fades in, after the panel's pop has begun.
     titleFadeIn.startAlpha = 0.0f;
