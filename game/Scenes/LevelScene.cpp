@@ -183,7 +183,7 @@ GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
     auto& panel = Placed(canvas, name, corner, offset, {270, 110});
     Sprite(panel, "panel", kCream);
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     return panel;
 }
 
@@ -206,7 +206,7 @@ engine::Label& BesideIcon(GameObject& panel, const char* name) {
 engine::Button& IconButton(GameObject& canvas, const char* name, const char* sprite, glm::vec2 corner,
                            glm::vec2 at, GameObject*& content) {
     auto& holder = Placed(canvas, (std::string(name) + "Content").c_str(), corner, at, {150, 150});
-    ShowHidePanel::Make(holder);
+    ShowHidePanel::Pop(holder);
     content = &holder;
     auto& object = GameObject::CreateUI(name, &holder);
     object.rectTransform()->Stretch();
