@@ -33,9 +33,8 @@ protected:
             return;
         }
         // Back to the menu behind the cover (still up from the way in, or brought back).
-        transition->ShowTransition([scenes, transition] {
-            scenes->LoadSceneAsync(scenes->MenuScene(), engine::LoadSceneMode::Single,
-                                   [transition] { transition->HideTransition(); });
+        transition->ChangeBehind([scenes](std::function<void()> uncover) {
+            scenes->LoadSceneAsync(scenes->MenuScene(), engine::LoadSceneMode::Single, std::move(uncover));
         });
     }
 };

@@ -108,14 +108,10 @@ void GameplayLevelController::ProcessWinUIHide() {
 }
 
 void GameplayLevelController::LoadBehindCover(std::function<void(std::function<void()>)> load) {
-    auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr;
-    if (!transition) {
+    if (auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr)
+        transition->ChangeBehind(std::move(load));
+    else
         load({});
-        return;
-    }
-    // The cover is project-wide: it outlives this level and uncovers the next scene once it is in.
-    transition->ShowTransition(
-        [transition, load = std::move(load)] { load([transition] { transition->HideTransition(); }); });
 }
 
 void GameplayLevelController::ProcessFail() {

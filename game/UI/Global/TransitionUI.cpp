@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace catnook {
@@ -55,6 +56,13 @@ void TransitionUI::HideTransition(std::function<void()> callback) {
         case State::Hiding:
             break;
     }
+}
+
+void TransitionUI::ChangeBehind(std::function<void(std::function<void()> uncover)> change) {
+    // The cover is project-wide: it outlives the scene that asked and uncovers the next one.
+    ShowTransition([this, change = std::move(change)] {
+        if (change) change(engine::Guarded(this, [this] { HideTransition(); }));
+    });
 }
 
 bool TransitionUI::IsShown() const {

@@ -29,6 +29,9 @@ public:
 
     void ShowTransition(std::function<void()> callback = {});
     void HideTransition(std::function<void()> callback = {});
+    // A scene change behind the cover: shows it, runs `change` once it is full, and hides it when
+    // `change` calls the function it is given (once the next scene is in).
+    void ChangeBehind(std::function<void(std::function<void()> uncover)> change);
     // Whether the cover is on screen (showing, shown or fading out).
     bool IsShown() const;
 
