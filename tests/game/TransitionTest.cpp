@@ -10,11 +10,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Scenes/GameBoot.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
+#include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "support/GameHarness.h"
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/game/level/LevelFixture.h"
@@ -98,16 +101,45 @@ TEST_F(TransitionTest, OverlappingCallsWaitForEachOtherAndKeepEveryCallback) {
     EXPECT_FALSE(transition_->IsShown());
 }
 
+// The cover's alpha each time a scene comes in.
+class CoverWatch {
+public:
+    explicit CoverWatch(testing::GameHarness& game)
+        : cover_(game.Project<GlobalCanvas>()->TransitionUI()),
+          loaded_(game.engine().scenes().sceneLoaded.Subscribe([this](engine::Scene&, engine::LoadSceneMode) {
+              alphas.push_back(cover_->IsShown() ? cover_->content->GetComponent<engine::CanvasGroup>()->alpha
+                                                 : 0);
+          })) {}
+
+    TransitionUI* cover() const { return cover_; }
+    std::vector<float> alphas;
+
+private:
+    TransitionUI* cover_;
+    engine::Subscription loaded_;
+};
+
+// The menu comes in from the boot screen, and the level from the menu, behind the full cover.
+TEST(TransitionFlows, TheMenuAndTheLevelComeInBehindTheFullCover) {
+    testing::GameHarness game({.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"}}});
+    game.Step();
+    CoverWatch watch(game);
+    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 8));
+    ASSERT_TRUE(game.RunUntil([&] { return !watch.cover()->IsShown(); }, 2));
+    auto* menu = game.InScene<MenuSceneCanvas>();
+    ASSERT_TRUE(game.RunUntil([&] { return menu->PlayLevelUI()->playLevelButton->Click(); }, 5));
+    ASSERT_TRUE(game.RunUntilScene(SceneNames::FirstLevel, 8));
+    EXPECT_EQ(watch.alphas, (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_TRUE(game.RunUntil([&] { return !watch.cover()->IsShown(); }, 2));
+}
+
 // Trying a failed level again reloads it only behind the full cover, which then goes.
 TEST(TransitionFlows, TryingAgainReloadsTheLevelBehindTheFullCover) {
     testing::GameHarness game(fixtures::OneCatLevel());
     ASSERT_TRUE(game.RunUntilLevelStarted(8));
-    auto* cover = game.Project<GlobalCanvas>()->TransitionUI();
-    std::vector<float> alphaAtLoad;
-    auto loaded =
-        engine::Engine::Current().scenes().sceneLoaded.Subscribe([&](engine::Scene&, engine::LoadSceneMode) {
-            alphaAtLoad.push_back(cover->content->GetComponent<engine::CanvasGroup>()->alpha);
-        });
+    CoverWatch watch(game);
+    auto* cover = watch.cover();
+    auto& alphaAtLoad = watch.alphas;
     for (int i = 0; i < 5; ++i) game.Tap(game.ScreenPointOf(fixtures::EmptySpot()));  // out of lives
     auto* fail = game.InScene<GameplayLevelCanvas>()->FailUI();
     ASSERT_TRUE(game.RunUntil([&] { return fail->IsShown(); }, 3));
