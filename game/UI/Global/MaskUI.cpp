@@ -2,11 +2,21 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/UI/ShowHidePanel.h"
+#include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
+#include "kit/SimpleAnimation/CoreModule/OnDisable/OnDisableCanvasGroupFadeAnimation.h"
+#include "kit/SimpleAnimation/CoreModule/OnEnable/OnEnableCanvasGroupFadeAnimation.h"
 
 namespace catnook {
 
+using Features::SimpleAnimation::SimpleAnimationExtensions;
+
 void MaskUI::Mask() {
-    if (content && !content->activeSelf()) content->SetActive(true);
+    if (!content || isMasked_) return;
+    isMasked_ = true;
+    SimpleAnimationExtensions::SetActiveWithAnimation(content);
 }
 
 void MaskUI::Mask(const std::vector<engine::GameObject*>& objectsToUnmask) {
@@ -27,7 +37,8 @@ void MaskUI::Mask(engine::GameObject* objectToUnmask) {
 }
 
 void MaskUI::Unmask() {
-    if (content) content->SetActive(false);
+    if (content && isMasked_) SimpleAnimationExtensions::SetInactiveWithAnimation(content);
+    isMasked_ = false;
     ClearObjects();
 }
 
@@ -35,6 +46,22 @@ void MaskUI::ClearObjects() {
     for (auto& canvas : unmaskedObjects)
         if (canvas) engine::GameObject::Destroy(canvas.get());
     unmaskedObjects.clear();
+}
+
+void MaskUI::BuildPrefab(engine::GameObject& globalCanvas) {
+    using namespace Features::SimpleAnimation::CoreModule;
+    auto& maskObject = engine::GameObject::CreateUI("MaskUI", &globalCanvas);
+    maskObject.rectTransform()->Stretch();
+    auto& mask = maskObject.AddComponent<MaskUI>();
+    auto& dim = engine::GameObject::CreateUI("content", &maskObject);
+    dim.rectTransform()->Stretch();
+    dim.AddComponent<engine::CanvasGroup>();
+    dim.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+    ShowHidePanel::Make(dim);
+    dim.AddComponent<OnEnableAnimations::OnEnableCanvasGroupFadeAnimation>().settings.animationTime = 0.25f;
+    dim.AddComponent<OnDisableAnimations::OnDisableCanvasGroupFadeAnimation>().settings.animationTime = 0.2f;
+    dim.SetActive(false);
+    mask.content = &dim;
 }
 
 }  // namespace catnook
