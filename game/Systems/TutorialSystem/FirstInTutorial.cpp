@@ -173,7 +173,6 @@ engine::Routine<> FirstInTutorial::Steps() {
     step_ = 4;
     if (!co_await Until(findManager->isCanControll)) co_return;
     LockLevel();
-    findManager->CanMissClick(false);
     gameplayLevelCanvas->SetInteractable(false);
     if (auto* hint = gameplayLevelCanvas->HintUI()) hint->HideImmediately();
     if (auto* settingsUI = gameplayLevelCanvas->GameplaySettingsUI()) settingsUI->HideButtonImmediatelyUI();

@@ -1,5 +1,7 @@
 #include "game/UI/Global/MaskUI.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,13 +29,20 @@ void MaskUI::Mask(const std::vector<engine::GameObject*>& objectsToUnmask) {
 void MaskUI::Mask(engine::GameObject* objectToUnmask) {
     Mask();
     if (!objectToUnmask) return;
-    auto* canvas = objectToUnmask->GetComponent<engine::Canvas>();
-    if (!canvas) {
-        canvas = &objectToUnmask->AddComponent<engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = unmaskSortingOrder;
+    if (auto* own = objectToUnmask->GetComponent<engine::Canvas>()) {
+        const bool raised = std::any_of(raisedCanvases_.begin(), raisedCanvases_.end(),
+                                        [own](const RaisedCanvas& r) { return r.canvas.get() == own; });
+        const bool added = std::any_of(unmaskedObjects.begin(), unmaskedObjects.end(),
+                                       [own](const auto& c) { return c.get() == own; });
+        if (!raised && !added) raisedCanvases_.push_back({own, own->overrideSorting, own->sortingOrder});
+        own->overrideSorting = true;
+        own->sortingOrder = std::max(own->sortingOrder, unmaskSortingOrder);
+        return;
     }
-    unmaskedObjects.emplace_back(canvas);
+    auto& canvas = objectToUnmask->AddComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = unmaskSortingOrder;
+    unmaskedObjects.emplace_back(&canvas);
 }
 
 void MaskUI::Unmask() {
@@ -46,6 +55,13 @@ void MaskUI::ClearObjects() {
     for (auto& canvas : unmaskedObjects)
         if (canvas) engine::GameObject::Destroy(canvas.get());
     unmaskedObjects.clear();
+    for (auto& raised : raisedCanvases_) {
+        if (auto* canvas = raised.canvas.get()) {
+            canvas->overrideSorting = raised.overrideSorting;
+            canvas->sortingOrder = raised.sortingOrder;
+        }
+    }
+    raisedCanvases_.clear();
 }
 
 void MaskUI::BuildPrefab(engine::GameObject& globalCanvas) {

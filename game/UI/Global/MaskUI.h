@@ -19,6 +19,7 @@ public:
     engine::GameObject* content = nullptr;
     // One above the global canvas (10), which holds the dimming.
     int unmaskSortingOrder = 11;
+    // The canvases masking added to lit elements; clearing destroys them.
     std::vector<engine::Ref<engine::Canvas>> unmaskedObjects;
 
     // Fades the dimming in unless it is already up (or coming up): a running show is not restarted.
@@ -35,6 +36,15 @@ public:
     static void BuildPrefab(engine::GameObject& globalCanvas);
 
 private:
+    // An element's own canvas, raised above the dimming while it is lit and put back afterwards
+    // (destroying it would break the element's drawing for good).
+    struct RaisedCanvas {
+        engine::Ref<engine::Canvas> canvas;
+        bool overrideSorting = false;
+        int sortingOrder = 0;
+    };
+    std::vector<RaisedCanvas> raisedCanvases_;
+
     // Set from Mask until Unmask: while the dimming fades out its object is still active, and a
     // Mask then must bring it back rather than let the fade-out switch it off.
     bool isMasked_ = false;

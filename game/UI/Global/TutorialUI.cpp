@@ -225,15 +225,15 @@ void TutorialUI::ShowZoomFinger(glm::vec3 screenPosition, glm::vec3 scale) {
     PlaceAt(*zoomContent, {screenPosition.x, screenPosition.y});
     PopIn(*zoomContent, scale, zoomTween_);
     if (zoomLoop_ && zoomLoop_->IsActive()) return;
-    // The two fingers spread apart and close again: a pinch.
+    // Two fingers from opposite corners, tips facing, spread apart and close again: a pinch.
     std::vector<engine::RectTransform*> fingers;
     for (std::size_t i = 0; i < zoomContent->childCount(); ++i)
         fingers.push_back(zoomContent->GetChild(i).rectTransform());
     zoomLoop_ = engine::Tweens::FromTo(
         [fingers](float t) {
             for (std::size_t i = 0; i < fingers.size(); ++i) {
-                const float side = i % 2 == 0 ? -1.0f : 1.0f;
-                fingers[i]->anchoredPosition = glm::vec2{side, -side} * (30 + kPinchSpread * t);
+                const float side = i % 2 == 0 ? 1.0f : -1.0f;
+                fingers[i]->anchoredPosition = glm::vec2{side, side} * (30 + kPinchSpread * t);
             }
         },
         0.0f, 1.0f, kGestureLeg);
@@ -294,9 +294,9 @@ void TutorialUI::BuildPrefab(GameObject& globalCanvas) {
     zoom.rectTransform()->anchorMin = zoom.rectTransform()->anchorMax = {0, 0};
     zoom.rectTransform()->sizeDelta = {0, 0};
     auto& upper = FingerImage(zoom, "zoomFingerUpper", {0.5f, 0.5f}, {120, 156});
-    Look(upper, {-1, 1, 0});
+    Look(upper, {-1, -1, 0});
     auto& lower = FingerImage(zoom, "zoomFingerLower", {0.5f, 0.5f}, {120, 156});
-    Look(lower, {1, -1, 0});
+    Look(lower, {1, 1, 0});
     ui.zoomContent = &zoom;
 
     auto& move = GameObject::CreateUI("moveContent", &pointers);
