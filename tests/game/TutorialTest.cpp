@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -106,14 +107,19 @@ bool WinTheLevel(GameHarness& game) {
     return game.RunUntilScene(SceneNames::Menu, 5);
 }
 
-// The guided steps with the taps they ask for, as briefly as a player could.
-void PlayTheTutorial(GameHarness& game) {
+// The guided steps with the taps they ask for, as briefly as a player could: the two finds
+// with the pinch between them, then the hint button.
+void PlayTheFinds(GameHarness& game) {
     ASSERT_TRUE(RunUntilStep(game, 7));
     game.Tap(game.ScreenPointOf(*Outlined(game)));
     ASSERT_TRUE(RunUntilStep(game, 11));
     game.Scroll(1);
     ASSERT_TRUE(RunUntilStep(game, 15));
     game.Tap(game.ScreenPointOf(*Outlined(game)));
+}
+
+void PlayTheTutorial(GameHarness& game) {
+    PlayTheFinds(game);
     ASSERT_TRUE(RunUntilStep(game, 19));
     TapHintButton(game);
     ASSERT_TRUE(RunUntilStep(game, 0));
@@ -181,6 +187,12 @@ TEST(FirstLevelTutorial, AFreshInstallIsGuidedThroughItsFirstLevel) {
     EXPECT_TRUE(Pointers(game).fadeContent->activeSelf());
     EXPECT_TRUE(Pointers(game).fadeContent->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
     EXPECT_TRUE(Pointers(game).clickContent->activeSelf());
+    // The finger's tip rests on the top edge of the hint button, pointing down at it.
+    const engine::Rect button = engine::UIRaycast::ScreenRect(canvas.HintUI()->hintButton->gameObject());
+    auto& finger = *Pointers(game).clickContent;
+    const glm::vec2 tip = finger.rectTransform()->anchoredPosition * engine::UIRaycast::ScaleOf(finger);
+    EXPECT_NEAR(tip.x, button.center().x, 1);
+    EXPECT_NEAR(tip.y, button.y + button.height, 1);
     EXPECT_FALSE(hidden(canvas.HintUI()->content));
     EXPECT_TRUE(hidden(canvas.GameplaySettingsUI()->buttonContent));
     EXPECT_EQ(HintStock(game), stock);
@@ -243,12 +255,7 @@ TEST(FirstLevelTutorial, WinningItsLevelEarlyCompletesIt) {
     auto options = fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}});
     options.skipTutorial = false;
     GameHarness game(options);
-    ASSERT_TRUE(RunUntilStep(game, 7));
-    game.Tap(game.ScreenPointOf(*Outlined(game)));
-    ASSERT_TRUE(RunUntilStep(game, 11));
-    game.Scroll(1);
-    ASSERT_TRUE(RunUntilStep(game, 15));
-    game.Tap(game.ScreenPointOf(*Outlined(game)));
+    PlayTheFinds(game);
     ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
     EXPECT_EQ(First(game).CurrentStep(), 0);
     EXPECT_TRUE(game.Project<TutorialManager>()->IsFirstInTutorialComplete());

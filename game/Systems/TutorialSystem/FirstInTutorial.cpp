@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/Services/LevelSignals.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
@@ -133,6 +134,30 @@ engine::Routine<> FirstInTutorial::TutorialRoutine() {
     step_ = 0;
 }
 
+engine::Routine<bool> FirstInTutorial::GuidedFind(int firstStep) {
+    step_ = firstStep;
+    findManager->CanControll(true);
+    findManager->CanMissClick(false);
+    bool found = false;
+    auto finding = findManager->OnFinded.Subscribe([&found] { found = true; });
+    if (!co_await Until(found)) co_return false;
+
+    step_ = firstStep + 1;
+    finding.Reset();
+    globalCanvas->TutorialUI()->HideClickFinger();
+    if (!co_await Pause(0.5f)) co_return false;
+
+    step_ = firstStep + 2;
+    LockLevel();
+    cameraController->SetZoomNormalized(0.8f, 1);
+    co_return co_await Pause(1.0f);
+}
+
+void FirstInTutorial::HideHintAndSettings() {
+    if (auto* hint = gameplayLevelCanvas->HintUI()) hint->HideImmediately();
+    if (auto* settingsUI = gameplayLevelCanvas->GameplaySettingsUI()) settingsUI->HideButtonImmediatelyUI();
+}
+
 engine::Routine<> FirstInTutorial::Steps() {
     ClearLevelRecords();
     auto* transition = globalCanvas->TransitionUI();
@@ -174,8 +199,7 @@ engine::Routine<> FirstInTutorial::Steps() {
     if (!co_await Until(findManager->isCanControll)) co_return;
     LockLevel();
     gameplayLevelCanvas->SetInteractable(false);
-    if (auto* hint = gameplayLevelCanvas->HintUI()) hint->HideImmediately();
-    if (auto* settingsUI = gameplayLevelCanvas->GameplaySettingsUI()) settingsUI->HideButtonImmediatelyUI();
+    HideHintAndSettings();
     if (!co_await Pause(1.0f)) co_return;
 
     step_ = 5;
@@ -185,66 +209,53 @@ engine::Routine<> FirstInTutorial::Steps() {
 
     step_ = 6;
     findManager->EnableOutlinedFindPoint();
-    if (auto* hint = gameplayLevelCanvas->HintUI()) hint->HideImmediately();
-    if (auto* settingsUI = gameplayLevelCanvas->GameplaySettingsUI()) settingsUI->HideButtonImmediatelyUI();
+    HideHintAndSettings();
     gameplayLevelCanvas->SetInteractable(true);
     PointAtNearestCat();
     if (!co_await Pause(0.5f)) co_return;
 
-    for (int round = 0; round < 2; ++round) {
-        const int base = round == 0 ? 7 : 15;
-        step_ = base;
-        findManager->CanControll(true);
-        findManager->CanMissClick(false);
-        bool found = false;
-        auto finding = findManager->OnFinded.Subscribe([&found] { found = true; });
-        if (!co_await Until(found)) co_return;
+    if (!co_await GuidedFind(7)) co_return;
 
-        step_ = base + 1;
-        finding.Reset();
-        pointers->HideClickFinger();
-        if (!co_await Pause(0.5f)) co_return;
+    step_ = 10;
+    LockLevel();
+    const auto width = static_cast<float>(engine::Screen::width() / 2);
+    pointers->ShowZoomFinger({width, 0.4f * static_cast<float>(engine::Screen::height()), 0}, {1, 1, 1});
+    if (!co_await Pause(0.5f)) co_return;
 
-        step_ = base + 2;
-        LockLevel();
-        cameraController->SetZoomNormalized(0.8f, 1);
-        if (!co_await Pause(1.0f)) co_return;
-        if (round == 1) break;
+    step_ = 11;
+    cameraController->CanControll(true);
+    cameraController->CanMove(false);
+    cameraController->CanZoom(true);
+    bool zoomed = false;
+    auto zooming = cameraController->OnZoom.Subscribe([&zoomed] { zoomed = true; });
+    if (!co_await Until(zoomed)) co_return;
 
-        step_ = 10;
-        LockLevel();
-        const auto width = static_cast<float>(engine::Screen::width() / 2);
-        pointers->ShowZoomFinger({width, 0.4f * static_cast<float>(engine::Screen::height()), 0}, {1, 1, 1});
-        if (!co_await Pause(0.5f)) co_return;
+    step_ = 12;
+    zooming.Reset();
+    pointers->HideZoomFinger();
+    if (!co_await Pause(0.5f)) co_return;
 
-        step_ = 11;
-        cameraController->CanControll(true);
-        cameraController->CanMove(false);
-        cameraController->CanZoom(true);
-        bool zoomed = false;
-        auto zooming = cameraController->OnZoom.Subscribe([&zoomed] { zoomed = true; });
-        if (!co_await Until(zoomed)) co_return;
+    step_ = 13;
+    SpendTutorialHint(true);
+    if (!co_await Pause(1.0f)) co_return;
 
-        step_ = 12;
-        zooming.Reset();
-        pointers->HideZoomFinger();
-        if (!co_await Pause(0.5f)) co_return;
+    step_ = 14;
+    findManager->EnableOutlinedFindPoint();
+    PointAtNearestCat();
+    if (!co_await Pause(0.5f)) co_return;
 
-        step_ = 13;
-        SpendTutorialHint(true);
-        if (!co_await Pause(1.0f)) co_return;
-
-        step_ = 14;
-        findManager->EnableOutlinedFindPoint();
-        PointAtNearestCat();
-        if (!co_await Pause(0.5f)) co_return;
-    }
+    if (!co_await GuidedFind(15)) co_return;
 
     step_ = 18;
     LockLevel();
     HintUI* hint = gameplayLevelCanvas->HintUI();
-    if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr)
-        pointers->ShowClickFinger(button, {0, button->sizeDelta.y / 2, 0}, {0, -1, 0}, {1, 1, 1});
+    if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr) {
+        // The button's laid-out height (it may stretch in its holder), in its layout units.
+        const auto& object = button->gameObject();
+        const float half =
+            engine::UIRaycast::ScreenRect(object).height / engine::UIRaycast::ScaleOf(object) / 2;
+        pointers->ShowClickFinger(button, {0, half, 0}, {0, -1, 0}, {1, 1, 1});
+    }
     pointers->ShowFade(true);
     LiftHintAboveFade(true);
     // A player whose stock ran out buys the hint with an advertisement, which spends nothing

@@ -67,6 +67,10 @@ private:
     // Waits until the flag is set or the level is gone; true if the level is still there.
     engine::Routine<bool> Until(const bool& flag);
     bool HoldsLevel() const;
+    // Waits for the find of the cat the finger points at (misses are free), then takes the finger
+    // away and zooms out: three steps from firstStep. True if the level is still there.
+    engine::Routine<bool> GuidedFind(int firstStep);
+    void HideHintAndSettings();
     // The records of a level left unfinished by an earlier run of the tutorial.
     void ClearLevelRecords();
     void LockLevel();
