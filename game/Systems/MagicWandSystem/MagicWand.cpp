@@ -112,6 +112,9 @@ engine::Routine<> MagicWand::ShowGfx(bool show) {
 void MagicWand::BuildPrefab(engine::GameObject& root) {
     using namespace Features::SimpleAnimation::CoreModule;
     auto& wand = root.AddComponent<MagicWand>();
+    // This wand's star points up and right while it flies; turning it clockwise brings the star
+    // down onto the cat below and to the right of it.
+    wand.gfxUseRotate = {0.0f, 0.0f, -60.0f};
 
     auto& gfx = engine::GameObject::Create("gfx", &root);
     auto& art = gfx.AddComponent<engine::MeshRenderer>();
