@@ -5,21 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/app/PlayerRun.h"
 
 namespace catnook::app::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class AppMagicWandRunTest : public ::testing::Test {
+// Every ad fills; a rewarded one closes itself after two seconds.
+const std::vector<std::string> kAds{"--ad-fill", "1", "--ad", "rewardedSeconds=2"};
+
+class AppMagicWandRunTest : public PlayerRun {
 protected:
     void SetUp() override {
         // The tutorial is behind the player, and eight levels are won: the next is Level09.
@@ -27,28 +28,6 @@ protected:
         Prefs("ProggressionSaves",
               R"({"currentSettingIndex":1,"currentLevelIndex":0,"currentSumLevelIndex":8})");
     }
-
-    void Prefs(const std::string& key, const std::string& value) {
-        const ProcessResult r = catnook_.Run({"--data-dir", data_.string(), "prefs", "set", key, value});
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-    }
-
-    nlohmann::json Play(const fs::path& data, const std::string& script, double seconds) {
-        const fs::path file = sandbox_.Path() / "play.txt";
-        std::ofstream(file) << script;
-        const ProcessResult r = catnook_.Run(
-            {"--headless", "--data-dir", data.string(), "--seconds", std::to_string(seconds), "--script",
-             file.string(), "--report", report_.string(), "--ad-fill", "1", "--ad", "rewardedSeconds=2"});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(r.err.find("catnook: script"), std::string::npos) << r.err;
-        std::ifstream in(report_);
-        return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    }
-
-    TempFolder sandbox_;
-    fs::path data_ = sandbox_.Path() / "data";
-    fs::path report_ = sandbox_.Path() / "r.json";
-    CatnookProcess catnook_{sandbox_.Path()};
 };
 
 TEST_F(AppMagicWandRunTest, PressingTheOfferedWandFindsThreeOrFourCatsOnceEach) {
@@ -58,7 +37,7 @@ TEST_F(AppMagicWandRunTest, PressingTheOfferedWandFindsThreeOrFourCatsOnceEach) 
     const fs::path look = sandbox_.Path() / "look";
     fs::copy(data_, look, fs::copy_options::recursive);
     const double probe = 20;
-    const nlohmann::json before = Play(look, enter, probe);
+    const nlohmann::json before = Play(look, enter, probe, kAds);
     ASSERT_EQ(before.at("level"), "Level09") << before;
     ASSERT_EQ(before.at("found"), 0);
     ASSERT_GT(before.at("goal").get<int>(), 6);
@@ -68,7 +47,7 @@ TEST_F(AppMagicWandRunTest, PressingTheOfferedWandFindsThreeOrFourCatsOnceEach) 
     // The offer shows for three seconds once the countdown is over; press it a second in.
     const double press = probe + countdown + 1;
     const nlohmann::json after =
-        Play(data_, enter + "at " + std::to_string(press) + " press rvButton\n", press + 20);
+        Play(data_, enter + "at " + std::to_string(press) + " press rvButton\n", press + 20, kAds);
     ASSERT_EQ(after.at("level"), "Level09") << after;
     const int found = after.at("found").get<int>();
     EXPECT_GE(found, 3);
