@@ -53,9 +53,9 @@ std::string Saved(const std::vector<std::int32_t>& found) {
 struct MagicWandTest : ::testing::Test {
     std::optional<GameHarness> game;
 
-    // A level of `cats` cats over an ad network that fills (or not) after 0.2 s with 1 s ads, the
-    // wand opened, its countdown one second from an offer.
-    void Start(int cats, double fill = 1) {
+    // A level of `cats` cats over an ad network that fills (or not) after 0.2 s with 1 s ads; unless
+    // asked to leave them, the wand opened and its countdown one second from an offer.
+    void Start(int cats, double fill = 1, bool nearAnOffer = true) {
         outside::SimulatedMediationSettings settings;
         settings.rewardedFill = fill;
         settings.latency = 0.2;
@@ -64,6 +64,7 @@ struct MagicWandTest : ::testing::Test {
         options.mediation = std::make_shared<outside::SimulatedMediation>(settings);
         game.emplace(std::move(options));
         ASSERT_TRUE(game->RunUntilLevelStarted());
+        if (!nearAnOffer) return;
         Manager().magicWandOpenAtLevel = 0;
         MagicWandManager::statics().currentDelayToShow = 1;
     }
@@ -170,9 +171,8 @@ TEST_F(MagicWandTest, TheCountdownCarriesIntoTheNextLevelUntilTheAppStartsAgain)
 
     // A new start begins from the start delay again.
     game.reset();
-    Start(6);
-    Manager().magicWandOpenAtLevel = 0;
-    EXPECT_FLOAT_EQ(Delay(), 1);  // set by Start, over the start delay the level began with
+    Start(6, 1, false);
+    EXPECT_FLOAT_EQ(Delay(), Manager().magicWandStartDelay);
 }
 
 TEST_F(MagicWandTest, AWatchedAdSendsAWandThatFindsThreeOrFourCatsOnceEach) {
