@@ -34,6 +34,7 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "outside/mediation/SimulatedMediation.h"
@@ -164,6 +165,8 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     level.found = find->FindedCount();
     level.goal = find->GoalCount();
     if (const auto* lives = InScene<LevelLifeManager>(*scene)) level.lives = lives->CurrentLife();
+    if (const auto* wand = InScene<MagicWandManager>(*scene)) level.wandUses = wand->wandUses();
+    level.wandCountdown = MagicWandManager::statics().currentDelayToShow;
     const auto& completed = find->completedPoints();
     for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
         const FindPoint* point = find->allFindPoints[i];

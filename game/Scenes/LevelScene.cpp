@@ -40,6 +40,7 @@
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
@@ -235,6 +236,38 @@ void HintWidget(GameObject& canvas) {
     hint.hintRVContent->SetActive(false);
 }
 
+// The wand offer under the goal counter: a round button with the wand and an ad badge, and the
+// bar below it that empties while the offer lasts.
+void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables) {
+    auto& object = Placed(canvas, "MagicWandUI", {1, 1}, {-50, -300}, {170, 200});
+    auto& wand = object.AddComponent<MagicWandUI>();
+    auto& content = GameObject::CreateUI("content", &object);
+    content.rectTransform()->Stretch();
+    ShowHidePanel::Pop(content);
+    wand.content = &content;
+
+    auto& buttonObject = Placed(content, "rvButton", {0.5f, 1}, {0, 0}, {160, 160});
+    Sprite(buttonObject, "panel", kOrange);
+    wand.rvButton = &buttonObject.AddComponent<engine::Button>();
+    auto& icon = GameObject::CreateUI("Icon", &buttonObject);
+    icon.rectTransform()->Stretch();
+    icon.rectTransform()->sizeDelta = {-30, -30};
+    Sprite(icon, "wand").raycastTarget = false;
+    auto& ad = GameObject::CreateUI("Icon", &Badge(buttonObject, "adBadge", kCream));
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    variables.wandButton = &buttonObject;
+
+    auto& track = Placed(content, "fillBack", {0.5f, 0}, {0, 0}, {150, 22});
+    Sprite(track, "panel", kCocoa).raycastTarget = false;
+    auto& fill = Placed(track, "fillBar", {0, 0.5f}, {4, 0}, {142, 14});
+    wand.fillBar = &Sprite(fill, "", kOrange);
+    wand.fillBar->type = engine::Image::Type::Filled;
+    wand.fillBar->raycastTarget = false;
+    content.SetActive(false);
+}
+
 // A switch row of the settings window: its name and an on/off knob.
 engine::Toggle& Switch(GameObject& window, const char* name, const char* caption, float y) {
     auto& row = Placed(window, (std::string(name) + "Row").c_str(), {0.5f, 0.5f}, {0, y}, {640, 120});
@@ -347,6 +380,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     goal.counterText = &BesideIcon(goalUI, "counterText");
 
     HintWidget(canvasObject);
+    MagicWandWidget(canvasObject, variables);
     ComboWidget(canvasObject);
     SettingsWidget(canvasObject);
     auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);
