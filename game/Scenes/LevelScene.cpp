@@ -286,6 +286,24 @@ void ComboWidget(GameObject& canvas) {
     combo.comboText = &Text(content, "comboText", "", 90, kOrange);
 }
 
+// A dimmed screen with its title, an advertisement's button (with the ad badge) and try again.
+template <class Screen>
+void FailScreen(GameObject& canvas, const char* name, const char* title, const char* watchText) {
+    auto& failObject = GameObject::CreateUI(name, &canvas);
+    failObject.rectTransform()->Stretch();
+    auto& fail = failObject.AddComponent<Screen>();
+    fail.content = &Panel(failObject, "content", kDim);
+    auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
+    Text(failTitle, "titleText", title, 110, kCream);
+    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", watchText, {0, 100});
+    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
+    auto& ad = GameObject::CreateUI("Icon", &adBadge);
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
+}
+
 // The win and fail screens, switched off until the controller shows them.
 void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
@@ -300,19 +318,7 @@ void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     auto& found = Placed(*win.content, "Found", {0.5f, 0.5f}, {0, -200}, {900, 120});
     Text(found, "foundText", fmt::format("{} cats found!", layout.points.size()), 70, kCocoa);
 
-    auto& failObject = GameObject::CreateUI("FailUI", &canvas);
-    failObject.rectTransform()->Stretch();
-    auto& fail = failObject.AddComponent<FailUI>();
-    fail.content = &Panel(failObject, "content", kDim);
-    auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
-    Text(failTitle, "titleText", "Out of lives!", 110, kCream);
-    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 100});
-    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
-    auto& ad = GameObject::CreateUI("Icon", &adBadge);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
-    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
+    FailScreen<FailUI>(canvas, "FailUI", "Out of lives!", "Revive");
 }
 
 // The level canvas: the top band's widgets, the miss layer, the settings window and the end
@@ -369,19 +375,7 @@ void DailyWidgets(GameObject& canvasObject) {
     time.timeText = &BesideIcon(timeObject, "timeText");
     canvasObject.GetComponent<DailyLevelCanvas>()->hudElements.push_back(&timeObject);
 
-    auto& failObject = GameObject::CreateUI("TimeFailUI", &canvasObject);
-    failObject.rectTransform()->Stretch();
-    auto& fail = failObject.AddComponent<TimeFailUI>();
-    fail.content = &Panel(failObject, "content", kDim);
-    auto& title = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
-    Text(title, "titleText", "Time's up!", 110, kCream);
-    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "+60 seconds", {0, 100});
-    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
-    auto& ad = GameObject::CreateUI("Icon", &adBadge);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
-    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
+    FailScreen<TimeFailUI>(canvasObject, "TimeFailUI", "Time's up!", "+60 seconds");
 }
 
 // The level's opening, timed by the layout.

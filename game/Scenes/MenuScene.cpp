@@ -195,36 +195,6 @@ void DailyButton(GameObject& content, DailyLevelUI& ui) {
     Text(ui.completedButton->gameObject(), "doneText", {0, -50}, {220, 80}, 44, kCocoa, "Done!");
 }
 
-// The daily puzzle's two windows over the menu: play today's puzzle, or come back tomorrow.
-void DailyWindows(GameObject& content, DailyLevelUI& ui) {
-    auto& windows = GameObject::CreateUI("DailyLevelWindows", &content);
-    windows.rectTransform()->Stretch();
-    auto window = [&](const char* name, glm::vec2 size) -> GameObject& {
-        auto& dim = GameObject::CreateUI(name, &windows);
-        dim.rectTransform()->Stretch();
-        Picture(dim, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
-        ShowHidePanel::Make(dim);
-        auto& card = Element(dim, "card", {0.5f, 0.5f}, {0, 0}, size);
-        Picture(card, "panel", kCream);
-        ShowHidePanel::Pop(card);
-        return card;
-    };
-    auto& play = window("playContent", {860, 820});
-    ui.playContent = play.parent();
-    Text(play, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Daily Puzzle");
-    Text(play, "infoText", {0, 110}, {740, 200}, 44, kCocoa, "Find every cat before the time runs out!");
-    ui.playButton = &ColouredButton(play, "playButton", "Play", {0, -130}, {560, 170}, kCoral, 80);
-    auto& close = Element(play, "closeButton", {1, 1}, {-60, -60}, {100, 100});
-    Picture(close, "close", {1, 1, 1, 1}, true);
-    ui.closeButton = &close.AddComponent<engine::Button>();
-
-    auto& done = window("completedContent", {860, 820});
-    ui.completedContent = done.parent();
-    Text(done, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Well done!");
-    ui.conpletedInfoText = &Text(done, "conpletedInfoText", {0, 60}, {740, 300}, 44, kCocoa);
-    ui.continueButton = &ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150}, kTeal, 64);
-}
-
 // A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
 SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm::vec2 at) {
     auto& object = Element(parent, name, {0.5f, 0.5f}, at, {200, 200});
@@ -310,6 +280,24 @@ void CollectableRewardScreen(GameObject& canvas) {
     ui.rewardDescription = &Text(card, "rewardDescription", {0, -280}, {760, 220}, 40, kCocoa);
     ui.closeButton = &ColouredButton(card, "closeButton", "Collect", {0, -480}, {560, 150}, kCoral, 64);
 }
+// The daily puzzle's two windows over the menu: play today's puzzle, or come back tomorrow.
+void DailyWindows(GameObject& content, DailyLevelUI& ui) {
+    auto& play = RewardCard(content, "DailyPlayUI", {860, 820});
+    ui.playContent = play.parent();
+    Text(play, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Daily Puzzle");
+    Text(play, "infoText", {0, 110}, {740, 200}, 44, kCocoa, "Find every cat before the time runs out!");
+    ui.playButton = &ColouredButton(play, "playButton", "Play", {0, -130}, {560, 170}, kCoral, 80);
+    auto& close = Element(play, "closeButton", {1, 1}, {-60, -60}, {100, 100});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    ui.closeButton = &close.AddComponent<engine::Button>();
+
+    auto& done = RewardCard(content, "DailyCompletedUI", {860, 820});
+    ui.completedContent = done.parent();
+    Text(done, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Well done!");
+    ui.conpletedInfoText = &Text(done, "conpletedInfoText", {0, 60}, {740, 300}, 44, kCocoa);
+    ui.continueButton = &ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150}, kTeal, 64);
+}
+
 }  // namespace
 
 void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLevelData>>& daily) {

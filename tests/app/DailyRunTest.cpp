@@ -37,12 +37,16 @@ protected:
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
 
-    nlohmann::json Play(const fs::path& data, const std::string& script, double seconds, ProcessResult& r) {
+    nlohmann::json Play(const fs::path& data, const std::string& script, double seconds, ProcessResult& r,
+                        const std::vector<std::string>& more = {}) {
         const fs::path file = sandbox_.Path() / "play.txt";
         std::ofstream(file) << script;
-        r = catnook_.Run({"--headless", "--data-dir", data.string(), "--date", kDate, "--time", "10:00",
-                          "--seconds", std::to_string(seconds), "--script", file.string(), "--report",
-                          report_.string()});
+        std::vector<std::string> args{
+            "--headless",    "--data-dir", data.string(),           "--date",   kDate,         "--time",
+            "10:00",         "--seconds",  std::to_string(seconds), "--script", file.string(), "--report",
+            report_.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        r = catnook_.Run(args);
         std::ifstream in(report_);
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
@@ -99,6 +103,23 @@ TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
     EXPECT_NE(r.err.find("openButton"), std::string::npos) << r.err;
     EXPECT_EQ(again.at("scene"), "Menu");
     EXPECT_EQ(again.at("daily").at("isTodayCompleted"), true);
+}
+
+// The countdown runs out; a rewarded ad on the time-out screen gives a minute more.
+TEST_F(AppDailyRunTest, TimeOutThenAnAdsExtraMinute) {
+    const std::string script =
+        "at 3 press DailyLevelUI/openButton\nat 3.5 press playButton\nat 262 press watchRVButton\n";
+    ProcessResult r;
+    const nlohmann::json report = Play(data_, script, 285, r, std::vector<std::string>{"--ad-fill", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(report.at("scene"), "Daily1");
+    EXPECT_EQ(report.at("ads").at("rewarded"), 1);
+    // The run's seconds include the ad's 15, under which the game clock stands still: the minute
+    // starts when it closes and has run 8 s by the end.
+    const double left = report.at("timeLeft").get<double>();
+    EXPECT_GT(left, 45);
+    EXPECT_LE(left, 60);
+    for (const auto& text : report.at("texts")) EXPECT_NE(text, "Time's up!");
 }
 
 }  // namespace

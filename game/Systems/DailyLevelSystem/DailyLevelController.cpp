@@ -6,6 +6,7 @@
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
+#include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
@@ -14,8 +15,6 @@
 #include "game/UI/DailyLevelUI/TimeFailUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
-#include "game/UI/Global/GlobalCanvas.h"
-#include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook {
@@ -112,11 +111,7 @@ void DailyLevelController::ProcessFailUIWatchRvClick() {
 
 void DailyLevelController::Restart(FailUI* screen) {
     levelLifeManager->FullHeal();
-    auto* transition = globalCanvas->TransitionUI();
-    if (transition) transition->ShowTransition();
-    localSceneManager->ReloadScene([transition] {
-        if (transition) transition->HideTransition();
-    });
+    LevelSceneExits::Reload(globalCanvas, localSceneManager);
     if (screen) screen->Hide();
 }
 
@@ -148,20 +143,7 @@ void DailyLevelController::ProcessTimeFailUITryAgainClick() {
 }
 
 void DailyLevelController::ProcessHomeClick() {
-    auto* transition = globalCanvas->TransitionUI();
-    auto* context = mainMenuLoadingContext;
-    auto* scenes = localSceneManager;
-    SceneData menu = mainSceneData;
-    auto load = [transition, context, scenes, menu] {
-        context->loadFrom = MenuLoadFromType::Boot;
-        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, [transition] {
-            if (transition) transition->HideTransition();
-        });
-    };
-    if (transition)
-        transition->ShowTransition(load);
-    else
-        load();
+    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
 }
 
 }  // namespace catnook

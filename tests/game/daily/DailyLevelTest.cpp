@@ -48,13 +48,13 @@ using testing::GameHarness;
 const glm::vec3 kCatA{0, 0, 0};
 const glm::vec3 kCatB{5, 5, 0};
 
-// The built-in daily level with two cats and 30 s on the clock.
-GameContent TwoCatDaily() {
+// The built-in daily level with two cats and `levelTime` s on the clock.
+GameContent TwoCatDaily(float levelTime = 30) {
     GameContent content = GameContent::BuiltIn();
     LevelLayout layout;
     layout.id = SceneNames::DailyLevel;
     layout.points = {{{kCatA.x, kCatA.y}, 1}, {{kCatB.x, kCatB.y}, 1}};
-    layout.levelTime = 30;
+    layout.levelTime = levelTime;
     content.dailyLevels = {layout};
     return content;
 }
@@ -68,8 +68,8 @@ std::shared_ptr<outside::SimulatedMediation> FilledNetwork() {
 
 class DailyLevel : public ::testing::Test {
 protected:
-    void Boot(std::vector<std::pair<std::string, std::string>> extraPrefs = {}) {
-        auto options = fixtures::DailyPlayer(TwoCatDaily(), 10);
+    void Boot(std::vector<std::pair<std::string, std::string>> extraPrefs = {}, float levelTime = 30) {
+        auto options = fixtures::DailyPlayer(TwoCatDaily(levelTime), 10);
         options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
         for (auto& pref : extraPrefs) options.prefs.push_back(std::move(pref));
         options.mediation = network_;
@@ -85,8 +85,8 @@ protected:
         EXPECT_TRUE(game_->RunUntilScene(SceneNames::DailyLevel, 2));
         return engine::Time::timeAsDouble();
     }
-    void Start() {
-        ASSERT_NO_FATAL_FAILURE(Boot());
+    void Start(float levelTime = 30) {
+        ASSERT_NO_FATAL_FAILURE(Boot({}, levelTime));
         Open();
         ASSERT_TRUE(game_->RunUntilLevelStarted(8));
     }
@@ -205,6 +205,18 @@ TEST_F(DailyLevel, WinGoesToTheMenuWhichRecordsTheDayAndOffersTheHints) {
     EXPECT_EQ(game_->Project<HintGlobalData>()->currentHintCount(), hints) << "granted only on a claim";
     EXPECT_EQ(game_->prefs().GetString(ProggressionManager::kSaveKey), fixtures::Completed(10));
     EXPECT_EQ(game_->prefs().GetString("LifeSaves"), "");
+}
+
+// The countdown runs on behind the win screen, but a win is never followed by a time-out.
+TEST_F(DailyLevel, TimeRunningOutOnTheWinScreenShowsNoTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    game_->Tap(game_->ScreenPointOf(kCatA));
+    game_->Tap(game_->ScreenPointOf(kCatB));
+    ASSERT_TRUE(Canvas().WinUI()->IsShown());
+    ASSERT_TRUE(game_->RunUntil([&] { return !Timer().Timer().IsWork(); }, 1.5));
+    game_->Step();
+    EXPECT_FALSE(Shown(Canvas().TimeFailUI()));
+    EXPECT_TRUE(game_->RunUntilScene(SceneNames::Menu, 3));
 }
 
 TEST_F(DailyLevel, ClosingDuringTheWinScreenRecordsAndOffersNothing) {
