@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -36,6 +37,37 @@ std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view tex
     auto height = side(text.substr(x + 1));
     if (!width || !height) return std::nullopt;
     return std::pair{*width, *height};
+}
+
+std::optional<std::chrono::system_clock::time_point> CommandLine::ParseLocalTime(std::string_view date,
+                                                                                 std::string_view time) {
+    auto number = [](std::string_view text, std::size_t at, std::size_t length) -> std::optional<int> {
+        const auto digits = text.substr(at, length);
+        if (digits.size() != length || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        return ParseInt(digits);
+    };
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+    const auto year = number(date, 0, 4), month = number(date, 5, 2), day = number(date, 8, 2);
+    std::optional<int> hour = 12, minute = 0;
+    if (!time.empty()) {
+        if (time.size() != 5 || time[2] != ':') return std::nullopt;
+        hour = number(time, 0, 2);
+        minute = number(time, 3, 2);
+    }
+    if (!year || !month || !day || !hour || !minute || *year < 1970 || *hour > 23 || *minute > 59)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = *year - 1900;
+    local.tm_mon = *month - 1;
+    local.tm_mday = *day;
+    local.tm_hour = *hour;
+    local.tm_min = *minute;
+    local.tm_isdst = -1;
+    const std::time_t at = std::mktime(&local);
+    // mktime moves 31 April to 1 May: such a day does not exist.
+    if (at == -1 || local.tm_mday != *day || local.tm_mon != *month - 1) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(at);
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
@@ -78,13 +110,20 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     std::string adFill;
     std::string adLatency;
     std::vector<std::string> adPairs;
-    auto* adFillOption =
-        app.add_option("--ad-fill", adFill, "Fill rate of the simulated ad network, 0 to 1, for every ad kind");
+    auto* adFillOption = app.add_option("--ad-fill", adFill,
+                                        "Fill rate of the simulated ad network, 0 to 1, for every ad kind");
     auto* adLatencyOption =
         app.add_option("--ad-latency", adLatency, "Seconds the simulated ad network takes to answer a load");
     auto* adOption = app.add_option("--ad", adPairs,
                                     "One simulated ad network setting KEY=VALUE (fill, interstitialFill, "
                                     "rewardedFill, bannerFill, appOpenFill, latency, seed, ...)");
+
+    std::string date;
+    std::string time;
+    auto* dateOption =
+        app.add_option("--date", date, "Start the wall clock on this local date, YYYY-MM-DD (at noon)");
+    auto* timeOption =
+        app.add_option("--time", time, "With --date: the local time of day it starts at, HH:MM");
 
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
@@ -134,7 +173,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         options.contentDir = contentDir;
     }
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
-                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption;
+                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption ||
+                            *dateOption || *timeOption;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -220,6 +260,13 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         std::string settingValue = pair.substr(equals + 1);
         if (!check.Set(settingKey, settingValue, adError)) return usageError("--ad: " + adError);
         options.adSettings.emplace_back(std::move(settingKey), std::move(settingValue));
+    }
+    if (*timeOption && !*dateOption) return usageError("--time goes with --date");
+    if (*dateOption) {
+        options.wallClock = ParseLocalTime(date, time);
+        if (!options.wallClock)
+            return usageError("--date/--time: expected a real local date YYYY-MM-DD and a time HH:MM, got '" +
+                              date + (time.empty() ? "" : " " + time) + "'");
     }
     result.options = std::move(options);
     return result;

@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
@@ -31,8 +33,10 @@
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
@@ -149,6 +153,29 @@ private:
     std::shared_ptr<outside::SimulatedMediation> mediation_;
 };
 
+// A run given a date starts the wall clock there and moves it on with every frame's real time.
+class InstalledWallClock {
+public:
+    explicit InstalledWallClock(const std::optional<std::chrono::system_clock::time_point>& at)
+        : set_(at.has_value()) {
+        if (set_) engine::WallClock::Set(*at);
+    }
+    ~InstalledWallClock() {
+        if (set_) engine::WallClock::Reset();
+    }
+    InstalledWallClock(const InstalledWallClock&) = delete;
+    InstalledWallClock& operator=(const InstalledWallClock&) = delete;
+
+    void BeforeFrame() const {
+        if (set_)
+            engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledDeltaTime())));
+    }
+
+private:
+    bool set_;
+};
+
 template <class T>
 T* InScene(const engine::Scene& scene) {
     for (auto* root : scene.GetRootGameObjects())
@@ -177,6 +204,19 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
     }
     return level;
+}
+
+// The daily puzzle as the menu shows it, or the time left while a daily level runs.
+void DailyState(const engine::Scene* scene, nlohmann::ordered_json& report) {
+    if (!scene) return;
+    if (const auto* daily = InScene<DailyLevelManager>(*scene)) {
+        const auto level = daily->DailyData();
+        report["daily"] = {{"isClosed", daily->IsClosed()},
+                           {"isTodayCompleted", daily->IsTodayCompleted()},
+                           {"level", level ? nlohmann::ordered_json(level->levelScene.sceneName) : nullptr}};
+    }
+    if (const auto* timer = InScene<LevelTimerManager>(*scene))
+        report["timeLeft"] = std::round(timer->TimeLeft() * 100.0) / 100.0;
 }
 
 // Painted level art for runs that show or save frames; levels load without it again afterwards.
@@ -211,6 +251,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
     InstalledArt art(window || settings.screenshot.has_value());
+    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
@@ -231,6 +272,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
+        wallClock.BeforeFrame();
         script.BeforeFrame(*game);
     });
 
@@ -257,6 +299,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
                          {"rewarded", shown.rewarded},
                          {"banner", shown.banner},
                          {"appOpen", shown.appOpen}};
+        DailyState(active, report);
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

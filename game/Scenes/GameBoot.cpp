@@ -46,11 +46,14 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
         engine::ProjectContext::kPrefabName,
         [content](engine::GameObject& root) { ProjectPrefab::Build(root, content); });
     engine.registry().Register(SceneNames::Boot, BootScene::Build);
-    engine.registry().Register(SceneNames::Menu, MenuScene::Build);
+    engine.registry().Register(
+        SceneNames::Menu, [daily = content.daily](engine::Scene& scene) { MenuScene::Build(scene, daily); });
     engine.resources().RegisterPrefab(FindedAnimation::kPrefabName, FindedAnimation::BuildPrefab);
     engine.resources().RegisterPrefab(MagicWand::kPrefabName, MagicWand::BuildPrefab);
     engine.resources().RegisterPrefab(InfoFloatingView::kPrefabName, InfoFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kPrefabName, TextFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(TextFloatingView::kCounterPrefabName,
+                                      TextFloatingView::BuildCounterPrefab);
     engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
@@ -60,8 +63,7 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
         LevelScene::RegisterGameplay(engine.registry(), level);
     }
     RegisterUnavailable(engine.registry(), content, laidOut);
-    LevelScene::RegisterDaily(engine.registry(), SceneNames::DailyLevel,
-                              content.levels.empty() ? LevelLayout::FirstLevel() : content.levels.front());
+    for (const auto& level : content.dailyLevels) LevelScene::RegisterDaily(engine.registry(), level);
 }
 
 void RegisterGame(engine::Engine& engine) {

@@ -40,6 +40,7 @@ constexpr glm::vec4 kCoral{0.96f, 0.42f, 0.38f, 1};
 constexpr glm::vec4 kTeal{0.18f, 0.6f, 0.6f, 1};
 constexpr glm::vec4 kGold{0.98f, 0.76f, 0.22f, 1};
 constexpr glm::vec4 kTrack{0.85f, 0.76f, 0.64f, 1};
+constexpr glm::vec4 kLocked{0.55f, 0.6f, 0.62f, 1};
 
 // A UI child anchored at a point of its parent (0..1 each way), centred there.
 GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
@@ -168,21 +169,31 @@ void PlayPanel(GameObject& content) {
     ui.playLevelButton = &ColouredButton(panel, "playLevelButton", "Play", {0, -90}, {620, 220}, kCoral, 96);
 }
 
-// The daily puzzle's button at the bottom left, above the banner: a teal tile with its opening
-// level while it is closed.
-void DailyButton(GameObject& content) {
-    auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260});
-    auto& ui = object.AddComponent<DailyLevelUI>();
-    auto& button = Element(object, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
+// One face of the daily button: a tile with its title and a line below it.
+engine::Button& DailyFace(GameObject& button, const char* name, const char* buttonName, glm::vec4 color,
+                          const char* title, GameObject*& face) {
+    face = &Element(button, name, {0.5f, 0.5f}, {0, 0}, {260, 260});
+    auto& tile = Element(*face, buttonName, {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(tile, "button", color, true);
+    Text(tile, "title", {0, 40}, {220, 80}, 48, {1, 1, 1, 1}, title);
+    return tile.AddComponent<engine::Button>();
+}
+
+// The daily puzzle's button at the bottom left, above the banner: closed (grey, its opening
+// level), open (teal, the time left today) or completed (gold).
+void DailyButton(GameObject& content, DailyLevelUI& ui) {
+    auto& button = Element(content, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
-    auto& closed = Element(button, "closedButtonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
-    ui.closedButtonContent = &closed;
-    auto& face = Element(closed, "closedButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
-    Picture(face, "button", kTeal, true);
-    ui.closedButton = &face.AddComponent<engine::Button>();
-    Text(face, "title", {0, 40}, {220, 80}, 48, {1, 1, 1, 1}, "Daily");
-    ui.openAtText = &Text(face, "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
+    ui.closedButton =
+        &DailyFace(button, "closedButtonContent", "closedButton", kLocked, "Daily", ui.closedButtonContent);
+    ui.openAtText = &Text(ui.closedButton->gameObject(), "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
+    ui.openButton =
+        &DailyFace(button, "openButtonContent", "openButton", kTeal, "Daily", ui.openButtonContent);
+    ui.timerText = &Text(ui.openButton->gameObject(), "timerText", {0, -50}, {220, 80}, 40, {1, 1, 1, 1});
+    ui.completedButton = &DailyFace(button, "completedButtonContent", "completedButton", kGold, "Daily",
+                                    ui.completedButtonContent);
+    Text(ui.completedButton->gameObject(), "doneText", {0, -50}, {220, 80}, 44, kCocoa, "Done!");
 }
 
 // A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
@@ -270,14 +281,33 @@ void CollectableRewardScreen(GameObject& canvas) {
     ui.rewardDescription = &Text(card, "rewardDescription", {0, -280}, {760, 220}, 40, kCocoa);
     ui.closeButton = &ColouredButton(card, "closeButton", "Collect", {0, -480}, {560, 150}, kCoral, 64);
 }
+// The daily puzzle's two windows over the menu: play today's puzzle, or come back tomorrow.
+void DailyWindows(GameObject& content, DailyLevelUI& ui) {
+    auto& play = RewardCard(content, "DailyPlayUI", {860, 820});
+    ui.playContent = play.parent();
+    Text(play, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Daily Puzzle");
+    Text(play, "infoText", {0, 110}, {740, 200}, 44, kCocoa, "Find every cat before the time runs out!");
+    ui.playButton = &ColouredButton(play, "playButton", "Play", {0, -130}, {560, 170}, kCoral, 80);
+    auto& close = Element(play, "closeButton", {1, 1}, {-60, -60}, {100, 100});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    ui.closeButton = &close.AddComponent<engine::Button>();
+
+    auto& done = RewardCard(content, "DailyCompletedUI", {860, 820});
+    ui.completedContent = done.parent();
+    Text(done, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Well done!");
+    ui.conpletedInfoText = &Text(done, "conpletedInfoText", {0, 60}, {740, 300}, 44, kCocoa);
+    ui.continueButton = &ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150}, kTeal, 64);
+}
+
 }  // namespace
 
-void MenuScene::Build(engine::Scene&) {
+void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLevelData>>& daily) {
     auto& root = GameObject::Create("MainMenuServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<MainMenuServices>();
     GameObject::Create("MenuSceneLoader", &root).AddComponent<MenuSceneLoader>();
-    GameObject::Create("DailyLevelManager", &root).AddComponent<DailyLevelManager>();
+    GameObject::Create("DailyLevelManager", &root).AddComponent<DailyLevelManager>().possibleDailyLevels =
+        daily;
     auto& canvasObject = GameObject::CreateUI("MenuSceneCanvas", &root);
     canvasObject.AddComponent<engine::Canvas>();
     auto& canvas = canvasObject.AddComponent<MenuSceneCanvas>();
@@ -289,8 +319,13 @@ void MenuScene::Build(engine::Scene&) {
     SettingPanel(content);
     HintCollectPanel(content);
     PlayPanel(content);
-    DailyButton(content);
+    auto& dailyUI =
+        Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260}).AddComponent<DailyLevelUI>();
+    dailyUI.content = &dailyUI.gameObject();
+    DailyButton(dailyUI.gameObject(), dailyUI);
     SettingsButtonAndWindow(content);
+    // Above every menu button.
+    DailyWindows(content, dailyUI);
     // The reward screens take input while the entrance holds the rest of the menu still.
     CollectableRewardScreen(canvasObject);
     HintRewardScreen(canvasObject);

@@ -18,7 +18,7 @@
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
-#include "game/UI/Global/Floating/InfoFloatingView.h"
+#include "game/UI/Global/Floating/WarningFloatingView.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
@@ -101,8 +101,8 @@ TEST_F(MenuFlow, FreshInstallShowsEveryWidgetAtOnceWithTheFirstValues) {
     ASSERT_TRUE(daily->closedButton->Click());
     game_->Step();
     bool warned = false;
-    for (auto* view : game_->Persistent<InfoFloatingView>())
-        warned |= view->gameObject().activeInHierarchy() && view->infoText->text == "Unlocks at level 10";
+    for (auto* view : game_->Persistent<WarningFloatingView>())
+        warned |= view->gameObject().activeInHierarchy() && view->warningText->text == "Unlocks at level 10";
     EXPECT_TRUE(warned);
 }
 
@@ -176,7 +176,8 @@ TEST_F(MenuFlow, DailyWinOffersItsHintsUnderItsOwnHeaderAndNoAnimal) {
     game_->RunSeconds(0.1);
     ASSERT_TRUE(Shown(HintReward().content));
     EXPECT_EQ(HintReward().headerText->text, "Daily Puzzle Completed!");
-    EXPECT_EQ(HintReward().rewardCountText->text, "x3");
+    // The day's level sets the reward (the built-in one grants 2), whatever was pending.
+    EXPECT_EQ(HintReward().rewardCountText->text, "x2");
     EXPECT_FALSE(Shown(AnimalReward().content));
     EXPECT_FALSE(Canvas().IsInteractable());
     ASSERT_TRUE(HintReward().claimButton->Click());

@@ -79,7 +79,13 @@ InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const 
 
 TextFloatingView* FloatingUI::ShowTextFloatingView(glm::vec3 screenPoint, const std::string& textValue,
                                                    float custonFontSize) {
-    auto* view = Hidden<TextFloatingView>(SpawnAt(textFloatingViewPrefab, screenPoint));
+    return ShowTextFloatingView(textFloatingViewPrefab, screenPoint, textValue, custonFontSize);
+}
+
+TextFloatingView* FloatingUI::ShowTextFloatingView(const std::string& customCounterFloatingViewPrefab,
+                                                   glm::vec3 screenPoint, const std::string& textValue,
+                                                   float custonFontSize) {
+    auto* view = Hidden<TextFloatingView>(SpawnAt(customCounterFloatingViewPrefab, screenPoint));
     if (view) view->Show(textValue, custonFontSize);
     return view;
 }

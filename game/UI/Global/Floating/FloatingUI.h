@@ -31,6 +31,10 @@ public:
     InfoFloatingView* ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue);
     TextFloatingView* ShowTextFloatingView(glm::vec3 screenPoint, const std::string& textValue,
                                            float custonFontSize);
+    // The same from a text view template of the caller's.
+    TextFloatingView* ShowTextFloatingView(const std::string& customCounterFloatingViewPrefab,
+                                           glm::vec3 screenPoint, const std::string& textValue,
+                                           float custonFontSize);
 
 private:
     engine::GameObject* SpawnAt(const std::string& prefab, glm::vec3 screenPoint);
