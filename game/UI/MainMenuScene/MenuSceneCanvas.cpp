@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
@@ -22,6 +23,7 @@ void MenuSceneCanvas::Construct() {
     hintRewardUI = gameObject().GetComponentInChildren<catnook::HintRewardUI>(true);
     collectableRewardUI = gameObject().GetComponentInChildren<catnook::CollectableRewardUI>(true);
     dailyLevelUI = gameObject().GetComponentInChildren<catnook::DailyLevelUI>(true);
+    collectionUI = gameObject().GetComponentInChildren<catnook::CollectionUI>(true);
     menuSettingsUI = gameObject().GetComponentInChildren<catnook::MenuSettingsUI>(true);
 }
 
@@ -35,6 +37,7 @@ void MenuSceneCanvas::Initialize() {
     if (collectableRewardUI) collectableRewardUI->Initialize();
     if (hintRewardUI) hintRewardUI->Initialize();
     if (dailyLevelUI) dailyLevelUI->Initialize();
+    if (collectionUI) collectionUI->Initialize();
     if (menuSettingsUI) menuSettingsUI->Initialize();
 }
 
