@@ -23,6 +23,7 @@
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuBackdrop.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
@@ -103,6 +104,18 @@ engine::Image& Bar(GameObject& parent, const char* name, glm::vec2 at, glm::vec2
     return image;
 }
 
+// The current setting's sky and horizon over the paw prints, washed into the cream.
+void SettingScenery(GameObject& background) {
+    auto& object = GameObject::CreateUI("MenuBackdrop", &background);
+    object.rectTransform()->Stretch();
+    auto& backdrop = object.AddComponent<MenuBackdrop>();
+    // Square art covering the tall screen, cropped at the sides.
+    auto& base = Element(object, "base", {0.5f, 0.5f}, {0, 0}, {1920, 1920});
+    backdrop.baseImage = &Picture(base, "", {1, 1, 1, 0.45f});
+    auto& band = Element(object, "band", {0.5f, 0}, {0, 240}, {2400, 480});
+    backdrop.bandImage = &Picture(band, "", {1, 1, 1, 0.55f});
+}
+
 // Paw prints drifting slowly up and to the left behind the menu, a shade darker than the cream.
 GameObject& Background(GameObject& canvas) {
     auto& background = GameObject::CreateUI("bg", &canvas);
@@ -114,6 +127,7 @@ GameObject& Background(GameObject& canvas) {
     image.color = {0.91f, 0.84f, 0.74f, 1};
     image.raycastTarget = false;
     background.AddComponent<extensions::RawImageScroller>();
+    SettingScenery(background);
     return background;
 }
 

@@ -7,6 +7,7 @@
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuBackdrop.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
@@ -28,6 +29,8 @@ void MenuSceneCanvas::Construct() {
 }
 
 void MenuSceneCanvas::Initialize() {
+    if (bg)
+        if (auto* backdrop = bg->GetComponentInChildren<MenuBackdrop>(true)) backdrop->Initialize();
     if (playLevelUI) playLevelUI->Initialize();
     if (settingProggressionUI) {
         settingProggressionUI->SetSetting();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/object/Ref.h"
 #include "engine/time/Application.h"
@@ -31,6 +32,7 @@
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuBackdrop.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
@@ -63,6 +65,8 @@ protected:
         if (!owned.empty()) prefs.emplace_back(CollectablesManager::kSaveKey, owned);
         auto content = fixtures::Campaign({3, 2});
         for (const auto& animal : content.collection->data) animal->icon = "animals/" + animal->uniqueID;
+        content.campaign->allSetting[0]->settingMainMenuIcon = "meadow";
+        content.campaign->allSetting[1]->settingMainMenuIcon = "no-scenery";
         auto options = fixtures::WithContent(std::move(content), std::move(prefs));
         options.startSdk = true;  // the boot scene waits for it before it loads the menu
         options.mediation = std::move(network);
@@ -136,6 +140,21 @@ TEST_F(MenuFlow, FreshInstallShowsEveryWidgetAtOnceWithTheFirstValues) {
     for (auto* view : game_->Persistent<InfoFloatingView>())
         warned |= view->gameObject().activeInHierarchy() && view->infoText->text == "Unlocks at level 10";
     EXPECT_TRUE(warned);
+}
+
+// The menu stands on the current setting's scenery; a setting without any keeps the plain one.
+TEST_F(MenuFlow, BackdropIsTheCurrentSettingsScenery) {
+    for (const auto& [place, base, band] :
+         {std::tuple{Place(0, 1, 1), "meadow/sky", "meadow/hills"}, std::tuple{Place(1, 0, 3), "", ""}}) {
+        ASSERT_NO_FATAL_FAILURE(Boot(place));
+        auto* backdrop = game_->InScene<MenuBackdrop>();
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(Shown(&backdrop->baseImage->gameObject()), *base != 0) << place;
+        EXPECT_EQ(Shown(&backdrop->bandImage->gameObject()), *band != 0) << place;
+        if (*base) EXPECT_EQ(backdrop->baseImage->sprite, base);
+        if (*band) EXPECT_EQ(backdrop->bandImage->sprite, band);
+        game_.reset();
+    }
 }
 
 // The home button writes Boot: the plain entrance, not a win flow, whatever hints are pending.
