@@ -16,6 +16,17 @@ constexpr glm::vec4 kCocoa{0.36f, 0.22f, 0.15f, 1};
 constexpr glm::vec4 kGold{0.98f, 0.76f, 0.22f, 1};
 // A locked animal is a soft cocoa shape on its card.
 constexpr glm::vec4 kSilhouette{0.55f, 0.45f, 0.4f, 0.85f};
+
+// A child filling the share of the card between two corners (fractions of the card).
+engine::GameObject& Part(engine::GameObject& card, const char* name, glm::vec2 lowerLeft,
+                         glm::vec2 upperRight) {
+    auto& object = engine::GameObject::CreateUI(name, &card);
+    auto* rect = object.rectTransform();
+    rect->anchorMin = lowerLeft;
+    rect->anchorMax = upperRight;
+    rect->sizeDelta = {0, 0};
+    return object;
+}
 }  // namespace
 
 std::string CollectionAnimalView::SilhouetteOf(const std::string& icon) {
@@ -86,32 +97,20 @@ void CollectionAnimalView::BuildPrefab(engine::GameObject& root) {
     view.clickButton = &content.AddComponent<engine::Button>();
     view.content = &content;
 
-    auto& iconObject = engine::GameObject::CreateUI("animalIcon", &content);
-    auto* iconRect = iconObject.rectTransform();
-    iconRect->anchorMin = {0.1f, 0.26f};
-    iconRect->anchorMax = {0.9f, 0.94f};
-    iconRect->sizeDelta = {0, 0};
+    auto& iconObject = Part(content, "animalIcon", {0.1f, 0.26f}, {0.9f, 0.94f});
     auto& icon = iconObject.AddComponent<engine::Image>();
     icon.color = kSilhouette;
     icon.raycastTarget = false;
     view.animalIcon = &icon;
 
-    auto& nameBG = engine::GameObject::CreateUI("animalNameBG", &content);
-    auto* nameRect = nameBG.rectTransform();
-    nameRect->anchorMin = {0.06f, 0.04f};
-    nameRect->anchorMax = {0.94f, 0.22f};
-    nameRect->sizeDelta = {0, 0};
+    auto& nameBG = Part(content, "animalNameBG", {0.06f, 0.04f}, {0.94f, 0.22f});
     auto& ribbon = nameBG.AddComponent<engine::Image>();
     ribbon.sprite = "panel";
     ribbon.color = kGold;
     ribbon.raycastTarget = false;
     view.animalNameBG = &nameBG;
 
-    auto& nameObject = engine::GameObject::CreateUI("animalNameText", &content);
-    auto* textRect = nameObject.rectTransform();
-    textRect->anchorMin = {0.08f, 0.04f};
-    textRect->anchorMax = {0.92f, 0.22f};
-    textRect->sizeDelta = {0, 0};
+    auto& nameObject = Part(content, "animalNameText", {0.08f, 0.04f}, {0.92f, 0.22f});
     auto& name = nameObject.AddComponent<engine::Label>();
     name.text = "???";
     name.fontSize = 40;
