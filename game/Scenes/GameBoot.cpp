@@ -16,6 +16,7 @@
 #include "game/Systems/FindSystem/FindedAnimation.h"
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
 #include "game/UI/Global/Floating/HintRewardFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/SettingFloatingAnimalCollectableView.h"
@@ -52,6 +53,7 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(InfoFloatingView::kPrefabName, InfoFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kPrefabName, TextFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(FloatingBurst::kPrefabName, FloatingBurst::BuildPrefab);
     engine.resources().RegisterPrefab(HintRewardFloatingView::kPrefabName,
                                       HintRewardFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(SettingFloatingAnimalCollectableView::kPrefabName,

@@ -21,6 +21,7 @@
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
 #include "game/UI/Global/Floating/FloatingUI.h"
 #include "game/UI/Global/Floating/HintRewardFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
@@ -385,8 +386,37 @@ TEST_F(MenuFlow, CollectionOpensTheOwnedAnimal) {
     EXPECT_TRUE(Shown(collection.mainContent));
 }
 
-// Music off and on again from the menu's settings window: the switch and the record end on, as
-// they began.
+// A hint lands with a burst where it arrives, then calls back; without a burst template it still
+// lands and calls back.
+TEST_F(MenuFlow, HintFlightLandsWithABurstThenCallsBack) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* floating = game_->Persistent<FloatingUI>().front();
+    const glm::vec3 from{540, 1200, 0}, to{540, 500, 0};
+    int landed = 0;
+    floating->AnimateHintRewardCollect(from, to, [&] { ++landed; });
+    auto hints = Flying<HintRewardFloatingView>();
+    ASSERT_EQ(hints.size(), 1u);
+    game_->RunSeconds(0.4);
+    EXPECT_EQ(landed, 0);
+    EXPECT_TRUE(Flying<FloatingBurst>().empty());
+    game_->RunSeconds(0.15);
+    EXPECT_EQ(landed, 1);
+    auto bursts = Flying<FloatingBurst>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(glm::distance(Centre(*bursts[0]), glm::vec2(to)), 0, 2);
+    game_->RunSeconds(0.5);
+    EXPECT_TRUE(Flying<FloatingBurst>().empty());
+
+    hints[0]->despawnParticlesPrefab.clear();  // the pooled view is the next one out
+    floating->AnimateHintRewardCollect(from, to, [&] { ++landed; });
+    ASSERT_EQ(Flying<HintRewardFloatingView>(), hints);
+    game_->RunSeconds(0.55);
+    EXPECT_EQ(landed, 2);
+    EXPECT_TRUE(Flying<FloatingBurst>().empty());
+}
+
+// Music off and on again// Music off and on again from the menu's settings window: the switch and the record
+// end on, as they began.
 TEST_F(MenuFlow, MusicSwitchPressedTwiceEndsWhereItBegan) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     auto* settings = Canvas().MenuSettingsUI();

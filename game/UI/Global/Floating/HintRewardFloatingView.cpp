@@ -5,6 +5,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
 
 namespace catnook {
 
@@ -23,7 +24,8 @@ void HintRewardFloatingView::Animate(glm::vec2 startPoint, glm::vec2 endPoint,
                            kFlightTime)
         ->SetEase(engine::Ease::InBack)
         .SetLink(*this)
-        .OnComplete([object, callback = std::move(callback)] {
+        .OnComplete([this, object, rect, callback = std::move(callback)] {
+            FloatingBurst::SpawnAt(despawnParticlesPrefab, object->parent(), rect->anchoredPosition);
             engine::Engine::Current().pool().Despawn(object);
             if (callback) callback();
         });

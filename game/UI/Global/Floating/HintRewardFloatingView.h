@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/object/Component.h"
@@ -20,6 +22,8 @@ public:
     static constexpr float kFlightTime = 0.5f;
 
     engine::GameObject* content = nullptr;
+    // Played where the view lands; none when empty.
+    std::string despawnParticlesPrefab = "FloatingBurst";
 
     // Points in the overlay's layout units, as anchored positions.
     void Animate(glm::vec2 startPoint, glm::vec2 endPoint, std::function<void()> callback);

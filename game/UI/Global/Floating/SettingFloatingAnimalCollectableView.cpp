@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "extensions/Random.h"
 #include "game/Systems/CollectionSystem/Data/CollectableData.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
 
 namespace catnook {
 
@@ -50,7 +51,10 @@ void SettingFloatingAnimalCollectableView::Animate(glm::vec2 startPoint, glm::ve
         },
         {glm::vec3{bendPoint, 0}, glm::vec3{endPoint, 0}}, duration)
         ->SetLink(*this)
-        .OnComplete([object] { engine::Engine::Current().pool().Despawn(object); });
+        .OnComplete([this, object, rect] {
+            FloatingBurst::SpawnAt(despawnParticlesPrefab, object->parent(), rect->anchoredPosition);
+            engine::Engine::Current().pool().Despawn(object);
+        });
 }
 
 void SettingFloatingAnimalCollectableView::BuildPrefab(engine::GameObject& root) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/object/Component.h"
@@ -22,6 +24,8 @@ public:
     static constexpr const char* kPrefabName = "SettingFloatingAnimalCollectableView";
 
     engine::GameObject* content = nullptr;
+    // Played where the view lands; none when empty.
+    std::string despawnParticlesPrefab = "FloatingBurst";
     engine::Image* icon = nullptr;
     std::shared_ptr<CollectableData> collectableData;
 
