@@ -268,7 +268,7 @@ void SettingsButtonAndWindow(GameObject& content) {
 // screen it opens: a scrolling grid of animal cards under the counter and the two tabs, with the
 // description card over it.
 void CollectionButtonAndScreen(GameObject& content) {
-    auto& object = GameObject::CreateUI("CollectionUI", &content);
+    auto& object = GameObject::CreateUI("collectionUI", &content);
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CollectionUI>();
     ui.content = &object;

@@ -134,7 +134,7 @@ TEST_F(AppMenuCampaignRunTest, TheFirstSettingsEndBringsItsAnimalAndTheSecondSet
     EXPECT_TRUE(Shows(menu, "0/8")) << menu.at("texts");
     EXPECT_TRUE(Shows(menu, "Level 9")) << menu.at("texts");
 
-    script << "at " << at + 9 << " press CollectionUI/openButton\n";
+    script << "at " << at + 9 << " press collectionUI/openButton\n";
     const nlohmann::json collection = Play(data_, script.str(), at + 10.5);
     EXPECT_TRUE(Shows(collection, "1/6")) << collection.at("texts");
     EXPECT_TRUE(Shows(collection, "Meadow Hare")) << collection.at("texts");
