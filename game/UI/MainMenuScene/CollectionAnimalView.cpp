@@ -99,6 +99,7 @@ void CollectionAnimalView::BuildPrefab(engine::GameObject& root) {
 
     auto& iconObject = Part(content, "animalIcon", {0.1f, 0.26f}, {0.9f, 0.94f});
     auto& icon = iconObject.AddComponent<engine::Image>();
+    icon.sprite = CollectionAnimalView::SilhouetteOf("cathead");  // locked, for an animal without a picture
     icon.color = kSilhouette;
     icon.raycastTarget = false;
     view.animalIcon = &icon;
