@@ -17,9 +17,13 @@
 #include "game/Systems/MagicWandSystem/MagicWand.h"
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
+#include "game/UI/Global/Floating/HintRewardFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
+#include "game/UI/Global/Floating/SettingFloatingAnimalCollectableView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/CollectionAnimalView.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
@@ -55,6 +59,12 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(TextFloatingView::kCounterPrefabName,
                                       TextFloatingView::BuildCounterPrefab);
     engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(FloatingBurst::kPrefabName, FloatingBurst::BuildPrefab);
+    engine.resources().RegisterPrefab(HintRewardFloatingView::kPrefabName,
+                                      HintRewardFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(SettingFloatingAnimalCollectableView::kPrefabName,
+                                      SettingFloatingAnimalCollectableView::BuildPrefab);
+    engine.resources().RegisterPrefab(CollectionAnimalView::kPrefabName, CollectionAnimalView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
     std::set<std::string> laidOut;
