@@ -34,6 +34,9 @@ struct AppOptions {
     // Ad network settings over content/publisher/mediation.json, in command-line order
     // (checked already): --ad-fill, --ad-latency and each --ad KEY=VALUE.
     std::vector<std::pair<std::string, std::string>> adSettings;
+    // Attribution stand-in settings over content/publisher/attribution.json (checked already),
+    // from each --attribution KEY=VALUE.
+    std::vector<std::pair<std::string, std::string>> attributionSettings;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
 };

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "outside/attribution/SimulatedAttributionSettings.h"
 #include "outside/mediation/SimulatedMediationSettings.h"
 
 #include <CLI/CLI.hpp>
@@ -78,13 +79,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     std::string adFill;
     std::string adLatency;
     std::vector<std::string> adPairs;
-    auto* adFillOption =
-        app.add_option("--ad-fill", adFill, "Fill rate of the simulated ad network, 0 to 1, for every ad kind");
+    auto* adFillOption = app.add_option("--ad-fill", adFill,
+                                        "Fill rate of the simulated ad network, 0 to 1, for every ad kind");
     auto* adLatencyOption =
         app.add_option("--ad-latency", adLatency, "Seconds the simulated ad network takes to answer a load");
     auto* adOption = app.add_option("--ad", adPairs,
                                     "One simulated ad network setting KEY=VALUE (fill, interstitialFill, "
                                     "rewardedFill, bannerFill, appOpenFill, latency, seed, ...)");
+    std::vector<std::string> attributionPairs;
+    auto* attributionOption =
+        app.add_option("--attribution", attributionPairs,
+                       "One simulated attribution setting KEY=VALUE (network, campaign, adgroup, creative, "
+                       "fbInstallReferrer, attributionDelay, adidDelay, ...)");
 
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
@@ -134,7 +140,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         options.contentDir = contentDir;
     }
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
-                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption;
+                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption ||
+                            *attributionOption;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -213,14 +220,29 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (!check.Set("latency", adLatency, adError)) return usageError("--ad-latency: " + adError);
         options.adSettings.emplace_back("latency", adLatency);
     }
-    for (const std::string& pair : adPairs) {
-        const auto equals = pair.find('=');
-        if (equals == std::string::npos) return usageError("--ad: expected KEY=VALUE, got '" + pair + "'");
-        std::string settingKey = pair.substr(0, equals);
-        std::string settingValue = pair.substr(equals + 1);
-        if (!check.Set(settingKey, settingValue, adError)) return usageError("--ad: " + adError);
-        options.adSettings.emplace_back(std::move(settingKey), std::move(settingValue));
-    }
+    // Each KEY=VALUE of a stand-in's flag, checked against that stand-in's settings.
+    auto takePairs = [&](const char* flag, const std::vector<std::string>& pairs, auto& checker,
+                         std::vector<std::pair<std::string, std::string>>& into) {
+        for (const std::string& pair : pairs) {
+            const auto equals = pair.find('=');
+            if (equals == std::string::npos) {
+                usageError(std::string(flag) + ": expected KEY=VALUE, got '" + pair + "'");
+                return false;
+            }
+            std::string settingKey = pair.substr(0, equals);
+            std::string settingValue = pair.substr(equals + 1);
+            if (!checker.Set(settingKey, settingValue, adError)) {
+                usageError(std::string(flag) + ": " + adError);
+                return false;
+            }
+            into.emplace_back(std::move(settingKey), std::move(settingValue));
+        }
+        return true;
+    };
+    if (!takePairs("--ad", adPairs, check, options.adSettings)) return result;
+    outside::SimulatedAttributionSettings attributionCheck;
+    if (!takePairs("--attribution", attributionPairs, attributionCheck, options.attributionSettings))
+        return result;
     result.options = std::move(options);
     return result;
 }

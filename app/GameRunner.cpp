@@ -34,8 +34,10 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -118,6 +120,8 @@ public:
     InstalledOutside(const InstalledOutside&) = delete;
     InstalledOutside& operator=(const InstalledOutside&) = delete;
 
+    const std::shared_ptr<outside::DesktopEventLog>& eventLog() const { return eventLog_; }
+
 private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
@@ -144,6 +148,24 @@ public:
 
 private:
     std::shared_ptr<outside::SimulatedMediation> mediation_;
+};
+
+// The simulated attribution SDK, from the content's settings and the run's overrides, on the
+// game's real-time clock.
+class InstalledAttribution {
+public:
+    InstalledAttribution(const GameRunner::Settings& settings,
+                         std::shared_ptr<outside::DesktopEventLog> log) {
+        auto record = outside::SimulatedAttributionSettings::Load(settings.contentFolder / "publisher" /
+                                                                  "attribution.json");
+        std::string error;
+        for (const auto& [key, value] : settings.attributionSettings) record.Set(key, value, error);
+        vantorell::VantorellAdjust::SetAttributionSdk(std::make_shared<outside::SimulatedAttribution>(
+            std::move(record), [] { return engine::Time::unscaledTimeAsDouble(); }, std::move(log)));
+    }
+    ~InstalledAttribution() { vantorell::VantorellAdjust::SetAttributionSdk(nullptr); }
+    InstalledAttribution(const InstalledAttribution&) = delete;
+    InstalledAttribution& operator=(const InstalledAttribution&) = delete;
 };
 
 template <class T>
@@ -205,6 +227,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
+    InstalledAttribution attribution(settings, outside.eventLog());
     InstalledArt art(window || settings.screenshot.has_value());
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))

@@ -33,6 +33,8 @@ public:
         std::optional<std::filesystem::path> screenshot;
         // Over the content's publisher/mediation.json, in order (checked already).
         std::vector<std::pair<std::string, std::string>> adSettings;
+        // Over the content's publisher/attribution.json, in order (checked already).
+        std::vector<std::pair<std::string, std::string>> attributionSettings;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written or a script
