@@ -37,6 +37,7 @@
 #include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "outside/native/DesktopUrlOpener.h"
 #include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/VantorellManager.h"
@@ -228,6 +229,8 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
     InstalledAttribution attribution(settings, outside.eventLog());
+    // Links open in the browser from the window only; headless runs just record them.
+    outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))

@@ -19,6 +19,7 @@
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "sdk/Vantorell/Consent/GdprPopup.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
@@ -51,6 +52,7 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(vantorell::GdprPopup::kResourceName, vantorell::GdprPopup::BuildPrefab);
     std::set<std::string> laidOut;
     for (const auto& level : content.levels) {
         laidOut.insert(level.id);
