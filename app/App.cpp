@@ -107,7 +107,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.screenHeight,
                                       options.screenshot,
                                       options.adSettings,
-                                      options.attributionSettings};
+                                      options.attributionSettings,
+                                      options.safeInsets};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace catnook::app {
 
@@ -21,6 +22,23 @@ std::optional<int> CommandLine::ParseInt(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+std::optional<engine::SafeInsets> CommandLine::ParseSafeArea(std::string_view text) {
+    constexpr int kLargest = 16384;
+    std::vector<int> values;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        if (part.empty() || part.front() == '+' || part.front() == '-') return std::nullopt;
+        auto value = ParseInt(part);
+        if (!value || *value > kLargest) return std::nullopt;
+        values.push_back(*value);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (values.size() != 4) return std::nullopt;
+    return engine::SafeInsets{values[0], values[1], values[2], values[3]};
 }
 
 std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view text) {
@@ -73,6 +91,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         "--script", script, "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
     auto* screenOption =
         app.add_option("--screen", screen, "Headless screen size WxH in pixels (default 1080x1920)");
+    std::string safeArea;
+    auto* safeAreaOption = app.add_option(
+        "--safe-area", safeArea,
+        "Simulate a device's safe area: pixels kept clear at the TOP,BOTTOM,LEFT,RIGHT screen edges");
     auto* screenshotOption = app.add_option(
         "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
@@ -140,8 +162,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         options.contentDir = contentDir;
     }
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
-                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption ||
-                            *attributionOption;
+                            *safeAreaOption || *screenshotOption || *adFillOption || *adLatencyOption ||
+                            *adOption || *attributionOption;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -204,6 +226,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (!size) return usageError("--screen: expected WIDTHxHEIGHT in pixels, such as 1080x1920");
         options.screenWidth = size->first;
         options.screenHeight = size->second;
+    }
+    if (*safeAreaOption) {
+        auto insets = ParseSafeArea(safeArea);
+        if (!insets)
+            return usageError("--safe-area: expected TOP,BOTTOM,LEFT,RIGHT in pixels, such as 80,0,0,0");
+        options.safeInsets = *insets;
     }
     if (*screenshotOption) {
         if (screenshot.empty()) return usageError("--screenshot: the file name is empty");

@@ -27,6 +27,8 @@ public:
     static std::optional<int> ParseInt(std::string_view text);
     // "WxH" with both sides from 1 to 16384 pixels, or nothing.
     static std::optional<std::pair<int, int>> ParseScreen(std::string_view text);
+    // "TOP,BOTTOM,LEFT,RIGHT": four whole numbers of pixels from 0 to 16384, or nothing.
+    static std::optional<engine::SafeInsets> ParseSafeArea(std::string_view text);
 };
 
 }  // namespace catnook::app

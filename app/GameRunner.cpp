@@ -240,6 +240,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
                                                       "publisher.json");
 
+    engine::Screen::SetSafeInsets(settings.safeInsets);
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game, settings.content);
     if (window) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/ui/Screen.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/GameContent.h"
 
@@ -35,6 +36,8 @@ public:
         std::vector<std::pair<std::string, std::string>> adSettings;
         // Over the content's publisher/attribution.json, in order (checked already).
         std::vector<std::pair<std::string, std::string>> attributionSettings;
+        // The simulated device's safe-area insets, in pixels.
+        engine::SafeInsets safeInsets;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written or a script

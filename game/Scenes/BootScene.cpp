@@ -11,6 +11,7 @@
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneLoader.h"
 #include "game/UI/BootSceneUI/BootSceneCanvas.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -25,6 +26,7 @@ void BootScene::Build(engine::Scene&) {
 
     auto& canvasObject = GameObject::CreateUI("BootSceneCanvas", &root);
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<kit::SafeAreaLayout>();
     canvasObject.AddComponent<BootSceneCanvas>();
     auto& loadingObject = GameObject::CreateUI("LoadingUI", &canvasObject);
     loadingObject.rectTransform()->Stretch();

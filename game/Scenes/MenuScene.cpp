@@ -25,6 +25,7 @@
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -284,6 +285,7 @@ void MenuScene::Build(engine::Scene&) {
     canvas.blackBG = &BlackBackground(canvasObject);
     auto& content = GameObject::CreateUI("content", &canvasObject);
     content.rectTransform()->Stretch();
+    content.AddComponent<kit::SafeAreaLayout>();
     canvas.content = &content.AddComponent<engine::CanvasGroup>();
     SettingPanel(content);
     HintCollectPanel(content);
