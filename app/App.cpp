@@ -107,7 +107,9 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.screenHeight,
                                       options.screenshot,
                                       options.adSettings,
-                                      options.wallClock};
+                                      options.wallClock,
+                                      options.attributionSettings,
+                                      options.safeInsets};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/ui/Screen.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/GameContent.h"
 
@@ -36,6 +37,10 @@ public:
         std::vector<std::pair<std::string, std::string>> adSettings;
         // Where the wall clock starts; unset: the system's clock.
         std::optional<std::chrono::system_clock::time_point> wallClock = std::nullopt;
+        // Over the content's publisher/attribution.json, in order (checked already).
+        std::vector<std::pair<std::string, std::string>> attributionSettings;
+        // The simulated device's safe-area insets, in pixels.
+        engine::SafeInsets safeInsets;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written or a script

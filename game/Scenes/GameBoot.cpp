@@ -24,6 +24,11 @@
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
 #include "game/UI/MainMenuScene/CollectionAnimalView.h"
+#include "kit/RatePopup/CustomRatePopupUI.h"
+#include "kit/RatePopup/RatePopupAutoShower.h"
+#include "kit/RatePopup/RatePopupController.h"
+#include "kit/SafeArea/SafeArea.h"
+#include "sdk/Vantorell/Consent/GdprPopup.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
@@ -67,6 +72,8 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(CollectionAnimalView::kPrefabName, CollectionAnimalView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(vantorell::GdprPopup::kResourceName, vantorell::GdprPopup::BuildPrefab);
+    engine.resources().RegisterPrefab(kit::CustomRatePopupUI::kResourceName, kit::CustomRatePopupUI::BuildPrefab);
     std::set<std::string> laidOut;
     for (const auto& level : content.levels) {
         laidOut.insert(level.id);
@@ -82,7 +89,10 @@ void RegisterGame(engine::Engine& engine) {
 
 void StartGame(engine::Engine& engine, bool startSdk) {
     if (startSdk) vantorell::VantorellManager::Init();
+    kit::SafeArea::Refresh();
     engine.scenes().LoadScene(SceneNames::Boot);
+    kit::RatePopupController::Initialize();
+    kit::RatePopupAutoShower::Initialize();
 }
 
 }  // namespace catnook

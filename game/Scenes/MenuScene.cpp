@@ -33,6 +33,7 @@
 #include "game/UI/ShowHidePanel.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
 #include "kit/SimpleAnimation/CoreModule/Loop/LoopScaleAnimation.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -424,6 +425,7 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     canvas.blackBG = &BlackBackground(canvasObject);
     auto& content = GameObject::CreateUI("content", &canvasObject);
     content.rectTransform()->Stretch();
+    content.AddComponent<kit::SafeAreaLayout>();
     canvas.content = &content.AddComponent<engine::CanvasGroup>();
     SettingPanel(content);
     HintCollectPanel(content);

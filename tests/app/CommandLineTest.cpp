@@ -124,6 +124,10 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"prefs", "list", "--report", "r.json"}, "not for prefs"},
         {{"prefs", "list", "--screenshot", "s.png"}, "not for prefs"},
         {{"--headless", "--screen", "1080"}, "--screen"},
+        {{"--headless", "--safe-area", "80,0,0"}, "--safe-area"},
+        {{"--headless", "--attribution", "network"}, "--attribution: expected KEY=VALUE"},
+        {{"--headless", "--attribution", "colour=red"}, "unknown attribution setting 'colour'"},
+        {{"--headless", "--attribution", "attributionDelay=soon"}, "attributionDelay"},
         {{"--headless", "--script", ""}, "--script"},
         {{"--headless", "--script", missingFolderReport}, "cannot read"},
         {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
@@ -164,6 +168,19 @@ TEST(AppCommandLineTest, ContentAndScriptOptions) {
     const Parsed validate = Parse({"--validate-content", "--content-dir", "/tmp/c"});
     ASSERT_TRUE(validate.result.options) << validate.err;
     EXPECT_TRUE(validate.result.options->validateContent);
+}
+
+TEST(AppCommandLineTest, StandInsAndTheSimulatedSafeArea) {
+    const Parsed p = Parse({"--headless", "--safe-area", "132,48,0,16", "--attribution", "network=Meta",
+                            "--attribution", "campaign=summer cats", "--attribution", "attributionDelay=-1"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    const AppOptions& o = *p.result.options;
+    EXPECT_EQ(o.safeInsets, (engine::SafeInsets{132, 48, 0, 16}));
+    EXPECT_EQ(o.attributionSettings,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"network", "Meta"}, {"campaign", "summer cats"}, {"attributionDelay", "-1"}}));
+    for (const char* bad : {"1,2,3", "1,2,3,4,5", "1,-2,3,4", "1,,3,4", "a,b,c,d", "1,2,3,99999"})
+        EXPECT_FALSE(CommandLine::ParseSafeArea(bad)) << bad;
 }
 
 TEST(AppCommandLineTest, ParseScreenTakesTwoPositiveSides) {
