@@ -106,7 +106,10 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.screenWidth,
                                       options.screenHeight,
                                       options.screenshot,
-                                      options.adSettings};
+                                      options.adSettings,
+                                      options.wallClock,
+                                      options.attributionSettings,
+                                      options.safeInsets};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

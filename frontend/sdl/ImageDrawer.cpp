@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -154,6 +156,15 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
     }
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(static_cast<float>(texW) * fill)), texH};
     const SDL_FRect dst{rect.x, rect.y, rect.w * fill, rect.h};
+    // A turned image (a pointing finger) turns about its pivot; SDL's angle is clockwise.
+    const auto* layout = context.object->rectTransform();
+    const glm::quat turn = layout ? layout->localRotation : glm::quat(1, 0, 0, 0);
+    if (turn != glm::quat(1, 0, 0, 0)) {
+        const double degrees = -glm::degrees(glm::roll(turn));
+        const SDL_FPoint pivot{rect.w * layout->pivot.x, rect.h * (1 - layout->pivot.y)};
+        SDL_RenderCopyExF(context.renderer, texture, &src, &dst, degrees, &pivot, SDL_FLIP_NONE);
+        return;
+    }
     SDL_RenderCopyF(context.renderer, texture, &src, &dst);
 }
 

@@ -42,7 +42,7 @@ T& Child(engine::GameObject& parent, const char* name) {
 
 void BuildGlobalCanvas(engine::GameObject& root) {
     auto& canvasObject = engine::GameObject::CreateUI("GlobalCanvas", &root);
-    // Above the scenes' canvases (0) and below the elements the mask lights (its
+    // Above the scenes' canvases (below 10) and below the elements the mask lights (its
     // unmaskSortingOrder, 11), so a lit element shows over the dimming.
     canvasObject.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvasObject.AddComponent<GlobalCanvas>();
@@ -71,17 +71,8 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     transition.showAnimation = motion.coverShow;
     transition.hideAnimation = motion.coverHide;
 
-    engine::GameObject::CreateUI("TutorialUI", &canvasObject).AddComponent<TutorialUI>();
-
-    auto& maskObject = engine::GameObject::CreateUI("MaskUI", &canvasObject);
-    maskObject.rectTransform()->Stretch();
-    auto& mask = maskObject.AddComponent<MaskUI>();
-    auto& dim = engine::GameObject::CreateUI("content", &maskObject);
-    dim.rectTransform()->Stretch();
-    dim.AddComponent<engine::CanvasGroup>();
-    dim.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
-    dim.SetActive(false);
-    mask.content = &dim;
+    TutorialUI::BuildPrefab(canvasObject);
+    MaskUI::BuildPrefab(canvasObject);
 
     // Above the mask, so explanations stay readable over the dimmed screen.
     auto& floatingObject = engine::GameObject::CreateUI("FloatingUI", &canvasObject);
