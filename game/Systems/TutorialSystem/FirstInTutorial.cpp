@@ -1,5 +1,7 @@
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 
+#include <memory>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -65,9 +67,14 @@ engine::Routine<bool> FirstInTutorial::Pause(float seconds) {
 }
 
 engine::Routine<bool> FirstInTutorial::Until(const bool& flag) {
-    // The level is tested first: once it is gone the flag may belong to a destroyed service.
-    co_await engine::WaitUntil([this, &flag] { return !HoldsLevel() || flag; });
-    co_return HoldsLevel();
+    // The level is tested first: once it is gone the flag may belong to a destroyed service. A
+    // reloaded level counts as gone too: its new services arrive while the flag is the old one's.
+    std::weak_ptr<const void> level;
+    if (findManager) level = findManager->LivenessToken();
+    auto sameLevel = [this, level] { return HoldsLevel() && !level.expired(); };
+    auto doneOrGone = [sameLevel, &flag] { return !sameLevel() || flag; };
+    co_await engine::WaitUntil(doneOrGone);
+    co_return sameLevel();
 }
 
 void FirstInTutorial::ClearLevelRecords() {
