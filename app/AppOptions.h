@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/PrefsRequest.h"
+#include "app/bot/BotOptions.h"
 
 namespace catnook::app {
 
@@ -34,6 +35,8 @@ struct AppOptions {
     // Ad network settings over content/publisher/mediation.json, in command-line order
     // (checked already): --ad-fill, --ad-latency and each --ad KEY=VALUE.
     std::vector<std::pair<std::string, std::string>> adSettings;
+    // Set when the play-bot plays the run.
+    std::optional<BotOptions> bot;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
 };
