@@ -41,6 +41,10 @@ public:
     std::size_t texels() const { return texels_; }
     // Pixels snapped outward, so neighbouring pieces meet without seams.
     static SDL_Rect Snapped(const SDL_FRect& r);
+    // Cuts a scaled copy (texels src to pixels dst) to a width x height screen. The software
+    // renderer scales a copy that crosses the screen's edge whole into a fresh surface first,
+    // which made edge tiles cost several times their share of a zooming frame.
+    static void ClipScaled(SDL_Rect& src, SDL_Rect& dst, int width, int height);
     // The level of detail the last frame drew.
     int level() const { return level_; }
 
