@@ -1,8 +1,8 @@
 // The desktop frontend's art costs on the shipped campaign's largest level (Level48: 40 cats on
-// 56 x 88 world units), its 30-cat Level33, and a synthetic 300-cat level of detailed SVG
-// drawings: preparing a level's art at load on one core, painting the tiles of its start view, a
-// software-rendered 1080x1920 frame still and zooming, and the memory a window holds while the
-// view roams the whole level.
+// 56 x 88 world units), its 30-cat Level33, and synthetic levels of detailed SVG drawings (40 and
+// 300 cats): preparing a level's art at load on one core, painting the tiles of its start view,
+// a software-rendered 1080x1920 frame still and zooming, and the memory a window holds while the
+// view roams the whole level (the largest level of every setting).
 
 #include <benchmark/benchmark.h>
 
@@ -184,12 +184,16 @@ BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, fixture40, "fixture40")
     ->ReportAggregatesOnly(true);
 
 // A window's renderer while the view sweeps the whole level at the start zoom and at the closest
-// one, tiles painted in the background. Run alone: peak_rss_MB is the process's. Also the texels
-// per screen pixel at the closest zoom on a 1440x3120 screen.
+// one, tiles painted in the background. Run each alone, peak_rss_MB is the process's:
+//   for l in Level08 Level16 Level24 Level32 Level40 Level48 Daily7 fixture300; do
+//     catnook_bench --benchmark_filter=BM_WindowMemoryRoamingTheLevel/$l; done
+// start_rss_MB is the process with the level started, before the sweep. Also the texels per
+// screen pixel at the closest zoom on a 1440x3120 screen.
 void BM_WindowMemoryRoamingTheLevel(benchmark::State& state, const char* name) {
     const LevelLayout layout = BenchLevel(name);
     LevelOnScreen level(layout, {1080, 1920});
     if (!level.ok) state.SkipWithError("level did not start");
+    state.counters["start_rss_MB"] = StatusMb("VmRSS:");
     const engine::Rect& b = layout.bounds;
     for (auto _ : state) {
         catnook::frontend::Renderer renderer(level.software, true);
@@ -226,7 +230,26 @@ void BM_WindowMemoryRoamingTheLevel(benchmark::State& state, const char* name) {
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(tall);
 }
+// The largest level of each setting, the largest daily level, and the 300-cat level.
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level08, "Level08")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level16, "Level16")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level24, "Level24")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level32, "Level32")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level40, "Level40")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level48, "Level48")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Daily7, "Daily7")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, fixture300, "fixture300")

@@ -20,7 +20,7 @@ namespace catnook::frontend {
 class ArtTileCache {
 public:
     // Texels of tile textures kept before unseen ones are evicted (four bytes each).
-    static constexpr std::size_t kBudgetTexels = 10'000'000;
+    static constexpr std::size_t kBudgetTexels = 8'000'000;
 
     // prescale: draw still views from textures scaled once to the zoom (a software renderer
     // scales every frame on the CPU). wait: every frame shows its own level of detail.
