@@ -28,6 +28,8 @@ protected:
             <rect x="100" y="0" width="100" height="100" fill="#0000ff"/></svg>)");
         Write("t/white", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
             <rect width="100" height="100" fill="#ffffff"/></svg>)");
+        Write("t/veil", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+            <rect width="100" height="100" fill="#ffffff" fill-opacity="0.5"/></svg>)");
         // Half-transparent red by a group's opacity.
         Write("t/faded", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
             <g opacity="0.5"><rect width="100" height="100" fill="#ff0000"/></g></svg>)");
@@ -75,14 +77,21 @@ TEST_F(SvgArt, DrawingStandsOnItsAnchorScaledFlippedAndTurned) {
     }
 }
 
-TEST_F(SvgArt, TintMultipliesTheDrawingOnly) {
-    level.art = {{"t/white", {0, 0}, {1, 1}, 0, false, "back", {1, 0.5f, 0, 1}}};
+TEST_F(SvgArt, TintMultipliesTheDrawingsColoursOnly) {
+    level.art = {{"t/white", {0, 0}, {1, 1}, 0, false, "back", {1, 0.5f, 0, 1}},
+                 {"t/veil", {-3, -3}, {1, 1}, 0, false, "front", {1, 0.5f, 0, 1}}};
     const auto layers = LevelArtLayers::Paint(level, kTexels);
     const std::uint32_t tinted = At(layers, layers.below, {0, 0.5f});
     EXPECT_EQ((tinted >> 16) & 0xff, 255u);
     EXPECT_NEAR(static_cast<int>((tinted >> 8) & 0xff), 128, 2);
     EXPECT_EQ(tinted & 0xff, 0u);
-    // Around it the sky is untouched.
+    // A half-covering drawing keeps its coverage: the tint is no mask that thickens it.
+    const std::uint32_t veil = At(layers, layers.front, {-3, -2.5f});
+    EXPECT_NEAR(static_cast<int>(veil >> 24), 128, 2);
+    EXPECT_NEAR(static_cast<int>((veil >> 16) & 0xff), 255, 2);
+    EXPECT_NEAR(static_cast<int>((veil >> 8) & 0xff), 128, 3);
+    EXPECT_EQ(veil & 0xff, 0u);
+    // Around them the sky is untouched.
     LevelLayout untinted = level;
     untinted.art[0].tint = glm::vec4(1);
     const auto bare = LevelArtLayers::Paint(untinted, kTexels);

@@ -15,6 +15,11 @@ from catalogue import catalogue
 # by at least this much, so the camera can always bring it clear.
 TOP_MARGIN = 3.0
 
+# Gentle multiplies near white (warm, bleached, cool, shaded, rose, leafy): a tinted prop keeps its
+# setting's palette, yet two copies side by side no longer look stamped.
+TINTS = ["#ffe4c4", "#ece6d6", "#d9e2f0", "#d8d0c4", "#f6d8d0", "#e0ebcc"]
+TINTED_SHARE = 0.5
+
 # How far each pose's drawing reaches above what the cat stands on, over the cat's size.
 CAT_HEIGHT = {"sitting": 0.86, "peeking": 0.95, "curled": 0.5, "stretching": 0.6}
 
@@ -28,6 +33,8 @@ class Level:
         self.setting = setting
         self.items = catalogue(setting)
         self.rng = random.Random(seed)
+        # Tints draw from a sequence of their own, so they leave the layout as it was.
+        self.tint_rng = random.Random(f"tint-{seed}")
         self.n_cats = cats
         self.w = width
         self.h = height
@@ -70,8 +77,10 @@ class Level:
         return surfaces, (x - item["w"] * sx / 2, x + item["w"] * sx / 2, y, y + item["h"] * sy)
 
     def variation(self):
-        """Never the same prop twice unchanged: a little scale (and a flip, in place())."""
-        return self.rng.uniform(0.85, 1.15), None
+        """Never the same prop twice unchanged: a little scale, a tint on about half of them (and a
+        flip, in place())."""
+        tint = self.tint_rng.choice(TINTS) if self.tint_rng.random() < TINTED_SHARE else None
+        return self.rng.uniform(0.85, 1.15), tint
 
     # --- The frame: sky or wall, terraces or floors.
     def frame(self):
