@@ -153,6 +153,25 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     auto* timeOption =
         app.add_option("--time", time, "With --date: the local time of day it starts at, HH:MM");
 
+    bool bot = false;
+    std::uint32_t seed = 1;
+    double missRate = 0.05;
+    std::string botAds = "on";
+    int botLevels = 0;
+    std::string botReport;
+    app.add_flag("--bot", bot, "Let the play-bot play, from wherever the save stands");
+    auto* seedOption = app.add_option("--seed", seed, "With --bot: the seed of its choices (default 1)");
+    auto* missRateOption = app.add_option("--bot-miss-rate", missRate,
+                                          "With --bot: share of its taps that miss, 0 to 1 (default 0.05)");
+    auto* botAdsOption =
+        app.add_option("--bot-ads", botAds, "With --bot: watch rewarded ads when offered, on or off");
+    auto* botLevelsOption = app.add_option(
+        "--bot-levels", botLevels,
+        "With --bot: win this many levels, then quit; the run fails when its long-run checks fail "
+        "(default: until every campaign level is won)");
+    auto* botReportOption = app.add_option(
+        "--bot-report", botReport, "With --bot: write its balance report here (JSON, and an SVG beside it)");
+
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
     prefs->fallthrough();
@@ -200,9 +219,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
         options.contentDir = contentDir;
     }
+    const bool botOptions =
+        *seedOption || *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
                             *safeAreaOption || *screenshotOption || *adFillOption || *adLatencyOption ||
-                            *adOption || *attributionOption || *dateOption || *timeOption;
+                            *adOption || *attributionOption || *dateOption || *timeOption || bot || botOptions;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -316,6 +337,26 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (!options.wallClock)
             return usageError("--date/--time: expected a real local date YYYY-MM-DD and a time HH:MM, got '" +
                               date + (time.empty() ? "" : " " + time) + "'");
+    }
+    if (botOptions && !bot)
+        return usageError("--seed, --bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot");
+    if (bot) {
+        BotOptions play;
+        play.seed = seed;
+        if (!std::isfinite(missRate) || missRate < 0 || missRate > 1)
+            return usageError("--bot-miss-rate: expected a share from 0 to 1");
+        play.missRate = missRate;
+        if (botAds != "on" && botAds != "off") return usageError("--bot-ads: expected on or off");
+        play.watchAds = botAds == "on";
+        if (*botLevelsOption) {
+            if (botLevels < 1) return usageError("--bot-levels: expected a number of levels, 1 or more");
+            play.levels = botLevels;
+        }
+        if (*botReportOption) {
+            if (botReport.empty()) return usageError("--bot-report: the file name is empty");
+            play.report = botReport;
+        }
+        options.bot = std::move(play);
     }
     result.options = std::move(options);
     return result;

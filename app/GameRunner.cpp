@@ -12,6 +12,7 @@
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/UIListing.h"
+#include "app/bot/PlayBot.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -296,17 +297,36 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     catnook::StartGame(*game);
     ScriptRunner script(settings.script);
+    std::optional<PlayBot> bot;
+    if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
         wallClock.BeforeFrame();
         script.BeforeFrame(*game);
+        if (bot) bot->BeforeFrame(*game);
     });
 
     int exitCode = 0;
     if (script.error()) {
         err << "catnook: script " << *script.error() << "\n";
         exitCode = 1;
+    }
+    if (bot) {
+        bot->Finish();
+        if (bot->error()) {
+            err << "catnook: bot " << *bot->error() << "\n";
+            exitCode = 1;
+        }
+        std::string error;
+        if (settings.bot->report && !bot->report().Write(*settings.bot->report, error)) {
+            err << "catnook: " << error << "\n";
+            exitCode = 1;
+        }
+        if (settings.bot->levels && !bot->report().Passed()) {
+            err << "catnook: bot: the long-run checks failed (see the bot report)\n";
+            exitCode = 1;
+        }
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();

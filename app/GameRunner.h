@@ -12,6 +12,7 @@
 
 #include "app/Script.h"
 #include "engine/ui/Screen.h"
+#include "app/bot/BotOptions.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/GameContent.h"
 
@@ -41,10 +42,12 @@ public:
         std::vector<std::pair<std::string, std::string>> attributionSettings;
         // The simulated device's safe-area insets, in pixels.
         engine::SafeInsets safeInsets;
+        // Set: the play-bot plays (after the script's input of each frame).
+        std::optional<BotOptions> bot;
     };
 
-    // Return the exit code: 1 when the report or the screenshot cannot be written or a script
-    // command could not run.
+    // Return the exit code: 1 when the report or the screenshot cannot be written, a script or bot
+    // command could not run, or a bot run of a set number of levels failed its long-run checks.
     static int RunHeadless(const Settings& settings, std::ostream& err);
     static int RunWindow(const Settings& settings, frontend::SdlWindowBackend& window, std::ostream& err);
     // Focus and minimize reach the SDK as they do on a phone.

@@ -55,6 +55,25 @@ TEST(AppCommandLineTest, GameRunOptions) {
     EXPECT_FALSE(bare.result.options->report);
 }
 
+TEST(AppCommandLineTest, BotOptions) {
+    const Parsed p = Parse({"--headless", "--bot", "--seed", "9", "--bot-miss-rate", "0.2", "--bot-ads",
+                            "off", "--bot-levels", "30", "--bot-report", "bot.json"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    ASSERT_TRUE(p.result.options->bot);
+    const BotOptions& bot = *p.result.options->bot;
+    EXPECT_EQ(bot.seed, 9u);
+    EXPECT_EQ(bot.missRate, 0.2);
+    EXPECT_FALSE(bot.watchAds);
+    EXPECT_EQ(bot.levels, 30);
+    EXPECT_EQ(bot.report, fs::path("bot.json"));
+
+    const Parsed plain = Parse({"--headless", "--bot"});
+    ASSERT_TRUE(plain.result.options && plain.result.options->bot);
+    EXPECT_TRUE(plain.result.options->bot->watchAds);
+    EXPECT_FALSE(plain.result.options->bot->levels);  // until the campaign is won
+    EXPECT_FALSE(Parse({"--headless"}).result.options->bot);
+}
+
 TEST(AppCommandLineTest, PrefsRequests) {
     struct Case {
         std::vector<std::string> args;
@@ -133,6 +152,11 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
         {{"--validate-content", "--headless"}, "runs nothing else"},
         {{"--validate-content", "prefs", "list"}, "runs nothing else"},
+        {{"--headless", "--seed", "4"}, "go with --bot"},
+        {{"--headless", "--bot", "--bot-miss-rate", "1.5"}, "--bot-miss-rate"},
+        {{"--headless", "--bot", "--bot-ads", "maybe"}, "--bot-ads"},
+        {{"--headless", "--bot", "--bot-levels", "0"}, "--bot-levels"},
+        {{"--headless", "--bot", "--bot-report", missingFolderReport}, "does not exist"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

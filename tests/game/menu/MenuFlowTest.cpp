@@ -42,6 +42,7 @@
 #include "outside/mediation/SimulatedMediation.h"
 #include "sdk/Vantorell/Vantorell.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
+#include "tests/engine/core/EngineFixture.h"
 #include "tests/game/progression/CampaignFixture.h"
 
 namespace catnook {
@@ -456,6 +457,20 @@ TEST_F(MenuFlow, PlayLoadsTheCurrentLevelOnce) {
     ASSERT_TRUE(play->playLevelButton->Click());
     EXPECT_FALSE(play->playLevelButton->Click());
     ASSERT_TRUE(game_->RunUntilScene("S0L1", 5));
+}
+
+// Leaving the menu while the bar still fills: the fill dies with the panel and must not reach
+// back into it (a bot pressing play at once found this).
+TEST_F(MenuFlow, LeavingWhileTheBarFillsTouchesNothingOfTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 1, 1)));
+    Setting().SetProggress(2, 3, 5.0f);
+    game_->RunSeconds(0.1);
+    engine::testing::LogCapture log;
+    ASSERT_TRUE(Canvas().PlayLevelUI()->playLevelButton->Click());
+    ASSERT_TRUE(game_->RunUntilScene("S0L1", 5));
+    game_->RunSeconds(0.5);
+    EXPECT_FALSE(log.Has(engine::LogLevel::Warning, "StopLoopedAudio"))
+        << "the fill stopped a sound after the menu went";
 }
 
 }  // namespace
