@@ -1,5 +1,7 @@
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -27,6 +29,32 @@
 #include "game/UI/Global/TutorialUI.h"
 
 namespace catnook {
+
+namespace {
+
+// An element's laid-out height in its canvas's units. Its drawn rectangle would not do: the
+// widget may be in the middle of its show animation, scaled down to nothing.
+float LayoutHeight(const engine::GameObject& element) {
+    // The chain up from the element; the outermost canvas is the screen, laid out from there down.
+    std::vector<const engine::GameObject*> chain;
+    std::size_t below = 0;
+    for (const engine::GameObject* a = &element; a; a = a->parent()) {
+        if (a->GetComponent<engine::Canvas>()) below = chain.size();
+        chain.push_back(a);
+    }
+    const float scale = engine::UIRaycast::ScaleOf(element);
+    glm::vec2 size =
+        glm::vec2{engine::Screen::width(), engine::Screen::height()} / (scale > 0 ? scale : 1.0f);
+    for (std::size_t i = below; i-- > 0;) {
+        if (const auto* rect = chain[i]->rectTransform()) {
+            const engine::Rect r = rect->RectIn(size);
+            size = {r.width, r.height};
+        }
+    }
+    return size.y;
+}
+
+}  // namespace
 
 void FirstInTutorial::Construct(engine::SignalBus* signalBus, LocalSceneManager* scenes, GlobalCanvas* canvas,
                                 HintGlobalData* hints, SLS* sls_, AllSettingData* settings) {
@@ -249,13 +277,9 @@ engine::Routine<> FirstInTutorial::Steps() {
     step_ = 18;
     LockLevel();
     HintUI* hint = gameplayLevelCanvas->HintUI();
-    if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr) {
-        // The button's laid-out height (it may stretch in its holder), in its layout units.
-        const auto& object = button->gameObject();
-        const float half =
-            engine::UIRaycast::ScreenRect(object).height / engine::UIRaycast::ScaleOf(object) / 2;
-        pointers->ShowClickFinger(button, {0, half, 0}, {0, -1, 0}, {1, 1, 1});
-    }
+    if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr)
+        pointers->ShowClickFinger(button, {0, LayoutHeight(button->gameObject()) / 2, 0}, {0, -1, 0},
+                                  {1, 1, 1});
     pointers->ShowFade(true);
     LiftHintAboveFade(true);
     // A player whose stock ran out buys the hint with an advertisement, which spends nothing
