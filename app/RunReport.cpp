@@ -59,6 +59,7 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
             points.push_back(std::move(entry));
         }
         report["points"] = std::move(points);
+        report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
     }
     report["prefs"] = std::move(values);
     return report;

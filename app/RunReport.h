@@ -32,6 +32,9 @@ public:
         int goal = 0;
         int lives = 0;
         std::vector<Point> points;
+        // Magic wands sent in this level, and the seconds left before the next wand offer.
+        int wandUses = 0;
+        float wandCountdown = 0;
     };
 
     // What the screen showed: pressable buttons topmost first, label texts in drawing order.
