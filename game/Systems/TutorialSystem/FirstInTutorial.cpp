@@ -69,8 +69,10 @@ void FirstInTutorial::Construct(engine::SignalBus* signalBus, LocalSceneManager*
     cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>([this](const CameraControllerSignal& s) {
         cameraController = dynamic_cast<GameplayLevelCameraController*>(s.CameraController);
     });
-    findSignal_ = signalBus->Subscribe<FindManagerSignal>(
-        [this](const FindManagerSignal& s) { findManager = s.FindManager; });
+    findSignal_ = signalBus->Subscribe<FindManagerSignal>([this](const FindManagerSignal& s) {
+        findManager = s.FindManager;
+        WatchForWin(s.FindManager);
+    });
     canvasSignal_ = signalBus->Subscribe<GameplayLevelCanvasSignal>(
         [this](const GameplayLevelCanvasSignal& s) { gameplayLevelCanvas = s.Canvas; });
 }
@@ -84,7 +86,22 @@ void FirstInTutorial::StartTutorial() {
 }
 
 bool FirstInTutorial::HoldsLevel() const {
-    return !won_ && levelHintManager && cameraController && findManager && gameplayLevelCanvas;
+    // The level guided is the one loaded: not won, not gone, not replaced by a reload of itself.
+    return !won_ && guidedLevel_ && guidedLevel_ == findManager && levelHintManager && cameraController &&
+           gameplayLevelCanvas;
+}
+
+void FirstInTutorial::WatchForWin(FindManager* levelFindManager) {
+    if (saveData.isCompleted || tutorialScene_.empty() ||
+        localSceneManager->CurrentScene().sceneName != tutorialScene_)
+        return;
+    // The tutorial's level won before the last step (one with too few cats to guide, or a level
+    // the steps lost hold of) still completes the tutorial: the win moved progression on, and the
+    // next start must open the menu.
+    levelWon_ = levelFindManager->OnAllFinded.Subscribe([this] {
+        won_ = true;
+        Complete();
+    });
 }
 
 engine::Routine<bool> FirstInTutorial::Pause(float seconds) {
@@ -157,7 +174,6 @@ engine::Routine<> FirstInTutorial::TutorialRoutine() {
     won_ = false;
     co_await Steps();
     // Whether the steps ran through or the level went early, nothing of the tutorial stays up.
-    levelWon_.Reset();
     if (step_ != 0) HidePointers();
     step_ = 0;
 }
@@ -205,21 +221,17 @@ engine::Routine<> FirstInTutorial::Steps() {
         step_ = 0;
         co_return;
     }
-    auto operation = localSceneManager->LoadSceneAsync(settings.front()->levels.front()->levelScene,
-                                                       engine::LoadSceneMode::Single);
+    const SceneData& level = settings.front()->levels.front()->levelScene;
+    tutorialScene_ = level.sceneName;
+    auto operation = localSceneManager->LoadSceneAsync(level, engine::LoadSceneMode::Single);
     auto loaded = [operation] { return operation->isDone(); };
     co_await engine::WaitUntil(loaded);
     transition->HideTransition();
+    guidedLevel_ = findManager;
     if (!HoldsLevel()) {
         engine::Log::Error("The first-level tutorial's level did not announce its services");
         co_return;
     }
-    // A level won before the last step (one with too few cats to guide) still completes the
-    // tutorial: the win moved progression on, and the next start must open the menu.
-    levelWon_ = findManager->OnAllFinded.Subscribe([this] {
-        won_ = true;
-        Complete();
-    });
 
     // The level's intro hands the controls over when it has zoomed in; the tutorial takes them
     // from there, so the intro cannot give them back in the middle of a step.
@@ -308,13 +320,14 @@ engine::Routine<> FirstInTutorial::Steps() {
     findManager->EnableAllFindPoints();
     findManager->CanControll(true);
     findManager->CanMissClick(true);
-    levelWon_.Reset();
     Complete();
     if (auto* settingsUI = gameplayLevelCanvas->GameplaySettingsUI()) settingsUI->ShowButtonUI();
     step_ = 0;
 }
 
 void FirstInTutorial::Complete() {
+    levelWon_.Reset();
+    tutorialScene_.clear();
     if (saveData.isCompleted) return;
     saveData.isCompleted = true;
     sls->Save(kSaveKey, saveData);
