@@ -58,6 +58,9 @@ std::pair<double, double> BotReport::RssWindows() const {
 }
 
 bool BotReport::RssFlat() const {
+    // Two levels are no trend: a fresh install's first level runs before the menu has loaded
+    // anything, so the level after it peaks higher whatever happens.
+    if (Won(levels).size() < 3) return true;
     const auto [first, last] = RssWindows();
     return first <= 0 || last <= first * 1.05;
 }

@@ -28,6 +28,7 @@
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/TutorialUI.h"
 
 namespace catnook::app {
 
@@ -254,6 +255,18 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         return;
     }
     if (!play.find->isCanControll) {
+        // The tutorial asks for what its gestures show: a pinch, or the hint button lit over its fade.
+        if (const auto* pointers = InScene<TutorialUI>(engine.scenes().persistentScene())) {
+            if (pointers->zoomContent && pointers->zoomContent->activeInHierarchy()) {
+                Pinch({engine::Screen::width() / 2.0f, engine::Screen::height() * 0.45f}, 300, 420, now);
+                return;
+            }
+            if (pointers->fadeContent && pointers->fadeContent->activeInHierarchy() && Listed("hintButton")) {
+                Press("hintButton", now, 1.5);
+                ++Record().hints;
+                return;
+            }
+        }
         // A window opened by a stray tap (the settings) goes away again.
         if (Listed("closeButton")) {
             Press("closeButton", now, 0.8);

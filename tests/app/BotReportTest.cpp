@@ -31,6 +31,7 @@ TEST(AppBotReportTest, MemoryIsComparedOverTheFirstAndLastThirds) {
         {{100, 100, 100, 100, 106, 106}, false},
         {{100, 200, 100, 100, 100, 100}, true},  // a spike in the middle is not growth
         {{120, 100, 100, 100, 100, 100}, true},
+        {{100, 120}, true},  // two levels are no trend
         {{}, true},
     };
     for (const auto& c : cases) {

@@ -263,6 +263,22 @@ TEST(FirstLevelTutorial, WinningItsLevelEarlyCompletesIt) {
     EXPECT_EQ(game.Project<ProggressionManager>()->CurrentSumLevelIndex(), 1);
 }
 
+// A reload of the tutorial's level in the middle of the steps: they let go of the level it
+// replaced, the new one plays as usual, and its win still completes the tutorial.
+TEST(FirstLevelTutorial, AReloadOfItsLevelLetsTheStepsGoAndTheWinStillCompletesIt) {
+    GameHarness game(FreshInstall());
+    ASSERT_TRUE(RunUntilStep(game, 7));
+    game.Project<LocalSceneManager>()->ReloadScene();
+    ASSERT_TRUE(RunUntilStep(game, 0));
+    ASSERT_TRUE(game.RunUntilLevelStarted());
+    game.RunSeconds(0.5);
+    EXPECT_FALSE(Pointers(game).clickContent->activeSelf());
+    EXPECT_FALSE(game.Project<TutorialManager>()->IsFirstInTutorialComplete());
+    ASSERT_TRUE(WinTheLevel(game));
+    EXPECT_TRUE(game.Project<TutorialManager>()->IsFirstInTutorialComplete());
+    EXPECT_EQ(game.Project<ProggressionManager>()->CurrentSumLevelIndex(), 1);
+}
+
 // Fifteen launches with a win each: the first is the guided Level01, each later one opens the
 // menu and plays the next level, and the progression record counts exactly what was played.
 TEST(FirstLevelTutorial, FifteenLaunchesPlayEachLevelOnceInOrder) {

@@ -1,6 +1,6 @@
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 
-#include <memory>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -30,6 +30,32 @@
 
 namespace catnook {
 
+namespace {
+
+// An element's laid-out height in its canvas's units. Its drawn rectangle would not do: the
+// widget may be in the middle of its show animation, scaled down to nothing.
+float LayoutHeight(const engine::GameObject& element) {
+    // The chain up from the element; the outermost canvas is the screen, laid out from there down.
+    std::vector<const engine::GameObject*> chain;
+    std::size_t below = 0;
+    for (const engine::GameObject* a = &element; a; a = a->parent()) {
+        if (a->GetComponent<engine::Canvas>()) below = chain.size();
+        chain.push_back(a);
+    }
+    const float scale = engine::UIRaycast::ScaleOf(element);
+    glm::vec2 size =
+        glm::vec2{engine::Screen::width(), engine::Screen::height()} / (scale > 0 ? scale : 1.0f);
+    for (std::size_t i = below; i-- > 0;) {
+        if (const auto* rect = chain[i]->rectTransform()) {
+            const engine::Rect r = rect->RectIn(size);
+            size = {r.width, r.height};
+        }
+    }
+    return size.y;
+}
+
+}  // namespace
+
 void FirstInTutorial::Construct(engine::SignalBus* signalBus, LocalSceneManager* scenes, GlobalCanvas* canvas,
                                 HintGlobalData* hints, SLS* sls_, AllSettingData* settings) {
     localSceneManager = scenes;
@@ -43,8 +69,10 @@ void FirstInTutorial::Construct(engine::SignalBus* signalBus, LocalSceneManager*
     cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>([this](const CameraControllerSignal& s) {
         cameraController = dynamic_cast<GameplayLevelCameraController*>(s.CameraController);
     });
-    findSignal_ = signalBus->Subscribe<FindManagerSignal>(
-        [this](const FindManagerSignal& s) { findManager = s.FindManager; });
+    findSignal_ = signalBus->Subscribe<FindManagerSignal>([this](const FindManagerSignal& s) {
+        findManager = s.FindManager;
+        WatchForWin(s.FindManager);
+    });
     canvasSignal_ = signalBus->Subscribe<GameplayLevelCanvasSignal>(
         [this](const GameplayLevelCanvasSignal& s) { gameplayLevelCanvas = s.Canvas; });
 }
@@ -58,7 +86,22 @@ void FirstInTutorial::StartTutorial() {
 }
 
 bool FirstInTutorial::HoldsLevel() const {
-    return !won_ && levelHintManager && cameraController && findManager && gameplayLevelCanvas;
+    // The level guided is the one loaded: not won, not gone, not replaced by a reload of itself.
+    return !won_ && guidedLevel_ && guidedLevel_ == findManager && levelHintManager && cameraController &&
+           gameplayLevelCanvas;
+}
+
+void FirstInTutorial::WatchForWin(FindManager* levelFindManager) {
+    if (saveData.isCompleted || tutorialScene_.empty() ||
+        localSceneManager->CurrentScene().sceneName != tutorialScene_)
+        return;
+    // The tutorial's level won before the last step (one with too few cats to guide, or a level
+    // the steps lost hold of) still completes the tutorial: the win moved progression on, and the
+    // next start must open the menu.
+    levelWon_ = levelFindManager->OnAllFinded.Subscribe([this] {
+        won_ = true;
+        Complete();
+    });
 }
 
 engine::Routine<bool> FirstInTutorial::Pause(float seconds) {
@@ -67,14 +110,9 @@ engine::Routine<bool> FirstInTutorial::Pause(float seconds) {
 }
 
 engine::Routine<bool> FirstInTutorial::Until(const bool& flag) {
-    // The level is tested first: once it is gone the flag may belong to a destroyed service. A
-    // reloaded level counts as gone too: its new services arrive while the flag is the old one's.
-    std::weak_ptr<const void> level;
-    if (findManager) level = findManager->LivenessToken();
-    auto sameLevel = [this, level] { return HoldsLevel() && !level.expired(); };
-    auto doneOrGone = [sameLevel, &flag] { return !sameLevel() || flag; };
-    co_await engine::WaitUntil(doneOrGone);
-    co_return sameLevel();
+    // The level is tested first: once it is gone the flag may belong to a destroyed service.
+    co_await engine::WaitUntil([this, &flag] { return !HoldsLevel() || flag; });
+    co_return HoldsLevel();
 }
 
 void FirstInTutorial::ClearLevelRecords() {
@@ -136,7 +174,6 @@ engine::Routine<> FirstInTutorial::TutorialRoutine() {
     won_ = false;
     co_await Steps();
     // Whether the steps ran through or the level went early, nothing of the tutorial stays up.
-    levelWon_.Reset();
     if (step_ != 0) HidePointers();
     step_ = 0;
 }
@@ -184,21 +221,17 @@ engine::Routine<> FirstInTutorial::Steps() {
         step_ = 0;
         co_return;
     }
-    auto operation = localSceneManager->LoadSceneAsync(settings.front()->levels.front()->levelScene,
-                                                       engine::LoadSceneMode::Single);
+    const SceneData& level = settings.front()->levels.front()->levelScene;
+    tutorialScene_ = level.sceneName;
+    auto operation = localSceneManager->LoadSceneAsync(level, engine::LoadSceneMode::Single);
     auto loaded = [operation] { return operation->isDone(); };
     co_await engine::WaitUntil(loaded);
     transition->HideTransition();
+    guidedLevel_ = findManager;
     if (!HoldsLevel()) {
         engine::Log::Error("The first-level tutorial's level did not announce its services");
         co_return;
     }
-    // A level won before the last step (one with too few cats to guide) still completes the
-    // tutorial: the win moved progression on, and the next start must open the menu.
-    levelWon_ = findManager->OnAllFinded.Subscribe([this] {
-        won_ = true;
-        Complete();
-    });
 
     // The level's intro hands the controls over when it has zoomed in; the tutorial takes them
     // from there, so the intro cannot give them back in the middle of a step.
@@ -256,13 +289,9 @@ engine::Routine<> FirstInTutorial::Steps() {
     step_ = 18;
     LockLevel();
     HintUI* hint = gameplayLevelCanvas->HintUI();
-    if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr) {
-        // The button's laid-out height (it may stretch in its holder), in its layout units.
-        const auto& object = button->gameObject();
-        const float half =
-            engine::UIRaycast::ScreenRect(object).height / engine::UIRaycast::ScaleOf(object) / 2;
-        pointers->ShowClickFinger(button, {0, half, 0}, {0, -1, 0}, {1, 1, 1});
-    }
+    if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr)
+        pointers->ShowClickFinger(button, {0, LayoutHeight(button->gameObject()) / 2, 0}, {0, -1, 0},
+                                  {1, 1, 1});
     pointers->ShowFade(true);
     LiftHintAboveFade(true);
     // A player whose stock ran out buys the hint with an advertisement, which spends nothing
@@ -291,13 +320,14 @@ engine::Routine<> FirstInTutorial::Steps() {
     findManager->EnableAllFindPoints();
     findManager->CanControll(true);
     findManager->CanMissClick(true);
-    levelWon_.Reset();
     Complete();
     if (auto* settingsUI = gameplayLevelCanvas->GameplaySettingsUI()) settingsUI->ShowButtonUI();
     step_ = 0;
 }
 
 void FirstInTutorial::Complete() {
+    levelWon_.Reset();
+    tutorialScene_.clear();
     if (saveData.isCompleted) return;
     saveData.isCompleted = true;
     sls->Save(kSaveKey, saveData);

@@ -5,6 +5,8 @@
 // are spent before that (each granted and spent at once), misses cost nothing, and its completion
 // is saved when the last step switches the level back to normal play.
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Field.h"
@@ -67,6 +69,8 @@ private:
     // Waits until the flag is set or the level is gone; true if the level is still there.
     engine::Routine<bool> Until(const bool& flag);
     bool HoldsLevel() const;
+    // Follows the tutorial's level through reloads: each start of it brings a find manager.
+    void WatchForWin(FindManager* levelFindManager);
     // Waits for the find of the cat the finger points at (misses are free), then takes the finger
     // away and zooms out: three steps from firstStep. True if the level is still there.
     engine::Routine<bool> GuidedFind(int firstStep);
@@ -89,7 +93,11 @@ private:
     SLS* sls = nullptr;
     AllSettingData* allSettingData = nullptr;
     engine::Subscription hintSignal_, cameraSignal_, findSignal_, canvasSignal_;
-    // The tutorial's level won before the last step (too few cats to guide through).
+    // The tutorial's level (by scene name) until the tutorial completes, and the find manager of
+    // the one the steps guide.
+    std::string tutorialScene_;
+    engine::Ref<FindManager> guidedLevel_;
+    // Its win, which completes the tutorial whatever step it came at.
     engine::Subscription levelWon_;
     bool won_ = false;
     int step_ = 0;
