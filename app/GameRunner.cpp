@@ -35,6 +35,8 @@
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
+#include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
@@ -172,7 +174,7 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         const glm::vec3 at = point->transform().position();
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
-        level.points.push_back({{at.x, at.y}, point->Radius(), found});
+        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
     }
     return level;
 }
@@ -242,6 +244,14 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         nlohmann::ordered_json report = RunReport::Build(
             active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
             LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
+        // While a tutorial runs, the step it is at (the camera tutorial's under its own key).
+        nlohmann::ordered_json tutorial = nlohmann::ordered_json::object();
+        const engine::Scene& project = game->scenes().persistentScene();
+        if (const auto* first = InScene<FirstInTutorial>(project); first && first->CurrentStep() > 0)
+            tutorial["step"] = first->CurrentStep();
+        if (const auto* camera = InScene<MoveCameraTutorial>(project); camera && camera->CurrentStep() > 0)
+            tutorial["cameraStep"] = camera->CurrentStep();
+        if (!tutorial.empty()) report["tutorial"] = std::move(tutorial);
         const auto& shown = mediation.network().counts();
         report["ads"] = {{"interstitials", shown.interstitials},
                          {"rewarded", shown.rewarded},

@@ -24,6 +24,8 @@ public:
             glm::vec2 position{0.0f};
             float radius = 0;
             bool found = false;
+            // Ringed by a hint.
+            bool outlined = false;
         };
         std::string id;
         int found = 0;

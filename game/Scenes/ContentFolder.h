@@ -3,7 +3,8 @@
 // level in levels/ (named after the level's scene, "Level01.json"). Every problem is one line
 // "file: field: what is wrong". What cannot be used falls back safely: a broken campaign or
 // collection gives the built-in campaign, a broken schedule the default one, and a broken level
-// file leaves its level without a layout (its scene returns to the menu).
+// file leaves its level without a layout (its scene returns to the menu). ui/<screen>.json, when
+// present, gives a screen its motion (see ScreenMotion); a broken one leaves it as built in.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@ public:
     static constexpr const char* kCollectionFile = "collection.json";
     static constexpr const char* kHintsFile = "hints.json";
     static constexpr const char* kLevelsFolder = "levels";
+    static constexpr const char* kUiFolder = "ui";
 
     struct Result {
         GameContent content;

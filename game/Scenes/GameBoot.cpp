@@ -40,6 +40,7 @@ void RegisterUnavailable(engine::SceneRegistry& registry, const GameContent& con
 }  // namespace
 
 void RegisterGame(engine::Engine& engine, const GameContent& content) {
+    ScreenMotion::Configure(content.motion);
     RegisterGameAudio(engine);
     engine.resources().RegisterPrefab(
         engine::ProjectContext::kPrefabName,

@@ -44,6 +44,7 @@
 #include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
@@ -183,7 +184,7 @@ GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
     auto& panel = Placed(canvas, name, corner, offset, {270, 110});
     Sprite(panel, "panel", kCream);
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     return panel;
 }
 
@@ -206,7 +207,7 @@ engine::Label& BesideIcon(GameObject& panel, const char* name) {
 engine::Button& IconButton(GameObject& canvas, const char* name, const char* sprite, glm::vec2 corner,
                            glm::vec2 at, GameObject*& content) {
     auto& holder = Placed(canvas, (std::string(name) + "Content").c_str(), corner, at, {150, 150});
-    ShowHidePanel::Make(holder);
+    ShowHidePanel::Pop(holder);
     content = &holder;
     auto& object = GameObject::CreateUI(name, &holder);
     object.rectTransform()->Stretch();
@@ -388,6 +389,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
+    ScreenMotion::Of("Level").Apply(canvasObject);
 }
 
 // The layout's builder, painting its art first when a backend asked for it.

@@ -90,6 +90,7 @@ protected:
 
     static GameHarness::Options Options() {
         GameHarness::Options options;
+        options.skipTutorial = true;
         options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
         options.prefs.push_back({"HintSaves", R"({"currentHintCount":3})"});
         return options;

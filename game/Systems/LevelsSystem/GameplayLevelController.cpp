@@ -1,5 +1,6 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "engine/object/Guarded.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
 #include "extensions/Extensions.h"
@@ -20,7 +21,6 @@
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
-#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -102,7 +102,16 @@ engine::Routine<> GameplayLevelController::WinRoutine() {
 void GameplayLevelController::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
     mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinLevel;
-    localSceneManager->LoadScene(mainSceneData, engine::LoadSceneMode::Single);
+    LoadBehindCover([scenes = localSceneManager, menu = mainSceneData](std::function<void()> loaded) {
+        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
+    });
+}
+
+void GameplayLevelController::LoadBehindCover(std::function<void(std::function<void()>)> load) {
+    if (auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr)
+        transition->ChangeBehind(std::move(load));
+    else
+        load({});
 }
 
 void GameplayLevelController::ProcessFail() {
@@ -112,7 +121,8 @@ void GameplayLevelController::ProcessFail() {
 
 void GameplayLevelController::ProcessFailUIWatchRvClick() {
     // With real ads the answer may come after the level is gone.
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, engine::Guarded(this, [this](bool rewarded) {
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
+                             engine::Guarded(this, [this](bool rewarded) {
                                  if (!rewarded) return;
                                  levelLifeManager->FullHeal();
                                  if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
@@ -123,30 +133,20 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
 void GameplayLevelController::ProcessFailUITryAgainClick() {
     analyticsManager->LevelFail();
     levelLifeManager->FullHeal();
-    auto* transition = globalCanvas->TransitionUI();
-    if (transition) transition->ShowTransition();
-    localSceneManager->ReloadScene([transition] {
-        if (transition) transition->HideTransition();
+    LoadBehindCover([scenes = localSceneManager](std::function<void()> loaded) {
+        scenes->ReloadScene(std::move(loaded));
     });
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
     onFailLevel_.Invoke();
 }
 
 void GameplayLevelController::ProcessHomeClick() {
-    auto* transition = globalCanvas->TransitionUI();
     auto* context = mainMenuLoadingContext;
-    auto* scenes = localSceneManager;
-    SceneData menu = mainSceneData;
-    auto load = [transition, context, scenes, menu] {
-        context->loadFrom = MenuLoadFromType::Boot;
-        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, [transition] {
-            if (transition) transition->HideTransition();
+    LoadBehindCover(
+        [context, scenes = localSceneManager, menu = mainSceneData](std::function<void()> loaded) {
+            context->loadFrom = MenuLoadFromType::Boot;
+            scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
         });
-    };
-    if (transition)
-        transition->ShowTransition(load);
-    else
-        load();
 }
 
 }  // namespace catnook
