@@ -179,6 +179,16 @@ GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
     return badge;
 }
 
+// The cream badge of a button that plays an advertisement.
+GameObject& AdBadge(GameObject& button, const char* name) {
+    auto& badge = Badge(button, name, kCream);
+    auto& ad = GameObject::CreateUI("Icon", &badge);
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    return badge;
+}
+
 // A heads-up element in a screen corner (anchor {0, 1} top left, {1, 1} top right), on a cream
 // card: the goal counter's colours read on it.
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
@@ -228,11 +238,7 @@ void HintWidget(GameObject& canvas) {
     hint.hintButton = &button;
     hint.hintCountContent = &Badge(button.gameObject(), "hintCountContent", kCocoa);
     hint.hintCountText = &Text(*hint.hintCountContent, "hintCountText", "", 44, kCream);
-    hint.hintRVContent = &Badge(button.gameObject(), "hintRVContent", kCream);
-    auto& ad = GameObject::CreateUI("Icon", hint.hintRVContent);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
+    hint.hintRVContent = &AdBadge(button.gameObject(), "hintRVContent");
     hint.hintRVContent->SetActive(false);
 }
 
@@ -253,10 +259,7 @@ void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables) {
     icon.rectTransform()->Stretch();
     icon.rectTransform()->sizeDelta = {-30, -30};
     Sprite(icon, "wand").raycastTarget = false;
-    auto& ad = GameObject::CreateUI("Icon", &Badge(buttonObject, "adBadge", kCream));
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
+    AdBadge(buttonObject, "adBadge");
     variables.wandButton = &buttonObject;
 
     auto& track = Placed(content, "fillBack", {0.5f, 0}, {0, 0}, {150, 22});
@@ -338,11 +341,7 @@ void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
     Text(failTitle, "titleText", "Out of lives!", 110, kCream);
     fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 100});
-    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
-    auto& ad = GameObject::CreateUI("Icon", &adBadge);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
+    AdBadge(fail.watchRVButton->gameObject(), "adBadge");
     fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
 }
 
