@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/UIListing.h"
+#include "app/bot/PlayBot.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
@@ -31,14 +34,19 @@
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
+#include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "outside/native/DesktopUrlOpener.h"
+#include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -121,6 +129,8 @@ public:
     InstalledOutside(const InstalledOutside&) = delete;
     InstalledOutside& operator=(const InstalledOutside&) = delete;
 
+    const std::shared_ptr<outside::DesktopEventLog>& eventLog() const { return eventLog_; }
+
 private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
@@ -147,6 +157,47 @@ public:
 
 private:
     std::shared_ptr<outside::SimulatedMediation> mediation_;
+};
+
+// A run given a date starts the wall clock there and moves it on with every frame's real time.
+class InstalledWallClock {
+public:
+    explicit InstalledWallClock(const std::optional<std::chrono::system_clock::time_point>& at)
+        : set_(at.has_value()) {
+        if (set_) engine::WallClock::Set(*at);
+    }
+    ~InstalledWallClock() {
+        if (set_) engine::WallClock::Reset();
+    }
+    InstalledWallClock(const InstalledWallClock&) = delete;
+    InstalledWallClock& operator=(const InstalledWallClock&) = delete;
+
+    void BeforeFrame() const {
+        if (set_)
+            engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledDeltaTime())));
+    }
+
+private:
+    bool set_;
+};
+
+// The simulated attribution SDK, from the content's settings and the run's overrides, on the
+// game's real-time clock.
+class InstalledAttribution {
+public:
+    InstalledAttribution(const GameRunner::Settings& settings,
+                         std::shared_ptr<outside::DesktopEventLog> log) {
+        auto record = outside::SimulatedAttributionSettings::Load(settings.contentFolder / "publisher" /
+                                                                  "attribution.json");
+        std::string error;
+        for (const auto& [key, value] : settings.attributionSettings) record.Set(key, value, error);
+        vantorell::VantorellAdjust::SetAttributionSdk(std::make_shared<outside::SimulatedAttribution>(
+            std::move(record), [] { return engine::Time::unscaledTimeAsDouble(); }, std::move(log)));
+    }
+    ~InstalledAttribution() { vantorell::VantorellAdjust::SetAttributionSdk(nullptr); }
+    InstalledAttribution(const InstalledAttribution&) = delete;
+    InstalledAttribution& operator=(const InstalledAttribution&) = delete;
 };
 
 template <class T>
@@ -177,6 +228,19 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
     }
     return level;
+}
+
+// The daily puzzle as the menu shows it, or the time left while a daily level runs.
+void DailyState(const engine::Scene* scene, nlohmann::ordered_json& report) {
+    if (!scene) return;
+    if (const auto* daily = InScene<DailyLevelManager>(*scene)) {
+        const auto level = daily->DailyData();
+        report["daily"] = {{"isClosed", daily->IsClosed()},
+                           {"isTodayCompleted", daily->IsTodayCompleted()},
+                           {"level", level ? nlohmann::ordered_json(level->levelScene.sceneName) : nullptr}};
+    }
+    if (const auto* timer = InScene<LevelTimerManager>(*scene))
+        report["timeLeft"] = std::round(timer->TimeLeft() * 100.0) / 100.0;
 }
 
 // Painted level art for runs that show or save frames; levels load without it again afterwards.
@@ -210,7 +274,11 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
+    InstalledAttribution attribution(settings, outside.eventLog());
+    // Links open in the browser from the window only; headless runs just record them.
+    outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
+    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
@@ -219,6 +287,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
                                                       "publisher.json");
 
+    engine::Screen::SetSafeInsets(settings.safeInsets);
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game, settings.content);
     if (window) {
@@ -228,16 +297,36 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     catnook::StartGame(*game);
     ScriptRunner script(settings.script);
+    std::optional<PlayBot> bot;
+    if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
+        wallClock.BeforeFrame();
         script.BeforeFrame(*game);
+        if (bot) bot->BeforeFrame(*game);
     });
 
     int exitCode = 0;
     if (script.error()) {
         err << "catnook: script " << *script.error() << "\n";
         exitCode = 1;
+    }
+    if (bot) {
+        bot->Finish();
+        if (bot->error()) {
+            err << "catnook: bot " << *bot->error() << "\n";
+            exitCode = 1;
+        }
+        std::string error;
+        if (settings.bot->report && !bot->report().Write(*settings.bot->report, error)) {
+            err << "catnook: " << error << "\n";
+            exitCode = 1;
+        }
+        if (settings.bot->levels && !bot->report().Passed()) {
+            err << "catnook: bot: the long-run checks failed (see the bot report)\n";
+            exitCode = 1;
+        }
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
@@ -257,6 +346,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
                          {"rewarded", shown.rewarded},
                          {"banner", shown.banner},
                          {"appOpen", shown.appOpen}};
+        DailyState(active, report);
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";
