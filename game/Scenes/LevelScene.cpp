@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Confiner2D.h"
 #include "engine/camera/VirtualCamera.h"
@@ -183,6 +185,16 @@ GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
     return badge;
 }
 
+// The cream badge of a button that plays an advertisement.
+GameObject& AdBadge(GameObject& button, const char* name) {
+    auto& badge = Badge(button, name, kCream);
+    auto& ad = GameObject::CreateUI("Icon", &badge);
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    return badge;
+}
+
 // A heads-up element in a screen corner (anchor {0, 1} top left, {1, 1} top right), on a cream
 // card: the goal counter's colours read on it.
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
@@ -232,18 +244,14 @@ void HintWidget(GameObject& canvas) {
     hint.hintButton = &button;
     hint.hintCountContent = &Badge(button.gameObject(), "hintCountContent", kCocoa);
     hint.hintCountText = &Text(*hint.hintCountContent, "hintCountText", "", 44, kCream);
-    hint.hintRVContent = &Badge(button.gameObject(), "hintRVContent", kCream);
-    auto& ad = GameObject::CreateUI("Icon", hint.hintRVContent);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
+    hint.hintRVContent = &AdBadge(button.gameObject(), "hintRVContent");
     hint.hintRVContent->SetActive(false);
 }
 
-// The wand offer under the goal counter: a round button with the wand and an ad badge, and the
-// bar below it that empties while the offer lasts.
-void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables) {
-    auto& object = Placed(canvas, "MagicWandUI", {1, 1}, {-50, -300}, {170, 200});
+// The wand offer under the goal counter (and the daily level's time, which sits there): a round
+// button with the wand and an ad badge, and the bar below it that empties while the offer lasts.
+void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables, bool belowTime) {
+    auto& object = Placed(canvas, "MagicWandUI", {1, 1}, {-50, belowTime ? -420.0f : -300.0f}, {170, 200});
     auto& wand = object.AddComponent<MagicWandUI>();
     auto& content = GameObject::CreateUI("content", &object);
     content.rectTransform()->Stretch();
@@ -257,10 +265,7 @@ void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables) {
     icon.rectTransform()->Stretch();
     icon.rectTransform()->sizeDelta = {-30, -30};
     Sprite(icon, "wand").raycastTarget = false;
-    auto& ad = GameObject::CreateUI("Icon", &Badge(buttonObject, "adBadge", kCream));
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
+    AdBadge(buttonObject, "adBadge");
     variables.wandButton = &buttonObject;
 
     auto& track = Placed(content, "fillBack", {0.5f, 0}, {0, 0}, {150, 22});
@@ -331,11 +336,7 @@ void FailScreen(GameObject& canvas, const char* name, const char* title, const c
     auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
     Text(failTitle, "titleText", title, 110, kCream);
     fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", watchText, {0, 100});
-    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
-    auto& ad = GameObject::CreateUI("Icon", &adBadge);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
+    AdBadge(fail.watchRVButton->gameObject(), "adBadge");
     fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
 }
 
@@ -391,7 +392,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     goal.counterText = &BesideIcon(goalUI, "counterText");
 
     HintWidget(canvasObject);
-    MagicWandWidget(canvasObject, variables);
+    MagicWandWidget(canvasObject, variables, std::is_same_v<Canvas, DailyLevelCanvas>);
     ComboWidget(canvasObject);
     SettingsWidget(canvasObject);
     auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);

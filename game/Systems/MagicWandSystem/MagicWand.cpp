@@ -40,6 +40,8 @@ void MagicWand::Construct(ICameraController* cameraController, FindManager* find
 
 void MagicWand::Initialize() {
     levelWon = false;
+    // A wand from the pool may have been stopped mid-swing by a win.
+    if (gfx) gfx->transform().localRotation = glm::quat(1, 0, 0, 0);
     allFound = findManager->OnAllFinded.Subscribe([this] { levelWon = true; });
     StartRoutine(WandWorkRoutine());
 }
