@@ -368,7 +368,9 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
 // The daily level's additions: the time label under the goal counter, shown and hidden with the
 // rest of the heads-up elements, and the time-out screen above the lives' fail screen.
 void DailyWidgets(GameObject& canvasObject) {
-    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {1, 1}, {-40, -290});
+    // Short enough to end 375 pixels from the top (of 1920), as the findability check expects.
+    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {1, 1}, {-40, -285});
+    timeObject.rectTransform()->sizeDelta.y = 90;
     auto& time = timeObject.AddComponent<LevelTimeUI>();
     time.content = &timeObject;
     HudIcon(timeObject, "clock");
