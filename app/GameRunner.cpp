@@ -38,6 +38,9 @@
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
+#include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
@@ -189,6 +192,8 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     level.found = find->FindedCount();
     level.goal = find->GoalCount();
     if (const auto* lives = InScene<LevelLifeManager>(*scene)) level.lives = lives->CurrentLife();
+    if (const auto* wand = InScene<MagicWandManager>(*scene)) level.wandUses = wand->wandUses();
+    level.wandCountdown = MagicWandManager::statics().currentDelayToShow;
     const auto& completed = find->completedPoints();
     for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
         const FindPoint* point = find->allFindPoints[i];
@@ -196,7 +201,7 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         const glm::vec3 at = point->transform().position();
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
-        level.points.push_back({{at.x, at.y}, point->Radius(), found});
+        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
     }
     return level;
 }
@@ -281,6 +286,14 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         nlohmann::ordered_json report = RunReport::Build(
             active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
             LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
+        // While a tutorial runs, the step it is at (the camera tutorial's under its own key).
+        nlohmann::ordered_json tutorial = nlohmann::ordered_json::object();
+        const engine::Scene& project = game->scenes().persistentScene();
+        if (const auto* first = InScene<FirstInTutorial>(project); first && first->CurrentStep() > 0)
+            tutorial["step"] = first->CurrentStep();
+        if (const auto* camera = InScene<MoveCameraTutorial>(project); camera && camera->CurrentStep() > 0)
+            tutorial["cameraStep"] = camera->CurrentStep();
+        if (!tutorial.empty()) report["tutorial"] = std::move(tutorial);
         const auto& shown = mediation.network().counts();
         report["ads"] = {{"interstitials", shown.interstitials},
                          {"rewarded", shown.rewarded},

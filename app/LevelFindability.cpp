@@ -126,13 +126,14 @@ bool LevelFindability::Tappable(const LevelLayout& level, const FindPointLayout&
         };
         if (!across || !below(kHudBandShare)) continue;
         if (!daily || below(kTimeLabelBottom / kScreen.y)) return true;
-        // Or left of the time label: centres cx that keep the circle in view and its right edge
-        // short of the label's left edge.
-        const float left = 2 * halfWidth * (kTimeLabelLeft / kScreen.x);
-        const float low =
-            std::max({xMin, cat.position.x + r - halfWidth, cat.position.x + r + halfWidth - left});
-        const float high = std::min(xMax, cat.position.x - r + halfWidth);
-        if (low <= high) return true;
+        // Or beside the time label: centres cx that keep the circle in view and wholly left or
+        // right of the label's edges.
+        const float leftEdge = 2 * halfWidth * (kTimeLabelLeft / kScreen.x);
+        const float rightEdge = 2 * halfWidth * (kTimeLabelRight / kScreen.x);
+        const float inViewLow = std::max(xMin, cat.position.x + r - halfWidth);
+        const float inViewHigh = std::min(xMax, cat.position.x - r + halfWidth);
+        if (std::max(inViewLow, cat.position.x + r + halfWidth - leftEdge) <= inViewHigh) return true;
+        if (inViewLow <= std::min(inViewHigh, cat.position.x - r + halfWidth - rightEdge)) return true;
     }
     return false;
 }

@@ -244,6 +244,21 @@ std::map<std::string, LevelLayout> LoadLevels(const std::filesystem::path& folde
     }
     return levels;
 }
+// Each screen's motion over the built-in one. The folder is optional (the built-in motion is
+// complete); a screen file that cannot be used leaves that screen as built in.
+std::map<std::string, ScreenMotion, std::less<>> LoadMotion(const std::filesystem::path& folder,
+                                                            std::vector<std::string>& problems) {
+    std::map<std::string, ScreenMotion, std::less<>> screens;
+    for (const char* screen : ScreenMotion::kScreens) {
+        const std::string file = fmt::format("{}/{}.json", ContentFolder::kUiFolder, screen);
+        std::error_code ec;
+        if (!std::filesystem::exists(folder / file, ec)) continue;
+        ScreenMotion motion;
+        if (ReadRecord(folder, file.c_str(), motion, problems)) screens.emplace(screen, std::move(motion));
+    }
+    return screens;
+}
+
 }  // namespace
 
 ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
@@ -323,6 +338,7 @@ ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
         content.collection = builtIn.collection;
         content.levels = builtIn.levels;
     }
+    content.motion = LoadMotion(folder, problems);
     content.hints = hintsUsable ? hints : std::make_shared<HintRewardData>();
     content.startHintCount = hintsUsable ? startHintCount : GameContent{}.startHintCount;
     return result;

@@ -6,7 +6,8 @@
 // collection gives the built-in campaign, a broken schedule the default one, a broken level
 // file leaves its level without a layout (its scene returns to the menu), and a daily entry
 // without a usable level of its own is left out of the rotation (none left: the puzzle stays
-// closed).
+// closed). ui/<screen>.json, when present, gives a screen its motion (see ScreenMotion); a
+// broken one leaves it as built in.
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kHintsFile = "hints.json";
     static constexpr const char* kDailyFile = "daily.json";
     static constexpr const char* kLevelsFolder = "levels";
+    static constexpr const char* kUiFolder = "ui";
 
     struct Result {
         GameContent content;

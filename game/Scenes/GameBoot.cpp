@@ -14,6 +14,7 @@
 #include "game/Scenes/ProjectPrefab.h"
 #include "game/Scenes/UnavailableLevelScene.h"
 #include "game/Systems/FindSystem/FindedAnimation.h"
+#include "game/Systems/MagicWandSystem/MagicWand.h"
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
@@ -39,6 +40,7 @@ void RegisterUnavailable(engine::SceneRegistry& registry, const GameContent& con
 }  // namespace
 
 void RegisterGame(engine::Engine& engine, const GameContent& content) {
+    ScreenMotion::Configure(content.motion);
     RegisterGameAudio(engine);
     engine.resources().RegisterPrefab(
         engine::ProjectContext::kPrefabName,
@@ -47,6 +49,7 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.registry().Register(
         SceneNames::Menu, [daily = content.daily](engine::Scene& scene) { MenuScene::Build(scene, daily); });
     engine.resources().RegisterPrefab(FindedAnimation::kPrefabName, FindedAnimation::BuildPrefab);
+    engine.resources().RegisterPrefab(MagicWand::kPrefabName, MagicWand::BuildPrefab);
     engine.resources().RegisterPrefab(InfoFloatingView::kPrefabName, InfoFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kPrefabName, TextFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kCounterPrefabName,

@@ -2,7 +2,9 @@
 // Everything the game is made of that designers author: the campaign, the collection, the hint
 // schedule and the level layouts. Loaded from the content folder by the app; tests build their own.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/Scenes/LevelLayout.h"
@@ -10,6 +12,7 @@
 #include "game/Systems/HintSystem/Data/HintRewardData.h"
 #include "game/Systems/LevelsSystem/Data/AllSettingData.h"
 #include "game/Systems/LevelsSystem/Data/DailyLevelData.h"
+#include "game/UI/Motion/ScreenMotion.h"
 
 namespace catnook {
 
@@ -25,6 +28,8 @@ struct GameContent {
     // scene under its id.
     std::vector<std::shared_ptr<DailyLevelData>> daily;
     std::vector<LevelLayout> dailyLevels;
+    // The screens' motion read from ui/<screen>.json; a screen without one moves as built in.
+    std::map<std::string, ScreenMotion, std::less<>> motion;
 
     // A small campaign of its own, one setting with one level and one daily level, for runs without a content
     // folder.

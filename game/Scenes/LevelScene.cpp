@@ -43,9 +43,11 @@
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
@@ -185,7 +187,7 @@ GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
     auto& panel = Placed(canvas, name, corner, offset, {270, 110});
     Sprite(panel, "panel", kCream);
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     return panel;
 }
 
@@ -208,7 +210,7 @@ engine::Label& BesideIcon(GameObject& panel, const char* name) {
 engine::Button& IconButton(GameObject& canvas, const char* name, const char* sprite, glm::vec2 corner,
                            glm::vec2 at, GameObject*& content) {
     auto& holder = Placed(canvas, (std::string(name) + "Content").c_str(), corner, at, {150, 150});
-    ShowHidePanel::Make(holder);
+    ShowHidePanel::Pop(holder);
     content = &holder;
     auto& object = GameObject::CreateUI(name, &holder);
     object.rectTransform()->Stretch();
@@ -235,6 +237,38 @@ void HintWidget(GameObject& canvas) {
     ad.rectTransform()->sizeDelta = {-14, -14};
     Sprite(ad, "ad").raycastTarget = false;
     hint.hintRVContent->SetActive(false);
+}
+
+// The wand offer under the goal counter: a round button with the wand and an ad badge, and the
+// bar below it that empties while the offer lasts.
+void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables) {
+    auto& object = Placed(canvas, "MagicWandUI", {1, 1}, {-50, -300}, {170, 200});
+    auto& wand = object.AddComponent<MagicWandUI>();
+    auto& content = GameObject::CreateUI("content", &object);
+    content.rectTransform()->Stretch();
+    ShowHidePanel::Pop(content);
+    wand.content = &content;
+
+    auto& buttonObject = Placed(content, "rvButton", {0.5f, 1}, {0, 0}, {160, 160});
+    Sprite(buttonObject, "panel", kOrange);
+    wand.rvButton = &buttonObject.AddComponent<engine::Button>();
+    auto& icon = GameObject::CreateUI("Icon", &buttonObject);
+    icon.rectTransform()->Stretch();
+    icon.rectTransform()->sizeDelta = {-30, -30};
+    Sprite(icon, "wand").raycastTarget = false;
+    auto& ad = GameObject::CreateUI("Icon", &Badge(buttonObject, "adBadge", kCream));
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    variables.wandButton = &buttonObject;
+
+    auto& track = Placed(content, "fillBack", {0.5f, 0}, {0, 0}, {150, 22});
+    Sprite(track, "panel", kCocoa).raycastTarget = false;
+    auto& fill = Placed(track, "fillBar", {0, 0.5f}, {4, 0}, {142, 14});
+    wand.fillBar = &Sprite(fill, "", kOrange);
+    wand.fillBar->type = engine::Image::Type::Filled;
+    wand.fillBar->raycastTarget = false;
+    content.SetActive(false);
 }
 
 // A switch row of the settings window: its name and an on/off knob.
@@ -355,6 +389,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     goal.counterText = &BesideIcon(goalUI, "counterText");
 
     HintWidget(canvasObject);
+    MagicWandWidget(canvasObject, variables);
     ComboWidget(canvasObject);
     SettingsWidget(canvasObject);
     auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);
@@ -363,14 +398,19 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
+    ScreenMotion::Of("Level").Apply(canvasObject);
 }
 
-// The daily level's additions: the time label under the goal counter, shown and hidden with the
+// The daily level's additions: the time label under the lives, shown and hidden with the
 // rest of the heads-up elements, and the time-out screen above the lives' fail screen.
 void DailyWidgets(GameObject& canvasObject) {
-    // Short enough to end 375 pixels from the top (of 1920), as the findability check expects.
-    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {1, 1}, {-40, -285});
+    // Under the lives, ending 375 pixels from the top (of 1920), as the findability check
+    // expects; the wand's offer takes the place under the goal counter.
+    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {0, 1}, {210, -285});
     timeObject.rectTransform()->sizeDelta.y = 90;
+    // A life's "-1" floats below the label rather than over its time.
+    if (auto* spawn = canvasObject.GetComponent<LevelCanvasVariableHolder>()->minusLifeFloatingViewSpawn)
+        spawn->rectTransform()->anchoredPosition.y = -430;
     auto& time = timeObject.AddComponent<LevelTimeUI>();
     time.content = &timeObject;
     HudIcon(timeObject, "clock");

@@ -24,6 +24,7 @@
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
@@ -329,6 +330,7 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     CollectableRewardScreen(canvasObject);
     HintRewardScreen(canvasObject);
     GameObject::Create("BannerManager", &root).AddComponent<BannerManager>();
+    ScreenMotion::Of("Menu").Apply(root);
 }
 
 }  // namespace catnook

@@ -4,20 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/app/PlayerRun.h"
 
 namespace catnook::app::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class AppMenuCampaignRunTest : public ::testing::Test {
+class AppMenuCampaignRunTest : public PlayerRun {
 protected:
     void SetUp() override {
         // The tutorial is behind the player, and the first win is due a hint reward.
@@ -25,29 +23,6 @@ protected:
         Prefs("HintSaves", R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,)"
                            R"("targetCompletedLevelsToGetHint":1})");
     }
-
-    void Prefs(const std::string& key, const std::string& value) {
-        const ProcessResult r = catnook_.Run({"--data-dir", data_.string(), "prefs", "set", key, value});
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-    }
-
-    nlohmann::json Play(const fs::path& data, const std::string& script, double seconds) {
-        const fs::path file = sandbox_.Path() / "play.txt";
-        std::ofstream(file) << script;
-        const ProcessResult r =
-            catnook_.Run({"--headless", "--data-dir", data.string(), "--seconds", std::to_string(seconds),
-                          "--script", file.string(), "--report", report_.string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        // A press the menu did not take (missing, or not yet interactable) is reported on stderr.
-        EXPECT_EQ(r.err.find("catnook: script"), std::string::npos) << r.err;
-        std::ifstream in(report_);
-        return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    }
-
-    TempFolder sandbox_;
-    fs::path data_ = sandbox_.Path() / "data";
-    fs::path report_ = sandbox_.Path() / "r.json";
-    CatnookProcess catnook_{sandbox_.Path()};
 };
 
 // Menu -> Level01 -> every cat tapped -> menu with the hint reward claimed -> Level02.

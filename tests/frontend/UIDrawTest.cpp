@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -93,6 +94,25 @@ TEST_F(UIDrawTest, SlicedSpriteKeepsItsCornersWhenStretched) {
                 ++differing;
         }
     EXPECT_LT(differing, 20);
+}
+
+// A material repeats the sprite at its scale and moves it by its offset, inside the image only.
+TEST_F(UIDrawTest, AnImageWithAMaterialRepeatsItsSpriteMovedByTheOffset) {
+    auto& image = ImageAt("heart", 100, 100, {400, 200});
+    image.material = std::make_shared<engine::Material>();
+    image.material->SetTextureScale(engine::Material::kMainTex, {2, 1});
+    const Rgb coral{239, 111, 94};
+    const Picture still = Shot();
+    EXPECT_TRUE(Near(At(still, 220, 210), coral));
+    EXPECT_TRUE(Near(At(still, 420, 210), coral));
+    EXPECT_FALSE(Near(At(still, 320, 210), coral));
+
+    image.material->SetTextureOffset(engine::Material::kMainTex, {2.5f, 0});  // half a tile: left by 100
+    const Picture moved = Shot();
+    EXPECT_TRUE(Near(At(moved, 120, 210), coral));
+    EXPECT_TRUE(Near(At(moved, 320, 210), coral));
+    EXPECT_FALSE(Near(At(moved, 220, 210), coral));
+    EXPECT_FALSE(Near(At(moved, 20, 210), coral));  // the tile left of the image is cut off
 }
 
 struct Marker : engine::Component {};

@@ -10,7 +10,6 @@
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
-#include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
@@ -19,6 +18,8 @@
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook {
@@ -101,7 +102,16 @@ engine::Routine<> GameplayLevelController::WinRoutine() {
 void GameplayLevelController::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
     mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinLevel;
-    localSceneManager->LoadScene(mainSceneData, engine::LoadSceneMode::Single);
+    LoadBehindCover([scenes = localSceneManager, menu = mainSceneData](std::function<void()> loaded) {
+        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
+    });
+}
+
+void GameplayLevelController::LoadBehindCover(std::function<void(std::function<void()>)> load) {
+    if (auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr)
+        transition->ChangeBehind(std::move(load));
+    else
+        load({});
 }
 
 void GameplayLevelController::ProcessFail() {
@@ -123,13 +133,20 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
 void GameplayLevelController::ProcessFailUITryAgainClick() {
     analyticsManager->LevelFail();
     levelLifeManager->FullHeal();
-    LevelSceneExits::Reload(globalCanvas, localSceneManager);
+    LoadBehindCover([scenes = localSceneManager](std::function<void()> loaded) {
+        scenes->ReloadScene(std::move(loaded));
+    });
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
     onFailLevel_.Invoke();
 }
 
 void GameplayLevelController::ProcessHomeClick() {
-    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
+    auto* context = mainMenuLoadingContext;
+    LoadBehindCover(
+        [context, scenes = localSceneManager, menu = mainSceneData](std::function<void()> loaded) {
+            context->loadFrom = MenuLoadFromType::Boot;
+            scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
+        });
 }
 
 }  // namespace catnook

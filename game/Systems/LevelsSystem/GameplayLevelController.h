@@ -2,6 +2,7 @@
 // The campaign level's controller: start (after the intro), win, fail, revive, try again and
 // home, with the level's music and what analytics and progression are told of each.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,9 @@ protected:
 private:
     engine::Routine<> WinRoutine();
     void GiveControl(bool isCan);
+    // Runs `load` once the transition cover is fully shown; `load` calls its argument when the
+    // next scene is in, which takes the cover away.
+    void LoadBehindCover(std::function<void(std::function<void()>)> load);
 
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     ProggressionManager* proggressionManager = nullptr;

@@ -2,32 +2,31 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
-#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 
 namespace catnook {
 
-void LevelSceneExits::Home(GlobalCanvas* globalCanvas, MainMenuLoadingContext* mainMenuLoadingContext,
-                           LocalSceneManager* localSceneManager, const SceneData& menu) {
-    auto* transition = globalCanvas->TransitionUI();
-    auto load = [transition, mainMenuLoadingContext, localSceneManager, menu] {
-        mainMenuLoadingContext->loadFrom = MenuLoadFromType::Boot;
-        localSceneManager->LoadSceneAsync(menu, engine::LoadSceneMode::Single, [transition] {
-            if (transition) transition->HideTransition();
-        });
-    };
-    if (transition)
-        transition->ShowTransition(load);
+void LevelSceneExits::LoadBehindCover(GlobalCanvas* globalCanvas,
+                                      std::function<void(std::function<void()>)> load) {
+    if (auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr)
+        transition->ChangeBehind(std::move(load));
     else
-        load();
+        load({});
+}
+
+void LevelSceneExits::Menu(GlobalCanvas* globalCanvas, MainMenuLoadingContext* mainMenuLoadingContext,
+                           LocalSceneManager* localSceneManager, const SceneData& menu,
+                           MenuLoadFromType from) {
+    LoadBehindCover(globalCanvas, [=](std::function<void()> loaded) {
+        mainMenuLoadingContext->loadFrom = from;
+        localSceneManager->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
+    });
 }
 
 void LevelSceneExits::Reload(GlobalCanvas* globalCanvas, LocalSceneManager* localSceneManager) {
-    auto* transition = globalCanvas->TransitionUI();
-    if (transition) transition->ShowTransition();
-    localSceneManager->ReloadScene([transition] {
-        if (transition) transition->HideTransition();
+    LoadBehindCover(globalCanvas, [localSceneManager](std::function<void()> loaded) {
+        localSceneManager->ReloadScene(std::move(loaded));
     });
 }
 

@@ -214,14 +214,19 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     // A second call while one load is under way would start a second load.
     if (leaving) co_return;
     leaving = true;
-    auto operation = localSceneManager->LoadSceneAsync(levelData.LevelScene(), engine::LoadSceneMode::Single);
+    auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr;
+    // The cover goes once the level is in (the load's callback outlives this menu), so the switch
+    // itself is never seen.
+    auto operation = localSceneManager->LoadSceneAsync(levelData.LevelScene(), engine::LoadSceneMode::Single,
+                                                       [transition] {
+                                                           if (transition) transition->HideTransition();
+                                                       });
     if (operation) operation->allowSceneActivation = false;
 
     auto* setting = menuSceneCanvas->SettingProggressionUI();
     menuSceneCanvas->ShowBlackBG();
     if (setting) setting->SetOrder(10);
 
-    auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr;
     const Flag settingsHidden = Started(menuSceneCanvas->MenuSettingsUI(), &MenuSettingsUI::HideButtonUI);
     const Flag playHidden = Started(menuSceneCanvas->PlayLevelUI(), &PlayLevelUI::Hide);
     const Flag hintCollectHidden = Started(menuSceneCanvas->HintCollectUI(), &HintCollectUI::Hide);
@@ -245,7 +250,6 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     co_await WaitFor(bgHidden);
 
     if (operation) operation->allowSceneActivation = true;
-    if (transition) transition->HideTransition();
 }
 
 }  // namespace catnook
