@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "outside/attribution/SimulatedAttributionSettings.h"
 #include "outside/mediation/SimulatedMediationSettings.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace catnook::app {
 
@@ -21,6 +23,23 @@ std::optional<int> CommandLine::ParseInt(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+std::optional<engine::SafeInsets> CommandLine::ParseSafeArea(std::string_view text) {
+    constexpr int kLargest = 16384;
+    std::vector<int> values;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        if (part.empty() || part.front() == '+' || part.front() == '-') return std::nullopt;
+        auto value = ParseInt(part);
+        if (!value || *value > kLargest) return std::nullopt;
+        values.push_back(*value);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (values.size() != 4) return std::nullopt;
+    return engine::SafeInsets{values[0], values[1], values[2], values[3]};
 }
 
 std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view text) {
@@ -104,6 +123,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         "--script", script, "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
     auto* screenOption =
         app.add_option("--screen", screen, "Headless screen size WxH in pixels (default 1080x1920)");
+    std::string safeArea;
+    auto* safeAreaOption = app.add_option(
+        "--safe-area", safeArea,
+        "Simulate a device's safe area: pixels kept clear at the TOP,BOTTOM,LEFT,RIGHT screen edges");
     auto* screenshotOption = app.add_option(
         "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
@@ -117,6 +140,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     auto* adOption = app.add_option("--ad", adPairs,
                                     "One simulated ad network setting KEY=VALUE (fill, interstitialFill, "
                                     "rewardedFill, bannerFill, appOpenFill, latency, seed, ...)");
+    std::vector<std::string> attributionPairs;
+    auto* attributionOption =
+        app.add_option("--attribution", attributionPairs,
+                       "One simulated attribution setting KEY=VALUE (network, campaign, adgroup, creative, "
+                       "fbInstallReferrer, attributionDelay, adidDelay, ...)");
 
     std::string date;
     std::string time;
@@ -124,6 +152,25 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         app.add_option("--date", date, "Start the wall clock on this local date, YYYY-MM-DD (at noon)");
     auto* timeOption =
         app.add_option("--time", time, "With --date: the local time of day it starts at, HH:MM");
+
+    bool bot = false;
+    std::uint32_t seed = 1;
+    double missRate = 0.05;
+    std::string botAds = "on";
+    int botLevels = 0;
+    std::string botReport;
+    app.add_flag("--bot", bot, "Let the play-bot play, from wherever the save stands");
+    auto* seedOption = app.add_option("--seed", seed, "With --bot: the seed of its choices (default 1)");
+    auto* missRateOption = app.add_option("--bot-miss-rate", missRate,
+                                          "With --bot: share of its taps that miss, 0 to 1 (default 0.05)");
+    auto* botAdsOption =
+        app.add_option("--bot-ads", botAds, "With --bot: watch rewarded ads when offered, on or off");
+    auto* botLevelsOption = app.add_option(
+        "--bot-levels", botLevels,
+        "With --bot: win this many levels, then quit; the run fails when its long-run checks fail "
+        "(default: until every campaign level is won)");
+    auto* botReportOption = app.add_option(
+        "--bot-report", botReport, "With --bot: write its balance report here (JSON, and an SVG beside it)");
 
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
@@ -172,9 +219,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
         options.contentDir = contentDir;
     }
+    const bool botOptions =
+        *seedOption || *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
-                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption ||
-                            *dateOption || *timeOption;
+                            *safeAreaOption || *screenshotOption || *adFillOption || *adLatencyOption ||
+                            *adOption || *attributionOption || *dateOption || *timeOption || bot || botOptions;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -238,6 +287,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         options.screenWidth = size->first;
         options.screenHeight = size->second;
     }
+    if (*safeAreaOption) {
+        auto insets = ParseSafeArea(safeArea);
+        if (!insets)
+            return usageError("--safe-area: expected TOP,BOTTOM,LEFT,RIGHT in pixels, such as 80,0,0,0");
+        options.safeInsets = *insets;
+    }
     if (*screenshotOption) {
         if (screenshot.empty()) return usageError("--screenshot: the file name is empty");
         options.screenshot = screenshot;
@@ -253,20 +308,55 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (!check.Set("latency", adLatency, adError)) return usageError("--ad-latency: " + adError);
         options.adSettings.emplace_back("latency", adLatency);
     }
-    for (const std::string& pair : adPairs) {
-        const auto equals = pair.find('=');
-        if (equals == std::string::npos) return usageError("--ad: expected KEY=VALUE, got '" + pair + "'");
-        std::string settingKey = pair.substr(0, equals);
-        std::string settingValue = pair.substr(equals + 1);
-        if (!check.Set(settingKey, settingValue, adError)) return usageError("--ad: " + adError);
-        options.adSettings.emplace_back(std::move(settingKey), std::move(settingValue));
-    }
+    // Each KEY=VALUE of a stand-in's flag, checked against that stand-in's settings.
+    auto takePairs = [&](const char* flag, const std::vector<std::string>& pairs, auto& checker,
+                         std::vector<std::pair<std::string, std::string>>& into) {
+        for (const std::string& pair : pairs) {
+            const auto equals = pair.find('=');
+            if (equals == std::string::npos) {
+                usageError(std::string(flag) + ": expected KEY=VALUE, got '" + pair + "'");
+                return false;
+            }
+            std::string settingKey = pair.substr(0, equals);
+            std::string settingValue = pair.substr(equals + 1);
+            if (!checker.Set(settingKey, settingValue, adError)) {
+                usageError(std::string(flag) + ": " + adError);
+                return false;
+            }
+            into.emplace_back(std::move(settingKey), std::move(settingValue));
+        }
+        return true;
+    };
+    if (!takePairs("--ad", adPairs, check, options.adSettings)) return result;
+    outside::SimulatedAttributionSettings attributionCheck;
+    if (!takePairs("--attribution", attributionPairs, attributionCheck, options.attributionSettings))
+        return result;
     if (*timeOption && !*dateOption) return usageError("--time goes with --date");
     if (*dateOption) {
         options.wallClock = ParseLocalTime(date, time);
         if (!options.wallClock)
             return usageError("--date/--time: expected a real local date YYYY-MM-DD and a time HH:MM, got '" +
                               date + (time.empty() ? "" : " " + time) + "'");
+    }
+    if (botOptions && !bot)
+        return usageError("--seed, --bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot");
+    if (bot) {
+        BotOptions play;
+        play.seed = seed;
+        if (!std::isfinite(missRate) || missRate < 0 || missRate > 1)
+            return usageError("--bot-miss-rate: expected a share from 0 to 1");
+        play.missRate = missRate;
+        if (botAds != "on" && botAds != "off") return usageError("--bot-ads: expected on or off");
+        play.watchAds = botAds == "on";
+        if (*botLevelsOption) {
+            if (botLevels < 1) return usageError("--bot-levels: expected a number of levels, 1 or more");
+            play.levels = botLevels;
+        }
+        if (*botReportOption) {
+            if (botReport.empty()) return usageError("--bot-report: the file name is empty");
+            play.report = botReport;
+        }
+        options.bot = std::move(play);
     }
     result.options = std::move(options);
     return result;

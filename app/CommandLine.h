@@ -32,6 +32,8 @@ public:
     // either is malformed or names no such day.
     static std::optional<std::chrono::system_clock::time_point> ParseLocalTime(std::string_view date,
                                                                                std::string_view time);
+    // "TOP,BOTTOM,LEFT,RIGHT": four whole numbers of pixels from 0 to 16384, or nothing.
+    static std::optional<engine::SafeInsets> ParseSafeArea(std::string_view text);
 };
 
 }  // namespace catnook::app

@@ -12,6 +12,7 @@
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/UIListing.h"
+#include "app/bot/PlayBot.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -41,8 +42,11 @@
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
+#include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "outside/native/DesktopUrlOpener.h"
+#include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -125,6 +129,8 @@ public:
     InstalledOutside(const InstalledOutside&) = delete;
     InstalledOutside& operator=(const InstalledOutside&) = delete;
 
+    const std::shared_ptr<outside::DesktopEventLog>& eventLog() const { return eventLog_; }
+
 private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
@@ -174,6 +180,24 @@ public:
 
 private:
     bool set_;
+};
+
+// The simulated attribution SDK, from the content's settings and the run's overrides, on the
+// game's real-time clock.
+class InstalledAttribution {
+public:
+    InstalledAttribution(const GameRunner::Settings& settings,
+                         std::shared_ptr<outside::DesktopEventLog> log) {
+        auto record = outside::SimulatedAttributionSettings::Load(settings.contentFolder / "publisher" /
+                                                                  "attribution.json");
+        std::string error;
+        for (const auto& [key, value] : settings.attributionSettings) record.Set(key, value, error);
+        vantorell::VantorellAdjust::SetAttributionSdk(std::make_shared<outside::SimulatedAttribution>(
+            std::move(record), [] { return engine::Time::unscaledTimeAsDouble(); }, std::move(log)));
+    }
+    ~InstalledAttribution() { vantorell::VantorellAdjust::SetAttributionSdk(nullptr); }
+    InstalledAttribution(const InstalledAttribution&) = delete;
+    InstalledAttribution& operator=(const InstalledAttribution&) = delete;
 };
 
 template <class T>
@@ -250,6 +274,9 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
+    InstalledAttribution attribution(settings, outside.eventLog());
+    // Links open in the browser from the window only; headless runs just record them.
+    outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
     InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
@@ -260,6 +287,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
                                                       "publisher.json");
 
+    engine::Screen::SetSafeInsets(settings.safeInsets);
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game, settings.content);
     if (window) {
@@ -269,17 +297,36 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     catnook::StartGame(*game);
     ScriptRunner script(settings.script);
+    std::optional<PlayBot> bot;
+    if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
         wallClock.BeforeFrame();
         script.BeforeFrame(*game);
+        if (bot) bot->BeforeFrame(*game);
     });
 
     int exitCode = 0;
     if (script.error()) {
         err << "catnook: script " << *script.error() << "\n";
         exitCode = 1;
+    }
+    if (bot) {
+        bot->Finish();
+        if (bot->error()) {
+            err << "catnook: bot " << *bot->error() << "\n";
+            exitCode = 1;
+        }
+        std::string error;
+        if (settings.bot->report && !bot->report().Write(*settings.bot->report, error)) {
+            err << "catnook: " << error << "\n";
+            exitCode = 1;
+        }
+        if (settings.bot->levels && !bot->report().Passed()) {
+            err << "catnook: bot: the long-run checks failed (see the bot report)\n";
+            exitCode = 1;
+        }
     }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();

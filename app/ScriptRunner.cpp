@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
+#include "sdk/Vantorell/Vantorell.h"
 
 namespace catnook::app {
 
@@ -38,6 +39,15 @@ void FeedFingers(glm::vec2 centre, float distance) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Script::Command> commands) : commands_(std::move(commands)) {}
+
+void ScriptRunner::Push(Script::Command command) {
+    // Commands played already go, so a long run does not keep every one it made.
+    if (next_ >= commands_.size()) {
+        commands_.clear();
+        next_ = 0;
+    }
+    commands_.push_back(std::move(command));
+}
 
 void ScriptRunner::BeforeFrame(engine::Engine& engine) {
     if (error_) return;
@@ -83,6 +93,9 @@ bool ScriptRunner::Begin(engine::Engine& engine, Script::Command& command, doubl
             return false;
         case Script::Kind::Press:
             Press(engine, command);
+            return false;
+        case Script::Kind::Sdk:
+            vantorell::Vantorell::ShowGDPRPopup();
             return false;
         case Script::Kind::Quit:
             engine::Application::Quit();

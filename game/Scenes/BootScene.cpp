@@ -12,6 +12,7 @@
 #include "game/UI/BootSceneUI/BootSceneCanvas.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
 #include "game/UI/Motion/ScreenMotion.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -26,6 +27,7 @@ void BootScene::Build(engine::Scene&) {
 
     auto& canvasObject = GameObject::CreateUI("BootSceneCanvas", &root);
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<kit::SafeAreaLayout>();
     canvasObject.AddComponent<BootSceneCanvas>();
     auto& loadingObject = GameObject::CreateUI("LoadingUI", &canvasObject);
     loadingObject.rectTransform()->Stretch();

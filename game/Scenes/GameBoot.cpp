@@ -17,9 +17,18 @@
 #include "game/Systems/MagicWandSystem/MagicWand.h"
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
+#include "game/UI/Global/Floating/HintRewardFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
+#include "game/UI/Global/Floating/SettingFloatingAnimalCollectableView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/CollectionAnimalView.h"
+#include "kit/RatePopup/CustomRatePopupUI.h"
+#include "kit/RatePopup/RatePopupAutoShower.h"
+#include "kit/RatePopup/RatePopupController.h"
+#include "kit/SafeArea/SafeArea.h"
+#include "sdk/Vantorell/Consent/GdprPopup.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
@@ -55,8 +64,16 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(TextFloatingView::kCounterPrefabName,
                                       TextFloatingView::BuildCounterPrefab);
     engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(FloatingBurst::kPrefabName, FloatingBurst::BuildPrefab);
+    engine.resources().RegisterPrefab(HintRewardFloatingView::kPrefabName,
+                                      HintRewardFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(SettingFloatingAnimalCollectableView::kPrefabName,
+                                      SettingFloatingAnimalCollectableView::BuildPrefab);
+    engine.resources().RegisterPrefab(CollectionAnimalView::kPrefabName, CollectionAnimalView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(vantorell::GdprPopup::kResourceName, vantorell::GdprPopup::BuildPrefab);
+    engine.resources().RegisterPrefab(kit::CustomRatePopupUI::kResourceName, kit::CustomRatePopupUI::BuildPrefab);
     std::set<std::string> laidOut;
     for (const auto& level : content.levels) {
         laidOut.insert(level.id);
@@ -72,7 +89,10 @@ void RegisterGame(engine::Engine& engine) {
 
 void StartGame(engine::Engine& engine, bool startSdk) {
     if (startSdk) vantorell::VantorellManager::Init();
+    kit::SafeArea::Refresh();
     engine.scenes().LoadScene(SceneNames::Boot);
+    kit::RatePopupController::Initialize();
+    kit::RatePopupAutoShower::Initialize();
 }
 
 }  // namespace catnook

@@ -306,7 +306,8 @@ const std::vector<std::string>& LevelFile::Kinds() {
 }
 
 const std::vector<std::string>& LevelFile::Poses() {
-    static const std::vector<std::string> poses{"sitting", "curled", "peeking", "stretching"};
+    static const std::vector<std::string> poses{"sitting",    "curled", "peeking",
+                                                "stretching", "draped", "leaning"};
     return poses;
 }
 

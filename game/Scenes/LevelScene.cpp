@@ -49,6 +49,7 @@
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -361,6 +362,7 @@ template <class Canvas>
 void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) {
     auto& canvasObject = GameObject::CreateUI(name, &root);
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<kit::SafeAreaLayout>();
     canvasObject.AddComponent<engine::CanvasGroup>();
     auto& canvas = canvasObject.AddComponent<Canvas>();
     auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();

@@ -55,6 +55,25 @@ TEST(AppCommandLineTest, GameRunOptions) {
     EXPECT_FALSE(bare.result.options->report);
 }
 
+TEST(AppCommandLineTest, BotOptions) {
+    const Parsed p = Parse({"--headless", "--bot", "--seed", "9", "--bot-miss-rate", "0.2", "--bot-ads",
+                            "off", "--bot-levels", "30", "--bot-report", "bot.json"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    ASSERT_TRUE(p.result.options->bot);
+    const BotOptions& bot = *p.result.options->bot;
+    EXPECT_EQ(bot.seed, 9u);
+    EXPECT_EQ(bot.missRate, 0.2);
+    EXPECT_FALSE(bot.watchAds);
+    EXPECT_EQ(bot.levels, 30);
+    EXPECT_EQ(bot.report, fs::path("bot.json"));
+
+    const Parsed plain = Parse({"--headless", "--bot"});
+    ASSERT_TRUE(plain.result.options && plain.result.options->bot);
+    EXPECT_TRUE(plain.result.options->bot->watchAds);
+    EXPECT_FALSE(plain.result.options->bot->levels);  // until the campaign is won
+    EXPECT_FALSE(Parse({"--headless"}).result.options->bot);
+}
+
 TEST(AppCommandLineTest, PrefsRequests) {
     struct Case {
         std::vector<std::string> args;
@@ -124,11 +143,20 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"prefs", "list", "--report", "r.json"}, "not for prefs"},
         {{"prefs", "list", "--screenshot", "s.png"}, "not for prefs"},
         {{"--headless", "--screen", "1080"}, "--screen"},
+        {{"--headless", "--safe-area", "80,0,0"}, "--safe-area"},
+        {{"--headless", "--attribution", "network"}, "--attribution: expected KEY=VALUE"},
+        {{"--headless", "--attribution", "colour=red"}, "unknown attribution setting 'colour'"},
+        {{"--headless", "--attribution", "attributionDelay=soon"}, "attributionDelay"},
         {{"--headless", "--script", ""}, "--script"},
         {{"--headless", "--script", missingFolderReport}, "cannot read"},
         {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
         {{"--validate-content", "--headless"}, "runs nothing else"},
         {{"--validate-content", "prefs", "list"}, "runs nothing else"},
+        {{"--headless", "--seed", "4"}, "go with --bot"},
+        {{"--headless", "--bot", "--bot-miss-rate", "1.5"}, "--bot-miss-rate"},
+        {{"--headless", "--bot", "--bot-ads", "maybe"}, "--bot-ads"},
+        {{"--headless", "--bot", "--bot-levels", "0"}, "--bot-levels"},
+        {{"--headless", "--bot", "--bot-report", missingFolderReport}, "does not exist"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -164,6 +192,19 @@ TEST(AppCommandLineTest, ContentAndScriptOptions) {
     const Parsed validate = Parse({"--validate-content", "--content-dir", "/tmp/c"});
     ASSERT_TRUE(validate.result.options) << validate.err;
     EXPECT_TRUE(validate.result.options->validateContent);
+}
+
+TEST(AppCommandLineTest, StandInsAndTheSimulatedSafeArea) {
+    const Parsed p = Parse({"--headless", "--safe-area", "132,48,0,16", "--attribution", "network=Meta",
+                            "--attribution", "campaign=summer cats", "--attribution", "attributionDelay=-1"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    const AppOptions& o = *p.result.options;
+    EXPECT_EQ(o.safeInsets, (engine::SafeInsets{132, 48, 0, 16}));
+    EXPECT_EQ(o.attributionSettings,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"network", "Meta"}, {"campaign", "summer cats"}, {"attributionDelay", "-1"}}));
+    for (const char* bad : {"1,2,3", "1,2,3,4,5", "1,-2,3,4", "1,,3,4", "a,b,c,d", "1,2,3,99999"})
+        EXPECT_FALSE(CommandLine::ParseSafeArea(bad)) << bad;
 }
 
 TEST(AppCommandLineTest, ParseScreenTakesTwoPositiveSides) {

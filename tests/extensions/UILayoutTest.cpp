@@ -144,6 +144,18 @@ TEST_F(GridTest, SevenChildrenInRowsOfThree) {
     }
 }
 
+// Cells are sized in layout units, so a screen smaller than the reference (the canvas scaled by
+// 2/3) lays the grid out the same, and it fills the same share of the screen.
+TEST_F(GridTest, AScaledCanvasKeepsTheLayoutInLayoutUnits) {
+    engine::Screen::SetSize(720, 1280);
+    auto& grid = MakeGrid(7);
+    grid.SetLayoutHorizontal();
+    EXPECT_NEAR(grid.CellSize().x, 310.0f / 3, 1e-3);
+    EXPECT_NEAR(grid.gameObject().rectTransform()->sizeDelta.y, 330, 1e-3);
+    const engine::Rect cell = engine::UIRaycast::ScreenRect(*items[0]);
+    EXPECT_NEAR(cell.width, 310.0f / 3 * 2 / 3, 1e-2);
+}
+
 TEST_F(GridTest, BadSettingsAreCleanedAndInactiveChildrenTakeNoSlot) {
     auto& grid = MakeGrid(3);
     grid.CellsPerLine = 0;

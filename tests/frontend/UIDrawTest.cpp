@@ -1,5 +1,6 @@
-// The UI's drawing functions on the software renderer: SVG sprites at the drawn size, sliced
-// sprites that keep their corners, a visible placeholder for a sprite that cannot be read, and
+// The UI's drawing functions on the software renderer: SVG sprites at the drawn size, from other
+// art folders and as silhouettes, sliced sprites that keep their corners, a visible placeholder
+// for a sprite that cannot be read, and
 // a widget kind drawn by the function registered for it.
 
 #include <gtest/gtest.h>
@@ -77,6 +78,21 @@ TEST_F(UIDrawTest, SvgSpritesDrawAtTheirSizeAndAnUnreadableOneShowsAPlaceholderL
     int lines = 0;
     for (const auto& line : log.lines) lines += line.message.find("no-such-sprite") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+// A name with a folder reads from beside the UI art; its silhouette is one flat shape in the
+// image's colour; a name that climbs out of the art folder is not read.
+TEST_F(UIDrawTest, FolderSpritesSilhouettesAndNamesOutsideTheArt) {
+    ImageAt("animals/meadow-hare", 100, 100, {200, 200});
+    ImageAt("animals/meadow-hare#silhouette", 400, 100, {200, 200}).color = {0.2f, 0.4f, 0.6f, 1};
+    ImageAt("../ui/heart", 700, 100, {100, 100});
+    const Picture shot = Shot();
+    // The hare's belly, then the same point on the silhouette; outside the drawing, no shape.
+    EXPECT_TRUE(Near(At(shot, 100 + 100, 100 + 170), {243, 228, 204}, 12));
+    EXPECT_TRUE(Near(At(shot, 400 + 100, 100 + 170), {51, 102, 153}, 6));
+    EXPECT_TRUE(Near(At(shot, 400 + 90, 100 + 80), {51, 102, 153}, 6));  // the head: no features
+    EXPECT_FALSE(Near(At(shot, 400 + 4, 100 + 4), {51, 102, 153}, 30));
+    EXPECT_TRUE(Near(At(shot, 700 + 80, 100 + 50), {255, 0, 255}, 10));
 }
 
 TEST_F(UIDrawTest, SlicedSpriteKeepsItsCornersWhenStretched) {

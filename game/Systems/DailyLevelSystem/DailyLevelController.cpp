@@ -1,12 +1,14 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
 
 #include "engine/object/Guarded.h"
+#include "engine/scene/SceneManager.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
@@ -87,8 +89,8 @@ engine::Routine<> DailyLevelController::WinRoutine() {
 
 void DailyLevelController::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
-    LevelSceneExits::Menu(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData,
-                          MenuLoadFromType::WinDailyLevel);
+    mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinDailyLevel;
+    LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
 }
 
 void DailyLevelController::ProcessFail() {
@@ -141,8 +143,7 @@ void DailyLevelController::ProcessTimeFailUITryAgainClick() {
 }
 
 void DailyLevelController::ProcessHomeClick() {
-    LevelSceneExits::Menu(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData,
-                          MenuLoadFromType::Boot);
+    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
 }
 
 }  // namespace catnook

@@ -10,6 +10,7 @@
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
@@ -18,8 +19,6 @@
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
-#include "game/UI/Global/GlobalCanvas.h"
-#include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook {
@@ -102,16 +101,7 @@ engine::Routine<> GameplayLevelController::WinRoutine() {
 void GameplayLevelController::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
     mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinLevel;
-    LoadBehindCover([scenes = localSceneManager, menu = mainSceneData](std::function<void()> loaded) {
-        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
-    });
-}
-
-void GameplayLevelController::LoadBehindCover(std::function<void(std::function<void()>)> load) {
-    if (auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr)
-        transition->ChangeBehind(std::move(load));
-    else
-        load({});
+    LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
 }
 
 void GameplayLevelController::ProcessFail() {
@@ -133,20 +123,13 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
 void GameplayLevelController::ProcessFailUITryAgainClick() {
     analyticsManager->LevelFail();
     levelLifeManager->FullHeal();
-    LoadBehindCover([scenes = localSceneManager](std::function<void()> loaded) {
-        scenes->ReloadScene(std::move(loaded));
-    });
+    LevelSceneExits::Reload(globalCanvas, localSceneManager);
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
     onFailLevel_.Invoke();
 }
 
 void GameplayLevelController::ProcessHomeClick() {
-    auto* context = mainMenuLoadingContext;
-    LoadBehindCover(
-        [context, scenes = localSceneManager, menu = mainSceneData](std::function<void()> loaded) {
-            context->loadFrom = MenuLoadFromType::Boot;
-            scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, std::move(loaded));
-        });
+    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
 }
 
 }  // namespace catnook

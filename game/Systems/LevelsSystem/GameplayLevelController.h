@@ -74,9 +74,6 @@ protected:
 private:
     engine::Routine<> WinRoutine();
     void GiveControl(bool isCan);
-    // Runs `load` once the transition cover is fully shown; `load` calls its argument when the
-    // next scene is in, which takes the cover away.
-    void LoadBehindCover(std::function<void(std::function<void()>)> load);
 
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     ProggressionManager* proggressionManager = nullptr;

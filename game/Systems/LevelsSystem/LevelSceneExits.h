@@ -1,25 +1,28 @@
 #pragma once
-// The ways out of a level scene, each a scene change behind the transition cover: to the menu
-// (after a win, or home) and the same level again from the start.
+// The ways out of a level scene that both level controllers take, each behind the transition
+// cover: the change starts once the screen is covered, and the cover goes once the next scene is in.
 
 #include <functional>
 
-#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SceneManagementSystem/SceneData.h"
 
 namespace catnook {
 
 class GlobalCanvas;
 class LocalSceneManager;
+class MainMenuLoadingContext;
 
 class LevelSceneExits {
 public:
-    // Runs `load` once the cover is full (at once without one); `load` calls the function it is
-    // given when the next scene is in, which uncovers it.
-    static void LoadBehindCover(GlobalCanvas* globalCanvas, std::function<void(std::function<void()>)> load);
-    // The menu, entered as `from` says.
-    static void Menu(GlobalCanvas* globalCanvas, MainMenuLoadingContext* mainMenuLoadingContext,
-                     LocalSceneManager* localSceneManager, const SceneData& menu, MenuLoadFromType from);
+    // Runs `change` once the cover is up; `change` calls the function it is given when the next
+    // scene is in. Without a cover the change runs at once.
+    static void Behind(GlobalCanvas* globalCanvas, std::function<void(std::function<void()>)> change);
+    // The menu for its plain entrance.
+    static void Home(GlobalCanvas* globalCanvas, MainMenuLoadingContext* mainMenuLoadingContext,
+                     LocalSceneManager* localSceneManager, const SceneData& menu);
+    // The menu, entered as the loading context already says (a win's return flow).
+    static void ToMenu(GlobalCanvas* globalCanvas, LocalSceneManager* localSceneManager, const SceneData& menu);
+    // The same level again from the start.
     static void Reload(GlobalCanvas* globalCanvas, LocalSceneManager* localSceneManager);
 };
 
