@@ -32,11 +32,11 @@ public:
     // The HUD's panels end 270 pixels below the top of a 1920-pixel screen; the band is a little
     // deeper, so a cat clear of it is clear of the panels' shadows too.
     static constexpr float kHudBandShare = 300.0f / 1920.0f;
-    // A daily level's time label hangs below the band at the left, under the lives: its left and
-    // right edges and its bottom in pixels from the left and the top, with a margin like the band's.
-    static constexpr float kTimeLabelLeft = 200;
-    static constexpr float kTimeLabelRight = 490;
-    static constexpr float kTimeLabelBottom = 380;
+    // A daily level's time label hangs below the band at the top centre: its left and right edges
+    // and its bottom in pixels from the left and the top, with a margin like the band's.
+    static constexpr float kTimeLabelLeft = 395;
+    static constexpr float kTimeLabelRight = 685;
+    static constexpr float kTimeLabelBottom = 400;
     static constexpr float kMinVisible = 0.20f;
     static constexpr float kMaxVisibleAfterFirstSetting = 0.85f;
 

@@ -1,4 +1,4 @@
-// The daily puzzle's screens as drawn, by pixel samples: the level's time label under the lives,
+// The daily puzzle's screens as drawn, by pixel samples: the level's time label at the top centre,
 // clear of the other heads-up widgets, the time-out screen, and the menu's open daily button.
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/DailyLevelUI/LevelTimeUI.h"
 #include "game/UI/DailyLevelUI/TimeFailUI.h"
+#include "game/UI/GameplayLevelUI/ComboUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
@@ -85,7 +86,7 @@ protected:
     }()};
 };
 
-TEST_P(DailyScreenshot, TheTimeLabelReadsUnderTheLivesClearOfTheOtherWidgets) {
+TEST_P(DailyScreenshot, TheTimeLabelReadsAtTheTopCentreClearOfTheOtherWidgets) {
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
     const Picture shot = Shot();
     auto& time = *game_.InScene<DailyLevelCanvas>()->TimeUI();
