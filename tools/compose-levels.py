@@ -115,7 +115,7 @@ def main():
             "collectableReward": {"uniqueID": COLLECTABLES[s][0]},
         })
     (root / "campaign.json").write_text(json.dumps(campaign, indent=2) + "\n")
-    collection = {"data": [{"uniqueID": u, "icon": u, "name": n, "description": d} for u, n, d in COLLECTABLES]}
+    collection = {"data": [{"uniqueID": u, "icon": f"animals/{u}", "name": n, "description": d} for u, n, d in COLLECTABLES]}
     (root / "collection.json").write_text(json.dumps(collection, indent=2) + "\n")
     daily = {"levels": [{"levelScene": p[1], "hintReward": 1 + d % 3} for d, p in enumerate(daily_plan())]}
     (root / "daily.json").write_text(json.dumps(daily, indent=2) + "\n")

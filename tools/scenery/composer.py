@@ -338,12 +338,34 @@ class Level:
             self.place(item, x, surface["y"] - 0.02, layer, scale=sc, tint=tint)
             self.front_boxes.append(box + (False,))
 
+    def dress_shelves(self):
+        """Jars, loaves and books along every shelf, behind the cats: a bare board reads as empty
+        wall. Last, so they go only where no cat sits and no front prop stands."""
+        tinies = self.role("tiny")
+        for surface in [s for s in self.surfaces if s["kind"] == "shelf"]:
+            x = surface["x0"] + self.rng.uniform(0.1, 0.8)
+            while x < surface["x1"]:
+                item = self.rng.choice(tinies)
+                sc, tint = self.variation()
+                sc *= 0.8
+                w = item["w"] * sc
+                if x + w > surface["x1"]:
+                    break
+                box = (x, x + w, surface["y"], surface["y"] + item["h"] * sc)
+                clear = not any(self._overlaps(box, c, 0.1) for c in self.cats) and not any(
+                    b[0] < box[1] and b[1] > box[0] and abs(b[2] - box[2]) < 0.3 for b in self.front_boxes)
+                if clear and self.rng.random() < 0.85:
+                    self.place(item, x + w / 2, surface["y"] - 0.02, "middle", scale=sc, tint=tint)
+                x += w + self.rng.uniform(0.1, 0.8)
+
     def compose(self):
         self.frame()
         self.backs()
         self.mids()
         self.place_cats()
         self.decoys()
+        if self.setting["indoor"]:
+            self.dress_shelves()
         layers = ["sky", "far", "ground", "back", "middle", "front"]
         ordered = sorted(self.art, key=lambda a: (layers.index(a[0]), a[1], a[2]))
         return [a[3] for a in ordered], self.cats
