@@ -20,6 +20,7 @@ namespace {
 struct Job {
     const LevelLayout* layout;
     int setting;
+    bool daily = false;
 };
 
 // Green for a cat in plain view through yellow and orange to red for one nearly hidden.
@@ -139,7 +140,11 @@ std::vector<ContentFindability::Level> ContentFindability::Measure(
             continue;
         others.push_back(std::move(*loaded.layout));
     }
-    for (const auto& level : others) jobs.push_back({&level, -1});
+    for (const auto& level : others) {
+        const bool daily = std::any_of(content.dailyLevels.begin(), content.dailyLevels.end(),
+                                       [&](const LevelLayout& l) { return l.id == level.id; });
+        jobs.push_back({&level, -1, daily});
+    }
 
     if (!reportFolder.empty()) std::filesystem::create_directories(reportFolder, ec);
     std::vector<Level> result(jobs.size());
@@ -150,7 +155,8 @@ std::vector<ContentFindability::Level> ContentFindability::Measure(
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const LevelLayout& layout = *jobs[i].layout;
             const auto layers = frontend::LevelArtLayers::Paint(layout, LevelFindability::kTexelsPerUnit);
-            result[i] = {layout.id, jobs[i].setting, LevelFindability::Measure(layout, layers)};
+            result[i] = {layout.id, jobs[i].setting,
+                         LevelFindability::Measure(layout, layers, jobs[i].daily)};
             if (!reportFolder.empty())
                 Picture(layout, layers, result[i].cats, reportFolder / (layout.id + ".png"));
         }

@@ -55,7 +55,7 @@ std::vector<CatFindability> LevelFindability::Measure(const LevelLayout& level) 
 }
 
 std::vector<CatFindability> LevelFindability::Measure(const LevelLayout& level,
-                                                      const frontend::LevelArtLayers& layers) {
+                                                      const frontend::LevelArtLayers& layers, bool daily) {
     const std::size_t n = level.points.size();
     std::vector<CatFindability> result(n);
     std::vector<double> shown(n, 0), total(n, 0), catLum(n, 0), ringLum(n, 0), ringCount(n, 0);
@@ -96,12 +96,12 @@ std::vector<CatFindability> LevelFindability::Measure(const LevelLayout& level,
             const double b = ringLum[i] / ringCount[i];
             c.contrast = static_cast<float>((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
         }
-        c.tappable = Tappable(level, p);
+        c.tappable = Tappable(level, p, daily);
     }
     return result;
 }
 
-bool LevelFindability::Tappable(const LevelLayout& level, const FindPointLayout& cat) {
+bool LevelFindability::Tappable(const LevelLayout& level, const FindPointLayout& cat, bool daily) {
     const float aspect = kScreen.x / kScreen.y;
     const auto& b = level.bounds;
     const float r = cat.radius;
@@ -117,11 +117,23 @@ bool LevelFindability::Tappable(const LevelLayout& level, const FindPointLayout&
         // The circle inside the view's width, and between the view's bottom and the band.
         const bool across = cat.position.x - r >= xMin - halfWidth &&
                             cat.position.x + r <= xMax + halfWidth && 2 * r <= 2 * halfWidth;
-        const float band = 2 * size * kHudBandShare;
         // Centres cy with cy - size <= y - r and y + r <= cy + size - band.
-        const float needLow = cat.position.y + r - size + band;
-        const float needHigh = cat.position.y - r + size;
-        if (across && std::max(needLow, yMin) <= std::min(needHigh, yMax)) return true;
+        auto below = [&](float share) {
+            const float band = 2 * size * share;
+            const float needLow = cat.position.y + r - size + band;
+            const float needHigh = cat.position.y - r + size;
+            return std::max(needLow, yMin) <= std::min(needHigh, yMax);
+        };
+        if (!across || !below(kHudBandShare)) continue;
+        if (!daily || below(kTimeLabelBottom / kScreen.y)) return true;
+        // Or beside the time label: centres cx that keep the circle in view and wholly left or
+        // right of the label's edges.
+        const float leftEdge = 2 * halfWidth * (kTimeLabelLeft / kScreen.x);
+        const float rightEdge = 2 * halfWidth * (kTimeLabelRight / kScreen.x);
+        const float inViewLow = std::max(xMin, cat.position.x + r - halfWidth);
+        const float inViewHigh = std::min(xMax, cat.position.x - r + halfWidth);
+        if (std::max(inViewLow, cat.position.x + r + halfWidth - leftEdge) <= inViewHigh) return true;
+        if (inViewLow <= std::min(inViewHigh, cat.position.x - r + halfWidth - rightEdge)) return true;
     }
     return false;
 }

@@ -32,15 +32,21 @@ public:
     // The HUD's panels end 270 pixels below the top of a 1920-pixel screen; the band is a little
     // deeper, so a cat clear of it is clear of the panels' shadows too.
     static constexpr float kHudBandShare = 300.0f / 1920.0f;
+    // A daily level's time label hangs below the band at the top centre: its left and right edges
+    // and its bottom in pixels from the left and the top, with a margin like the band's.
+    static constexpr float kTimeLabelLeft = 395;
+    static constexpr float kTimeLabelRight = 685;
+    static constexpr float kTimeLabelBottom = 400;
     static constexpr float kMinVisible = 0.20f;
     static constexpr float kMaxVisibleAfterFirstSetting = 0.85f;
 
     static std::vector<CatFindability> Measure(const LevelLayout& level);
     static std::vector<CatFindability> Measure(const LevelLayout& level,
-                                               const frontend::LevelArtLayers& layers);
+                                               const frontend::LevelArtLayers& layers, bool daily = false);
 
-    // Whether some allowed zoom and camera position show the whole hit circle below the HUD band.
-    static bool Tappable(const LevelLayout& level, const FindPointLayout& cat);
+    // Whether some allowed zoom and camera position show the whole hit circle below the HUD band
+    // (and, on a daily level, clear of its time label).
+    static bool Tappable(const LevelLayout& level, const FindPointLayout& cat, bool daily = false);
 
     // "file: cats[i]: ..." for each rule a cat breaks. `firstSetting` relaxes the cap on how much
     // of a cat may show, so the first levels can teach with cats in plain view.

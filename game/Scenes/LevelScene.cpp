@@ -404,10 +404,16 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     ScreenMotion::Of("Level").Apply(canvasObject);
 }
 
-// The daily level's additions: the time label under the goal counter, shown and hidden with the
+// The daily level's additions: the time label at the top centre, shown and hidden with the
 // rest of the heads-up elements, and the time-out screen above the lives' fail screen.
 void DailyWidgets(GameObject& canvasObject) {
-    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {1, 1}, {-40, -290});
+    // At the top centre below the band, ending 390 pixels from the top (of 1920), as the
+    // findability check expects: the lives and the wand's offer hold the places under the
+    // counters. The combo label moves down below it.
+    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {0.5f, 1}, {0, -300});
+    timeObject.rectTransform()->sizeDelta.y = 90;
+    if (auto* combo = canvasObject.GetComponentInChildren<ComboUI>(true))
+        combo->gameObject().rectTransform()->anchoredPosition.y = -410;
     auto& time = timeObject.AddComponent<LevelTimeUI>();
     time.content = &timeObject;
     HudIcon(timeObject, "clock");

@@ -68,20 +68,30 @@ TEST(LevelFindability, ACatIsTappableOnlyWhereTheCameraCanBringItBelowTheHudBand
         const char* name;
         glm::vec2 cat;
         bool tappable;
+        // On a daily level, whose time label hangs below the band at the top centre.
+        bool tappableDaily;
     };
     // At the closest zoom the view is 20 high and the band 3.125 of it; the camera's top stops
     // at the bounds' top, 18.
     const Case cases[] = {
-        {"middle of the field", {0, 0}, true},
-        {"just below the band at the closest zoom", {0, 18 - 3.2f - 1.45f}, true},
-        {"in the band at every zoom", {0, 17.0f - 1.4f}, false},
-        {"low corner", {-8.5f, -16.5f}, true},
+        {"middle of the field", {0, 0}, true, true},
+        {"just below the band at the closest zoom", {0, 18 - 3.2f - 1.45f}, true, true},
+        {"in the band at every zoom", {0, 17.0f - 1.4f}, false, false},
+        {"low corner", {-8.5f, -16.5f}, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const LevelLayout level = Field(c.cat);
         EXPECT_EQ(LevelFindability::Tappable(level, level.points[0]), c.tappable);
+        EXPECT_EQ(LevelFindability::Tappable(level, level.points[0], true), c.tappableDaily);
     }
+    // A field as wide as the closest view: the camera cannot move a cat at the top centre aside.
+    LevelLayout narrow = Field({0, 18 - 3.2f - 1.45f});
+    narrow.bounds = {-5.625f, -18, 11.25f, 36};
+    EXPECT_TRUE(LevelFindability::Tappable(narrow, narrow.points[0]));
+    EXPECT_FALSE(LevelFindability::Tappable(narrow, narrow.points[0], true));
+    narrow.points[0].position.x = -4;
+    EXPECT_TRUE(LevelFindability::Tappable(narrow, narrow.points[0], true)) << "left of the label";
 }
 
 TEST(LevelFindability, RulesNameTheCatAndWhatItBreaks) {

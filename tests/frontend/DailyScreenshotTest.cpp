@@ -1,5 +1,5 @@
-// The daily puzzle's screens as drawn, by pixel samples: the level's time label in the top band
-// beside (not over) the goal counter, the time-out screen, and the menu's open daily button.
+// The daily puzzle's screens as drawn, by pixel samples: the level's time label at the top centre,
+// clear of the other heads-up widgets, the time-out screen, and the menu's open daily button.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,11 @@
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/DailyLevelUI/LevelTimeUI.h"
 #include "game/UI/DailyLevelUI/TimeFailUI.h"
+#include "game/UI/GameplayLevelUI/ComboUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/HintUI.h"
+#include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "tests/frontend/PixelSamples.h"
@@ -82,7 +86,7 @@ protected:
     }()};
 };
 
-TEST_P(DailyScreenshot, TheTimeLabelReadsInTheTopBandBesideTheGoalCounter) {
+TEST_P(DailyScreenshot, TheTimeLabelReadsAtTheTopCentreClearOfTheOtherWidgets) {
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
     const Picture shot = Shot();
     auto& time = *game_.InScene<DailyLevelCanvas>()->TimeUI();
@@ -91,7 +95,10 @@ TEST_P(DailyScreenshot, TheTimeLabelReadsInTheTopBandBesideTheGoalCounter) {
     EXPECT_GT(Count(shot, time.timeText->gameObject(), kCocoa, 24), 40);
     const engine::Rect label = engine::UIRaycast::ScreenRect(*time.content);
     EXPECT_GT(label.y, GetParam().y * 0.75f);
-    EXPECT_FALSE(Overlap(label, engine::UIRaycast::ScreenRect(*game_.InScene<GoalUI>()->content)));
+    const engine::GameObject* others[] = {game_.InScene<GoalUI>()->content, game_.InScene<LifeUI>()->content,
+                                          game_.InScene<HintUI>()->content,
+                                          game_.InScene<MagicWandUI>()->content};
+    for (const auto* other : others) EXPECT_FALSE(Overlap(label, engine::UIRaycast::ScreenRect(*other)));
 }
 
 TEST_P(DailyScreenshot, TheTimeOutScreenDimsTheLevelUnderItsTitleAndButtons) {

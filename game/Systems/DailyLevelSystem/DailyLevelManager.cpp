@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/time/WallClock.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
@@ -14,21 +16,22 @@
 namespace catnook {
 
 namespace {
-std::tm Today() {
-    return DailyLevelManager::LocalDate(engine::WallClock::Now());
-}
-}  // namespace
-
-std::tm DailyLevelManager::LocalDate(engine::WallClock::TimePoint at) {
+// The local calendar date of a wall-clock moment.
+std::tm LocalDate(engine::WallClock::TimePoint at) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
     std::tm date{};
     localtime_r(&seconds, &date);
     return date;
 }
 
-std::string DailyLevelManager::DateText(const std::tm& date) {
+std::tm Today() {
+    return LocalDate(engine::WallClock::Now());
+}
+
+std::string DateText(const std::tm& date) {
     return fmt::format("{:04}-{:02}-{:02}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
 }
+}  // namespace
 
 void DailyLevelManager::Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager,
                                   MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls) {

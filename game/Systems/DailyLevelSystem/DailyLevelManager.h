@@ -3,14 +3,12 @@
 // day's level, the countdown to the next day, and the record of the last win. The date is the
 // local date of the engine's wall clock.
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
-#include "engine/time/WallClock.h"
 #include "extensions/Timers/InGameTimer.h"
 #include "game/Systems/LevelsSystem/Data/DailyLevelData.h"
 
@@ -46,7 +44,6 @@ public:
     int GetSecondsRemainingUntilEndOfDay() const;
 
     int LastCompletedDay() const { return saveData.lastCompletedDay; }
-    const SaveData& Record() const { return saveData; }
     int OpenAtLevel() const { return openAtLevel; }
     bool IsClosed() const;
     bool IsTodayCompleted() const;
@@ -55,10 +52,6 @@ public:
     // Counts down to the next local midnight; created when first read, and started again for the
     // next day whenever it ends.
     extensions::InGameTimer& DailyTimer();
-
-    // The local calendar date of a wall-clock moment.
-    static std::tm LocalDate(engine::WallClock::TimePoint at);
-    static std::string DateText(const std::tm& date);
 
     // Set once the scope's installer initialised it.
     bool initialized = false;
