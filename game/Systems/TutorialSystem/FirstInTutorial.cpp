@@ -110,9 +110,17 @@ engine::Routine<bool> FirstInTutorial::Pause(float seconds) {
 }
 
 engine::Routine<bool> FirstInTutorial::Until(const bool& flag) {
-    // The level is tested first: once it is gone the flag may belong to a destroyed service.
-    co_await engine::WaitUntil([this, &flag] { return !HoldsLevel() || flag; });
-    co_return HoldsLevel();
+    // The level is tested first: once it is gone the flag may belong to a destroyed service. A
+    // reload brings new services under the same fields, so the level must also be the one the
+    // wait began in.
+    auto sameLevel = [this, hint = levelHintManager, camera = cameraController, find = findManager,
+                      canvas = gameplayLevelCanvas] {
+        return HoldsLevel() && hint == levelHintManager && camera == cameraController &&
+               find == findManager && canvas == gameplayLevelCanvas;
+    };
+    auto doneOrLeft = [sameLevel, &flag] { return !sameLevel() || flag; };
+    co_await engine::WaitUntil(doneOrLeft);
+    co_return sameLevel();
 }
 
 void FirstInTutorial::ClearLevelRecords() {

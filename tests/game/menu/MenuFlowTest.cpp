@@ -153,8 +153,8 @@ TEST_F(MenuFlow, BackdropIsTheCurrentSettingsScenery) {
         ASSERT_NE(backdrop, nullptr);
         EXPECT_EQ(Shown(&backdrop->baseImage->gameObject()), *base != 0) << place;
         EXPECT_EQ(Shown(&backdrop->bandImage->gameObject()), *band != 0) << place;
-        if (*base) EXPECT_EQ(backdrop->baseImage->sprite, base);
-        if (*band) EXPECT_EQ(backdrop->bandImage->sprite, band);
+        EXPECT_EQ(backdrop->baseImage->sprite, base);
+        EXPECT_EQ(backdrop->bandImage->sprite, band);
         game_.reset();
     }
 }
