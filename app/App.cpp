@@ -59,7 +59,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
             err << "catnook: " << option << ": the folder " << parent.string() << " does not exist\n";
             return true;
         };
-        if (folderMissing(options.report, "--report") || folderMissing(options.screenshot, "--screenshot"))
+        if (folderMissing(options.report, "--report") || folderMissing(options.screenshot, "--screenshot") ||
+            (options.bot && folderMissing(options.bot->report, "--bot-report")))
             return kUsageError;
 
         std::vector<Script::Command> script;
@@ -107,8 +108,10 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.screenHeight,
                                       options.screenshot,
                                       options.adSettings,
+                                      options.wallClock,
                                       options.attributionSettings,
-                                      options.safeInsets};
+                                      options.safeInsets,
+                                      options.bot};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -55,6 +56,37 @@ std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view tex
     auto height = side(text.substr(x + 1));
     if (!width || !height) return std::nullopt;
     return std::pair{*width, *height};
+}
+
+std::optional<std::chrono::system_clock::time_point> CommandLine::ParseLocalTime(std::string_view date,
+                                                                                 std::string_view time) {
+    auto number = [](std::string_view text, std::size_t at, std::size_t length) -> std::optional<int> {
+        const auto digits = text.substr(at, length);
+        if (digits.size() != length || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        return ParseInt(digits);
+    };
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+    const auto year = number(date, 0, 4), month = number(date, 5, 2), day = number(date, 8, 2);
+    std::optional<int> hour = 12, minute = 0;
+    if (!time.empty()) {
+        if (time.size() != 5 || time[2] != ':') return std::nullopt;
+        hour = number(time, 0, 2);
+        minute = number(time, 3, 2);
+    }
+    if (!year || !month || !day || !hour || !minute || *year < 1970 || *hour > 23 || *minute > 59)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = *year - 1900;
+    local.tm_mon = *month - 1;
+    local.tm_mday = *day;
+    local.tm_hour = *hour;
+    local.tm_min = *minute;
+    local.tm_isdst = -1;
+    const std::time_t at = std::mktime(&local);
+    // mktime moves 31 April to 1 May: such a day does not exist.
+    if (at == -1 || local.tm_mday != *day || local.tm_mon != *month - 1) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(at);
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
@@ -114,6 +146,32 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
                        "One simulated attribution setting KEY=VALUE (network, campaign, adgroup, creative, "
                        "fbInstallReferrer, attributionDelay, adidDelay, ...)");
 
+    std::string date;
+    std::string time;
+    auto* dateOption =
+        app.add_option("--date", date, "Start the wall clock on this local date, YYYY-MM-DD (at noon)");
+    auto* timeOption =
+        app.add_option("--time", time, "With --date: the local time of day it starts at, HH:MM");
+
+    bool bot = false;
+    std::uint32_t seed = 1;
+    double missRate = 0.05;
+    std::string botAds = "on";
+    int botLevels = 0;
+    std::string botReport;
+    app.add_flag("--bot", bot, "Let the play-bot play, from wherever the save stands");
+    auto* seedOption = app.add_option("--seed", seed, "With --bot: the seed of its choices (default 1)");
+    auto* missRateOption = app.add_option("--bot-miss-rate", missRate,
+                                          "With --bot: share of its taps that miss, 0 to 1 (default 0.05)");
+    auto* botAdsOption =
+        app.add_option("--bot-ads", botAds, "With --bot: watch rewarded ads when offered, on or off");
+    auto* botLevelsOption = app.add_option(
+        "--bot-levels", botLevels,
+        "With --bot: win this many levels, then quit; the run fails when its long-run checks fail "
+        "(default: until every campaign level is won)");
+    auto* botReportOption = app.add_option(
+        "--bot-report", botReport, "With --bot: write its balance report here (JSON, and an SVG beside it)");
+
     auto* prefs = app.add_subcommand("prefs", "Inspect or edit the saved preferences")->require_subcommand(1);
     // Lets --data-dir come after the subcommand too.
     prefs->fallthrough();
@@ -161,9 +219,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
         options.contentDir = contentDir;
     }
+    const bool botOptions =
+        *seedOption || *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
                             *safeAreaOption || *screenshotOption || *adFillOption || *adLatencyOption ||
-                            *adOption || *attributionOption;
+                            *adOption || *attributionOption || *dateOption || *timeOption || bot || botOptions;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -271,6 +331,33 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     outside::SimulatedAttributionSettings attributionCheck;
     if (!takePairs("--attribution", attributionPairs, attributionCheck, options.attributionSettings))
         return result;
+    if (*timeOption && !*dateOption) return usageError("--time goes with --date");
+    if (*dateOption) {
+        options.wallClock = ParseLocalTime(date, time);
+        if (!options.wallClock)
+            return usageError("--date/--time: expected a real local date YYYY-MM-DD and a time HH:MM, got '" +
+                              date + (time.empty() ? "" : " " + time) + "'");
+    }
+    if (botOptions && !bot)
+        return usageError("--seed, --bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot");
+    if (bot) {
+        BotOptions play;
+        play.seed = seed;
+        if (!std::isfinite(missRate) || missRate < 0 || missRate > 1)
+            return usageError("--bot-miss-rate: expected a share from 0 to 1");
+        play.missRate = missRate;
+        if (botAds != "on" && botAds != "off") return usageError("--bot-ads: expected on or off");
+        play.watchAds = botAds == "on";
+        if (*botLevelsOption) {
+            if (botLevels < 1) return usageError("--bot-levels: expected a number of levels, 1 or more");
+            play.levels = botLevels;
+        }
+        if (*botReportOption) {
+            if (botReport.empty()) return usageError("--bot-report: the file name is empty");
+            play.report = botReport;
+        }
+        options.bot = std::move(play);
+    }
     result.options = std::move(options);
     return result;
 }

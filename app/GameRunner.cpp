@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/UIListing.h"
+#include "app/bot/PlayBot.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
@@ -31,9 +34,14 @@
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
+#include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
@@ -151,6 +159,29 @@ private:
     std::shared_ptr<outside::SimulatedMediation> mediation_;
 };
 
+// A run given a date starts the wall clock there and moves it on with every frame's real time.
+class InstalledWallClock {
+public:
+    explicit InstalledWallClock(const std::optional<std::chrono::system_clock::time_point>& at)
+        : set_(at.has_value()) {
+        if (set_) engine::WallClock::Set(*at);
+    }
+    ~InstalledWallClock() {
+        if (set_) engine::WallClock::Reset();
+    }
+    InstalledWallClock(const InstalledWallClock&) = delete;
+    InstalledWallClock& operator=(const InstalledWallClock&) = delete;
+
+    void BeforeFrame() const {
+        if (set_)
+            engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledDeltaTime())));
+    }
+
+private:
+    bool set_;
+};
+
 // The simulated attribution SDK, from the content's settings and the run's overrides, on the
 // game's real-time clock.
 class InstalledAttribution {
@@ -185,6 +216,8 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     level.found = find->FindedCount();
     level.goal = find->GoalCount();
     if (const auto* lives = InScene<LevelLifeManager>(*scene)) level.lives = lives->CurrentLife();
+    if (const auto* wand = InScene<MagicWandManager>(*scene)) level.wandUses = wand->wandUses();
+    level.wandCountdown = MagicWandManager::statics().currentDelayToShow;
     const auto& completed = find->completedPoints();
     for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
         const FindPoint* point = find->allFindPoints[i];
@@ -192,9 +225,22 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         const glm::vec3 at = point->transform().position();
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
-        level.points.push_back({{at.x, at.y}, point->Radius(), found});
+        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
     }
     return level;
+}
+
+// The daily puzzle as the menu shows it, or the time left while a daily level runs.
+void DailyState(const engine::Scene* scene, nlohmann::ordered_json& report) {
+    if (!scene) return;
+    if (const auto* daily = InScene<DailyLevelManager>(*scene)) {
+        const auto level = daily->DailyData();
+        report["daily"] = {{"isClosed", daily->IsClosed()},
+                           {"isTodayCompleted", daily->IsTodayCompleted()},
+                           {"level", level ? nlohmann::ordered_json(level->levelScene.sceneName) : nullptr}};
+    }
+    if (const auto* timer = InScene<LevelTimerManager>(*scene))
+        report["timeLeft"] = std::round(timer->TimeLeft() * 100.0) / 100.0;
 }
 
 // Painted level art for runs that show or save frames; levels load without it again afterwards.
@@ -232,6 +278,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     // Links open in the browser from the window only; headless runs just record them.
     outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
+    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
@@ -250,10 +297,14 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     }
     catnook::StartGame(*game);
     ScriptRunner script(settings.script);
+    std::optional<PlayBot> bot;
+    if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
+        wallClock.BeforeFrame();
         script.BeforeFrame(*game);
+        if (bot) bot->BeforeFrame(*game);
     });
 
     int exitCode = 0;
@@ -261,16 +312,41 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         err << "catnook: script " << *script.error() << "\n";
         exitCode = 1;
     }
+    if (bot) {
+        bot->Finish();
+        if (bot->error()) {
+            err << "catnook: bot " << *bot->error() << "\n";
+            exitCode = 1;
+        }
+        std::string error;
+        if (settings.bot->report && !bot->report().Write(*settings.bot->report, error)) {
+            err << "catnook: " << error << "\n";
+            exitCode = 1;
+        }
+        if (settings.bot->levels && !bot->report().Passed()) {
+            err << "catnook: bot: the long-run checks failed (see the bot report)\n";
+            exitCode = 1;
+        }
+    }
     if (settings.report) {
         const engine::Scene* active = game->scenes().GetActiveScene();
         nlohmann::ordered_json report = RunReport::Build(
             active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
             LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
+        // While a tutorial runs, the step it is at (the camera tutorial's under its own key).
+        nlohmann::ordered_json tutorial = nlohmann::ordered_json::object();
+        const engine::Scene& project = game->scenes().persistentScene();
+        if (const auto* first = InScene<FirstInTutorial>(project); first && first->CurrentStep() > 0)
+            tutorial["step"] = first->CurrentStep();
+        if (const auto* camera = InScene<MoveCameraTutorial>(project); camera && camera->CurrentStep() > 0)
+            tutorial["cameraStep"] = camera->CurrentStep();
+        if (!tutorial.empty()) report["tutorial"] = std::move(tutorial);
         const auto& shown = mediation.network().counts();
         report["ads"] = {{"interstitials", shown.interstitials},
                          {"rewarded", shown.rewarded},
                          {"banner", shown.banner},
                          {"appOpen", shown.appOpen}};
+        DailyState(active, report);
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

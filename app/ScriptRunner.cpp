@@ -40,6 +40,15 @@ void FeedFingers(glm::vec2 centre, float distance) {
 
 ScriptRunner::ScriptRunner(std::vector<Script::Command> commands) : commands_(std::move(commands)) {}
 
+void ScriptRunner::Push(Script::Command command) {
+    // Commands played already go, so a long run does not keep every one it made.
+    if (next_ >= commands_.size()) {
+        commands_.clear();
+        next_ = 0;
+    }
+    commands_.push_back(std::move(command));
+}
+
 void ScriptRunner::BeforeFrame(engine::Engine& engine) {
     if (error_) return;
     const double now = engine::Time::timeAsDouble();

@@ -21,6 +21,10 @@ public:
 
     // Feeds what is due at the current game time; call it right before each frame.
     void BeforeFrame(engine::Engine& engine);
+    // Queues a command after those already queued (a player deciding as it goes, like the bot).
+    void Push(Script::Command command);
+    // Nothing queued and no gesture in progress.
+    bool Idle() const { return !active_ && next_ >= commands_.size(); }
 
     // Set when a command could not be carried out ("line N: ..."); the game is then asked to quit.
     const std::optional<std::string>& error() const { return error_; }

@@ -11,6 +11,7 @@
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneLoader.h"
 #include "game/UI/BootSceneUI/BootSceneCanvas.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
@@ -48,6 +49,9 @@ void BootScene::Build(engine::Scene&) {
 
     loading.content = &content;
     loading.fillProggressImage = &fillImage;
+    const ScreenMotion& motion = ScreenMotion::Of("Boot");
+    loading.fillCurve = motion.loadingBarCurve;
+    motion.Apply(root);
 }
 
 }  // namespace catnook

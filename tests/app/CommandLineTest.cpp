@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,6 +53,25 @@ TEST(AppCommandLineTest, GameRunOptions) {
     EXPECT_FALSE(bare.result.options->seconds);  // run until the game quits
     EXPECT_FALSE(bare.result.options->dataDir);
     EXPECT_FALSE(bare.result.options->report);
+}
+
+TEST(AppCommandLineTest, BotOptions) {
+    const Parsed p = Parse({"--headless", "--bot", "--seed", "9", "--bot-miss-rate", "0.2", "--bot-ads",
+                            "off", "--bot-levels", "30", "--bot-report", "bot.json"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    ASSERT_TRUE(p.result.options->bot);
+    const BotOptions& bot = *p.result.options->bot;
+    EXPECT_EQ(bot.seed, 9u);
+    EXPECT_EQ(bot.missRate, 0.2);
+    EXPECT_FALSE(bot.watchAds);
+    EXPECT_EQ(bot.levels, 30);
+    EXPECT_EQ(bot.report, fs::path("bot.json"));
+
+    const Parsed plain = Parse({"--headless", "--bot"});
+    ASSERT_TRUE(plain.result.options && plain.result.options->bot);
+    EXPECT_TRUE(plain.result.options->bot->watchAds);
+    EXPECT_FALSE(plain.result.options->bot->levels);  // until the campaign is won
+    EXPECT_FALSE(Parse({"--headless"}).result.options->bot);
 }
 
 TEST(AppCommandLineTest, PrefsRequests) {
@@ -131,6 +152,11 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
         {{"--validate-content", "--headless"}, "runs nothing else"},
         {{"--validate-content", "prefs", "list"}, "runs nothing else"},
+        {{"--headless", "--seed", "4"}, "go with --bot"},
+        {{"--headless", "--bot", "--bot-miss-rate", "1.5"}, "--bot-miss-rate"},
+        {{"--headless", "--bot", "--bot-ads", "maybe"}, "--bot-ads"},
+        {{"--headless", "--bot", "--bot-levels", "0"}, "--bot-levels"},
+        {{"--headless", "--bot", "--bot-report", missingFolderReport}, "does not exist"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -203,6 +229,36 @@ TEST(AppCommandLineTest, ParseScreenTakesTwoPositiveSides) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CommandLine::ParseScreen(c.text), c.size);
     }
+}
+
+// --date and --time name a local moment; a day that does not exist is refused, not moved on.
+TEST(AppCommandLineTest, DateAndTimeSetTheWallClockLocally) {
+    const Parsed p = Parse({"--headless", "--date", "2027-01-14", "--time", "23:59"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    ASSERT_TRUE(p.result.options->wallClock);
+    const std::time_t at = std::chrono::system_clock::to_time_t(*p.result.options->wallClock);
+    std::tm local{};
+    localtime_r(&at, &local);
+    EXPECT_EQ((std::vector<int>{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                local.tm_min}),
+              (std::vector<int>{2027, 1, 14, 23, 59}));
+    EXPECT_FALSE(Parse({"--headless"}).result.options->wallClock);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--date", "2027-02-29"},
+             {"--date", "2027-13-01"},
+             {"--date", "2027-1-14"},
+             {"--date", "14.01.2027"},
+             {"--date", "2027-01-14", "--time", "24:00"},
+             {"--date", "2027-01-14", "--time", "9:30"},
+             {"--time", "10:00"},
+         }) {
+        const Parsed r = Parse(bad);
+        EXPECT_FALSE(r.result.options) << bad[1];
+        EXPECT_EQ(r.result.exitCode, CommandLine::kUsageError);
+        EXPECT_NE(r.err.find("--"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(CommandLine::ParseLocalTime("2028-02-29", ""));
 }
 
 TEST(AppCommandLineTest, ParseIntAcceptsOnlyWholeNumbersInIntRange) {

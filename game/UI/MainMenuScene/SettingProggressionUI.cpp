@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -68,7 +69,8 @@ void SettingProggressionUI::SetProggress(int current, int max, float time) {
     // Killed or completed, the loop fades out; killed with the panel, the manager's source is left
     // to the manager.
     tween->OnComplete([this] { StopFillingAudio(); });
-    tween->OnKill([this] { StopFillingAudio(); });
+    // The link's death kills the tween after the panel is gone: nothing is left to stop then.
+    tween->OnKill(engine::Guarded(this, [this] { StopFillingAudio(); }));
 }
 
 void SettingProggressionUI::StopFillingAudio() {

@@ -1,0 +1,220 @@
+#include "app/bot/BotReport.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+namespace catnook::app {
+
+namespace {
+
+std::vector<const BotLevelRecord*> Won(const std::vector<BotLevelRecord>& levels) {
+    std::vector<const BotLevelRecord*> won;
+    for (const auto& level : levels)
+        if (level.won) won.push_back(&level);
+    return won;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+constexpr const char* kPalette[] = {"#e07a5f", "#3d8b8b", "#f2a541", "#6a4c93",
+                                    "#4f772d", "#c44569", "#2f6690"};
+
+}  // namespace
+
+std::pair<double, double> BotReport::RssWindows() const {
+    const auto won = Won(levels);
+    if (won.empty()) return {0, 0};
+    const std::size_t window = std::max<std::size_t>(1, std::min<std::size_t>(100, won.size() / 3));
+    auto mean = [&](std::size_t from) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + window; ++i) sum += static_cast<double>(won[i]->peakRssKb);
+        return sum / static_cast<double>(window);
+    };
+    return {mean(0), mean(won.size() - window)};
+}
+
+bool BotReport::RssFlat() const {
+    const auto [first, last] = RssWindows();
+    return first <= 0 || last <= first * 1.05;
+}
+
+bool BotReport::Passed() const {
+    const auto won = Won(levels);
+    return RssFlat() && errorLines == 0 && std::all_of(won.begin(), won.end(), [](const BotLevelRecord* r) {
+               return r->saveReopened && r->eventsLogged;
+           });
+}
+
+nlohmann::ordered_json BotReport::Json() const {
+    nlohmann::ordered_json out;
+    auto& list = out["levels"] = nlohmann::ordered_json::array();
+    for (const auto& l : levels)
+        list.push_back({{"level", l.id},
+                        {"setting", l.setting},
+                        {"indexInSetting", l.indexInSetting},
+                        {"attempts", l.attempts},
+                        {"won", l.won},
+                        {"timeToWin", l.timeToWin},
+                        {"taps", l.taps},
+                        {"misses", l.misses},
+                        {"livesLost", l.livesLost},
+                        {"hints", l.hints},
+                        {"wandUses", l.wandUses},
+                        {"findTimes", l.findTimes},
+                        {"peakRssKb", l.peakRssKb},
+                        {"saveReopened", l.saveReopened},
+                        {"eventsLogged", l.eventsLogged}});
+    // Each setting's curve: the time to win of its levels, in setting order (first win of each).
+    auto& curves = out["settings"] = nlohmann::ordered_json::array();
+    for (std::size_t s = 0; s < settingNames.size(); ++s) {
+        std::vector<double> curve;
+        for (const auto& l : levels)
+            if (l.won && l.setting == static_cast<int>(s) && l.indexInSetting >= 0) {
+                if (curve.size() <= static_cast<std::size_t>(l.indexInSetting))
+                    curve.resize(static_cast<std::size_t>(l.indexInSetting) + 1, 0.0);
+                if (curve[static_cast<std::size_t>(l.indexInSetting)] == 0)
+                    curve[static_cast<std::size_t>(l.indexInSetting)] = l.timeToWin;
+            }
+        curves.push_back({{"setting", s}, {"name", settingNames[s]}, {"timeToWin", curve}});
+    }
+    const auto [first, last] = RssWindows();
+    out["checks"] = {
+        {"levelsWon", Won(levels).size()}, {"rssFirstKb", first}, {"rssLastKb", last}, {"rssFlat", RssFlat()},
+        {"errorLines", errorLines},        {"passed", Passed()}};
+    return out;
+}
+
+std::string BotReport::Svg() const {
+    constexpr double kWidth = 900, kHeight = 620, kLeft = 70, kRight = 190, kTop = 70, kPlotHeight = 380;
+    const double plotWidth = kWidth - kLeft - kRight;
+    const auto json = Json();
+    std::size_t longest = 1;
+    double slowest = 1;
+    for (const auto& s : json["settings"]) {
+        longest = std::max(longest, s["timeToWin"].size());
+        for (const auto& t : s["timeToWin"]) slowest = std::max(slowest, t.get<double>());
+    }
+    // A round top for the axis.
+    const double step = slowest > 200 ? 60 : slowest > 60 ? 30 : 10;
+    const double top = std::ceil(slowest / step) * step;
+    auto x = [&](std::size_t i) {
+        return kLeft + (longest > 1 ? plotWidth * i / (longest - 1) : plotWidth / 2);
+    };
+    auto y = [&](double t) { return kTop + kPlotHeight * (1 - t / top); };
+
+    std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}" )"
+        R"(font-family="sans-serif">)"
+        "\n"
+        R"(<rect width="100%" height="100%" fill="#fff8ee"/>)"
+        "\n"
+        R"(<text x="{2}" y="36" font-size="22" fill="#4a3728">Time to win per level, by setting</text>)"
+        "\n",
+        kWidth, kHeight, kLeft);
+    for (double t = 0; t <= top + 1e-9; t += step) {
+        svg += fmt::format(
+            R"(<line x1="{0}" x2="{1}" y1="{2:.1f}" y2="{2:.1f}" stroke="#e6d8c3"/>)"
+            R"(<text x="{3}" y="{4:.1f}" font-size="12" text-anchor="end" fill="#7a6a58">{5}s</text>)"
+            "\n",
+            kLeft, kLeft + plotWidth, y(t), kLeft - 8, y(t) + 4, t);
+    }
+    for (std::size_t i = 0; i < longest; ++i)
+        svg += fmt::format(
+            R"(<text x="{:.1f}" y="{:.1f}" font-size="12" text-anchor="middle" fill="#7a6a58">{}</text>)"
+            "\n",
+            x(i), kTop + kPlotHeight + 20, i + 1);
+    svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" font-size="13" text-anchor="middle" fill="#4a3728">)"
+                       R"(level in its setting</text>)"
+                       "\n",
+                       kLeft + plotWidth / 2, kTop + kPlotHeight + 42);
+    std::size_t n = 0;
+    for (const auto& s : json["settings"]) {
+        const char* colour = kPalette[n % std::size(kPalette)];
+        std::string points;
+        for (std::size_t i = 0; i < s["timeToWin"].size(); ++i) {
+            const double t = s["timeToWin"][i].get<double>();
+            if (t <= 0) continue;
+            points += fmt::format("{:.1f},{:.1f} ", x(i), y(t));
+            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="4" fill="{}"/>)", x(i), y(t), colour);
+        }
+        if (!points.empty())
+            svg += fmt::format(R"(<polyline fill="none" stroke="{}" stroke-width="2.5" points="{}"/>)",
+                               colour, points);
+        svg += fmt::format(R"(<rect x="{0}" y="{1:.1f}" width="14" height="14" fill="{2}"/>)"
+                           R"(<text x="{3}" y="{4:.1f}" font-size="14" fill="#4a3728">{5}</text>)"
+                           "\n",
+                           kWidth - kRight + 20, kTop + 24.0 * n, colour, kWidth - kRight + 40,
+                           kTop + 24.0 * n + 12, Escaped(s["name"].get<std::string>()));
+        ++n;
+    }
+    // The run in one line each: what was played and what the long-run checks say.
+    const auto won = Won(levels);
+    int taps = 0, misses = 0, lives = 0, hints = 0, wands = 0;
+    double seconds = 0;
+    for (const auto* l : won) {
+        taps += l->taps;
+        misses += l->misses;
+        lives += l->livesLost;
+        hints += l->hints;
+        wands += l->wandUses;
+        seconds += l->timeToWin;
+    }
+    const auto& checks = json["checks"];
+    const std::string lines[] = {
+        fmt::format(
+            "{} levels won in {:.0f} game seconds: {} taps, {} misses, {} lives lost, {} hints, {} wand uses",
+            won.size(), seconds, taps, misses, lives, hints, wands),
+        fmt::format(
+            "peak RSS {:.0f} kB over the first levels, {:.0f} kB over the last ({}); {} error lines; {}",
+            checks["rssFirstKb"].get<double>(), checks["rssLastKb"].get<double>(),
+            RssFlat() ? "flat" : "growing", errorLines, Passed() ? "all checks passed" : "CHECKS FAILED")};
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        svg += fmt::format(R"(<text x="{}" y="{:.1f}" font-size="14" fill="#4a3728">{}</text>)"
+                           "\n",
+                           kLeft, kTop + kPlotHeight + 80 + 24.0 * i, Escaped(lines[i]));
+    svg += "</svg>\n";
+    return svg;
+}
+
+bool BotReport::Write(const std::filesystem::path& file, std::string& error) const {
+    std::filesystem::path picture = file;
+    picture.replace_extension(".svg");
+    if (picture == file) picture += ".svg";
+    std::ofstream json(file, std::ios::binary | std::ios::trunc);
+    json << Json().dump(2) << "\n";
+    std::ofstream svg(picture, std::ios::binary | std::ios::trunc);
+    svg << Svg();
+    json.close();
+    svg.close();
+    if (!json || !svg) {
+        error = fmt::format("--bot-report: cannot write {} and {}", file.string(), picture.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace catnook::app

@@ -1,0 +1,108 @@
+// The play-bot on the real binary: a fresh install played alike for a seed, and a soak of 30
+// levels that must hold its memory flat, log no errors, leave a store that reopens with every
+// save after each level and put every level's events in the event log.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "tests/app/CatnookProcess.h"
+#include "tests/app/ServedContent.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppBotRunTest : public ::testing::Test {
+protected:
+    void Prefs(const fs::path& data, const std::string& key, const std::string& value) {
+        const ProcessResult r = catnook_.Run({"--data-dir", data.string(), "prefs", "set", key, value});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+
+    ProcessResult Bot(const fs::path& data, const fs::path& report, std::vector<std::string> more) {
+        std::vector<std::string> args{"--headless", "--bot",       "--content-dir", served_.Folder().string(),
+                                      "--data-dir", data.string(), "--bot-report",  report.string(),
+                                      "--seconds",  "20000"};
+        args.insert(args.end(), more.begin(), more.end());
+        return catnook_.Run(args);
+    }
+
+    static nlohmann::json Read(const fs::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    }
+
+    TempFolder sandbox_;
+    ServedContent served_{sandbox_.Path()};
+    CatnookProcess catnook_{sandbox_.Path()};
+};
+
+TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed) {
+    auto play = [&](const std::string& name, const std::string& seed) {
+        const fs::path data = sandbox_.Path() / name;
+        const fs::path report = sandbox_.Path() / (name + ".json");
+        const ProcessResult r = Bot(data, report, {"--seed", seed, "--bot-levels", "2"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const ProcessResult saved =
+            catnook_.Run({"--data-dir", data.string(), "prefs", "get", "ProggressionSaves"});
+        EXPECT_NE(saved.out.find("\"currentSumLevelIndex\":2"), std::string::npos) << saved.out;
+        // Everything but the memory, which is the machine's.
+        auto levels = Read(report).at("levels");
+        for (auto& level : levels) level.erase("peakRssKb");
+        return levels;
+    };
+    const auto first = play("a", "3");
+    ASSERT_EQ(first.size(), 2u) << first;
+    EXPECT_EQ(first[0].at("level"), "Level01");  // the tutorial level
+    EXPECT_EQ(first[1].at("level"), "Level02");  // reached through the menu
+    for (const auto& level : first) {
+        EXPECT_TRUE(level.at("won").get<bool>());
+        EXPECT_GT(level.at("timeToWin").get<double>(), 0);
+        EXPECT_GE(level.at("taps").get<int>(), static_cast<int>(level.at("findTimes").size()));
+    }
+    EXPECT_EQ(play("b", "3"), first);
+    EXPECT_NE(play("c", "4"), first);
+}
+
+TEST_F(AppBotRunTest, SoakOfThirtyLevelsHoldsFlat) {
+    // From the second setting on, where the levels are of one size: the first levels are smaller,
+    // and growth from content is not a leak.
+    const fs::path data = sandbox_.Path() / "data";
+    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    Prefs(data, "ProggressionSaves",
+          R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
+    const fs::path report = sandbox_.Path() / "soak.json";
+    const ProcessResult r = Bot(data, report, {"--seed", "11", "--bot-levels", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+
+    const auto soak = Read(report);
+    EXPECT_TRUE(soak.at("checks").at("passed").get<bool>()) << soak.at("checks");
+    EXPECT_EQ(soak.at("checks").at("errorLines"), 0);
+    const auto& levels = soak.at("levels");
+    ASSERT_EQ(levels.size(), 30u);
+    EXPECT_EQ(levels[0].at("level"), "Level11");
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.at("level").get<std::string>());
+        EXPECT_TRUE(level.at("won").get<bool>());
+        EXPECT_TRUE(level.at("saveReopened").get<bool>());
+        EXPECT_TRUE(level.at("eventsLogged").get<bool>());
+    }
+    const double first = soak.at("checks").at("rssFirstKb"), last = soak.at("checks").at("rssLastKb");
+    EXPECT_LE(last, first * 1.05);
+    // The summary draws a curve per setting played.
+    std::ifstream svg(sandbox_.Path() / "soak.svg");
+    std::stringstream text;
+    text << svg.rdbuf();
+    EXPECT_NE(text.str().find("<polyline"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace catnook::app::test
