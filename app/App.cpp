@@ -111,6 +111,7 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.wallClock,
                                       options.attributionSettings,
                                       options.safeInsets,
+                                      options.showSafeArea,
                                       options.bot};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);

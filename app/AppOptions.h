@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/PrefsRequest.h"
-#include "engine/ui/Screen.h"
 #include "app/bot/BotOptions.h"
+#include "engine/ui/Screen.h"
 
 namespace catnook::app {
 
@@ -44,6 +44,8 @@ struct AppOptions {
     std::vector<std::pair<std::string, std::string>> attributionSettings;
     // The simulated device's safe-area insets in pixels (--safe-area TOP,BOTTOM,LEFT,RIGHT).
     engine::SafeInsets safeInsets;
+    // Tint what lies outside the safe area (--show-safe-area).
+    bool showSafeArea = false;
     // Set when the play-bot plays the run.
     std::optional<BotOptions> bot;
     // Set when the preferences tool was asked for instead of a game run.

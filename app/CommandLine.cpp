@@ -127,6 +127,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     auto* safeAreaOption = app.add_option(
         "--safe-area", safeArea,
         "Simulate a device's safe area: pixels kept clear at the TOP,BOTTOM,LEFT,RIGHT screen edges");
+    bool showSafeArea = false;
+    auto* showSafeAreaOption = app.add_flag("--show-safe-area", showSafeArea,
+                                            "Tint the screen outside the safe area and the banner strip");
     auto* screenshotOption = app.add_option(
         "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
@@ -222,8 +225,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     const bool botOptions =
         *seedOption || *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
-                            *safeAreaOption || *screenshotOption || *adFillOption || *adLatencyOption ||
-                            *adOption || *attributionOption || *dateOption || *timeOption || bot || botOptions;
+                            *safeAreaOption || *showSafeAreaOption || *screenshotOption || *adFillOption ||
+                            *adLatencyOption || *adOption || *attributionOption || *dateOption ||
+                            *timeOption || bot || botOptions;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -293,6 +297,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
             return usageError("--safe-area: expected TOP,BOTTOM,LEFT,RIGHT in pixels, such as 80,0,0,0");
         options.safeInsets = *insets;
     }
+    options.showSafeArea = showSafeArea;
     if (*screenshotOption) {
         if (screenshot.empty()) return usageError("--screenshot: the file name is empty");
         options.screenshot = screenshot;

@@ -42,6 +42,7 @@
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
+#include "kit/SafeArea/SafeAreaVisualizer.h"
 #include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
@@ -296,6 +297,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
             game->SetAudioDevice(std::move(device));
     }
     catnook::StartGame(*game);
+    if (settings.showSafeArea) kit::SafeAreaVisualizer::ShowOverlay();
     ScriptRunner script(settings.script);
     std::optional<PlayBot> bot;
     if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "engine/ui/Screen.h"
 #include "app/bot/BotOptions.h"
+#include "engine/ui/Screen.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/GameContent.h"
 
@@ -42,6 +42,8 @@ public:
         std::vector<std::pair<std::string, std::string>> attributionSettings;
         // The simulated device's safe-area insets, in pixels.
         engine::SafeInsets safeInsets;
+        // Tint what lies outside the safe area.
+        bool showSafeArea = false;
         // Set: the play-bot plays (after the script's input of each frame).
         std::optional<BotOptions> bot;
     };

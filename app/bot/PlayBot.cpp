@@ -210,6 +210,12 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
     buttons_ = UIListing::Buttons(engine);
+    // The rating window comes up over whatever is on screen after three minutes; a player
+    // dismisses it first.
+    if (Listed("cancelButton")) {
+        Press("cancelButton", now, Between(0.5, 0.9));
+        return;
+    }
     if (attempt_)
         PlayLevel(engine, now);
     else

@@ -56,27 +56,12 @@ void CustomRatePopupUI::Shine(int j) {
 
 void CustomRatePopupUI::Show() {
     SelectStar(kStars - 1);
-    if (canvasGroup) {
-        auto* group = canvasGroup;
-        group->interactable = false;
-        group->blocksRaycasts = false;
-        engine::Tweens::FromTo([group](float a) { group->alpha = a; }, 0.0f, 1.0f, kFadeSeconds)
-            ->SetEase(engine::Ease::OutBack)
-            .SetUpdate(true)
-            .SetLink(*this)
-            .OnComplete([group] {
-                group->interactable = true;
-                group->blocksRaycasts = true;
-            });
-    }
-    if (mainContent) {
-        auto& transform = mainContent->transform();
-        engine::Tweens::FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(0),
-                               glm::vec3(1), kFadeSeconds)
-            ->SetEase(engine::Ease::OutBack)
-            .SetUpdate(true)
-            .SetLink(*this);
-    }
+    // Touches are taken once the window has faded in.
+    Animate(true, engine::Ease::OutBack, [group = canvasGroup] {
+        if (!group) return;
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    });
 }
 
 void CustomRatePopupUI::Submit() {
@@ -89,27 +74,31 @@ void CustomRatePopupUI::Cancel() {
 }
 
 void CustomRatePopupUI::Hide() {
-    auto* object = &gameObject();
-    if (canvasGroup) {
-        auto* group = canvasGroup;
-        group->interactable = false;
-        group->blocksRaycasts = false;
-        engine::Tweens::FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f, kFadeSeconds)
-            ->SetEase(engine::Ease::InBack)
-            .SetUpdate(true)
-            .SetLink(*this)
-            .OnComplete([object] { engine::GameObject::Destroy(object); });
-    } else {
-        engine::GameObject::Destroy(object);
-    }
+    Animate(false, engine::Ease::InBack, [object = &gameObject()] { engine::GameObject::Destroy(object); });
+}
+
+void CustomRatePopupUI::Animate(bool in, engine::Ease ease, std::function<void()> onFaded) {
+    const float from = in ? 0.0f : 1.0f, to = in ? 1.0f : 0.0f;
     if (mainContent) {
         auto& transform = mainContent->transform();
-        engine::Tweens::FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(1),
-                               glm::vec3(0), kFadeSeconds)
-            ->SetEase(engine::Ease::InBack)
+        engine::Tweens::FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(from),
+                               glm::vec3(to), kFadeSeconds)
+            ->SetEase(ease)
             .SetUpdate(true)
             .SetLink(*this);
     }
+    if (!canvasGroup) {
+        onFaded();
+        return;
+    }
+    auto* group = canvasGroup;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    engine::Tweens::FromTo([group](float a) { group->alpha = a; }, from, to, kFadeSeconds)
+        ->SetEase(ease)
+        .SetUpdate(true)
+        .SetLink(*this)
+        .OnComplete(std::move(onFaded));
 }
 
 void CustomRatePopupUI::BuildPrefab(engine::GameObject& root) {

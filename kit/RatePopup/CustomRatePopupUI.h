@@ -2,12 +2,14 @@
 // The kit's five-star rating window: all stars lit at first; submitting five stars opens the
 // store's review flow, anything less (or cancel) only closes the window.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/object/Component.h"
+#include "engine/tween/Ease.h"
 #include "kit/RatePopup/IRatePopupProvider.h"
 
 namespace engine {
@@ -57,6 +59,8 @@ private:
     void Show();
     void Hide();
     void Shine(int j);
+    // Fades the group and scales the content in or out; the group takes no touches meanwhile.
+    void Animate(bool in, engine::Ease ease, std::function<void()> onFaded);
 
     std::vector<engine::Subscription> subscriptions_;
 };

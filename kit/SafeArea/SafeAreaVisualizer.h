@@ -16,6 +16,10 @@ public:
     engine::RectTransform* topPanel = nullptr;
     engine::RectTransform* bottomPanel = nullptr;
 
+    // A persistent overlay above every screen: the strips outside the safe area tinted, the safe
+    // area outlined, touches passing through.
+    static void ShowOverlay();
+
 protected:
     void Update() override;
 };

@@ -3,26 +3,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "outside/SettingNumber.h"
 
 namespace catnook::outside {
-
-namespace {
-
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 bool SimulatedAttributionSettings::Set(std::string_view key, std::string_view value, std::string& error) {
     auto& r = record;
@@ -50,7 +37,7 @@ bool SimulatedAttributionSettings::Set(std::string_view key, std::string_view va
         error = fmt::format("unknown attribution setting '{}'", key);
         return false;
     }
-    const auto parsed = ParseNumber(value);
+    const auto parsed = SettingNumber::Parse(value);
     if (!parsed || (key == "adidDelay" && *parsed < 0) || (key != "costAmount" && *parsed > 3600)) {
         error = fmt::format("{}: '{}' is not a usable number", key, value);
         return false;

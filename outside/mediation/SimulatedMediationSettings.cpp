@@ -3,29 +3,17 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "outside/SettingNumber.h"
 
 namespace catnook::outside {
 
-namespace {
-
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 bool SimulatedMediationSettings::Set(std::string_view key, std::string_view value, std::string& error) {
-    const auto number = ParseNumber(value);
+    const auto number = SettingNumber::Parse(value);
     if (!number) {
         error = fmt::format("{}: '{}' is not a number", key, value);
         return false;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/time/Time.h"
 #include "sdk/Vantorell/Offline/VantorellOfflineManager.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "tests/sdk/SdkFixture.h"
@@ -18,6 +19,10 @@ class OfflineTime : public testing::SdkTest {
 protected:
     void ServerDown() { http->Fail(Info(), "connection refused"); }
     void ServerUp() { http->Respond(Info(), 200, R"({"ts_int":1700000000})"); }
+    static constexpr int kUnreachable = -1;
+    static constexpr int kAnswered = 1700000000;
+    static void Down(double t) { VantorellOfflineManager::TrackingStep(t, kUnreachable); }
+    static void Up(double t) { VantorellOfflineManager::TrackingStep(t, kAnswered); }
     static std::string Info() { return fmt::format("{}/info", kHost); }
     static float Banked() { return VantorellManager::statics.vantorellSavedSettings.offlineTime; }
     float SavedOfflineTime() const {
@@ -36,38 +41,33 @@ protected:
 
 TEST_F(OfflineTime, BanksOnlyMeasuredPiecesOfTenSecondsAndDropsTheRest) {
     StartSdk();
-    ServerDown();
-    VantorellOfflineManager::TrackingStep(100);  // the stretch starts
-    VantorellOfflineManager::TrackingStep(109.9);
+    Down(100);  // the stretch starts
+    Down(109.9);
     EXPECT_EQ(Banked(), 0) << "9.9 s is not a piece yet";
-    VantorellOfflineManager::TrackingStep(110);
+    Down(110);
     EXPECT_FLOAT_EQ(Banked(), 10);
     EXPECT_FLOAT_EQ(SavedOfflineTime(), 10) << "each piece is written at once";
-    VantorellOfflineManager::TrackingStep(125);
+    Down(125);
     EXPECT_FLOAT_EQ(Banked(), 25);
-    VantorellOfflineManager::TrackingStep(134);  // 9 s since the last piece: dropped below
+    Down(134);  // 9 s since the last piece: dropped below
     EXPECT_TRUE(Reported().empty());
 
-    ServerUp();
-    VantorellOfflineManager::TrackingStep(135);
+    Up(135);
     EXPECT_EQ(Reported(), std::vector<std::string>{"25"});
     EXPECT_EQ(Banked(), 0);
     EXPECT_EQ(SavedOfflineTime(), 0);
-    VantorellOfflineManager::TrackingStep(136);
+    Up(136);
     EXPECT_EQ(Reported().size(), 1u) << "nothing more while nothing is banked";
 }
 
 TEST_F(OfflineTime, AOneStepOutageDoesNotStretchTheNextOne) {
     StartSdk();
-    ServerDown();
-    VantorellOfflineManager::TrackingStep(10);
-    ServerUp();
-    VantorellOfflineManager::TrackingStep(11);
-    ServerDown();
-    VantorellOfflineManager::TrackingStep(5000);
-    VantorellOfflineManager::TrackingStep(5009);
+    Down(10);
+    Up(11);
+    Down(5000);
+    Down(5009);
     EXPECT_EQ(Banked(), 0) << "counted from the second outage's own start";
-    VantorellOfflineManager::TrackingStep(5012);
+    Down(5012);
     EXPECT_FLOAT_EQ(Banked(), 12);
 }
 
@@ -77,12 +77,11 @@ TEST_F(OfflineTime, ReportsRoundedHalfToEven) {
         const char* sent;
     } cases[] = {{10.5f, "10"}, {11.5f, "12"}, {12.49f, "12"}, {12.51f, "13"}, {0.5f, "0"}};
     StartSdk();
-    ServerUp();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.banked);
         native.calls.clear();
         VantorellManager::statics.vantorellSavedSettings.offlineTime = c.banked;
-        VantorellOfflineManager::TrackingStep(1);
+        Up(1);
         EXPECT_EQ(Reported(), std::vector<std::string>{c.sent});
     }
 }
@@ -101,6 +100,7 @@ TEST_F(OfflineTime, BankedSecondsSurviveARestartAndAreSentOnTheNextRunsFirstStep
     ServeConfig(config);
     ServerUp();
     StartSdk();
+    Step();  // the first step's answer
     // The first step, as start-up ends, reports what the settings file kept.
     EXPECT_EQ(Reported(), std::vector<std::string>{
                               std::to_string(VantorellOfflineManager::RoundedOfflineSeconds(banked))});
@@ -125,6 +125,17 @@ TEST_F(OfflineTime, PollsTheServerEverySecondOnlyWhenEnabled) {
     StartSdk();
     RunSeconds(4.5);
     EXPECT_EQ(infoRequests(), 5) << "one step as start-up ends, then one a second";
+
+    // A server that does not answer holds the next step back, not the frames.
+    http->Stall(Info());
+    RunSeconds(1);
+    const int asked = infoRequests();
+    const double before = engine::Time::unscaledTimeAsDouble();
+    RunSeconds(5);
+    EXPECT_EQ(infoRequests(), asked);
+    EXPECT_NEAR(engine::Time::unscaledTimeAsDouble() - before, 5, 0.05);
+    http->ReleaseStalled();  // no transfer is left waiting after the test
+    Step();
 }
 
 }  // namespace

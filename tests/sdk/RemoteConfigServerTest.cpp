@@ -15,6 +15,9 @@
 #include "engine/http/HttpClient.h"
 #include "engine/time/AppVersion.h"
 #include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "outside/attribution/SimulatedAttribution.h"
+#include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -276,6 +279,52 @@ TEST_F(RemoteConfigServer, CacheIsPerAppVersion) {
     EXPECT_EQ(rc().adsInternalSettings.banner_id, "served-banner");
     EXPECT_EQ(rc().adsConfig.after_start, 41);
     EXPECT_EQ(rc().version, "");  // the cached copy's version is not taken
+}
+
+}  // namespace
+}  // namespace vantorell
+
+namespace vantorell {
+namespace {
+
+// Both stand-ins together: the served configuration starts attribution and offline tracking, the
+// attribution stand-in answers with a campaign that the served overrides name, and the ad
+// timings in force change; an outage of "/info" is then banked and reported.
+TEST_F(RemoteConfigServer, TheInstallCampaignSelectsTheServedTimingsAndAnOutageIsReported) {
+    WriteConfigs(kVersionAnswer,
+                 R"({"version":"3.2.0","game_settings":{"adjust_id":"served-attr-token"},)"
+                 R"("internals":{"offline_time_enabled":true},)"
+                 R"("ad_config":{"after_start":30,"between_interstitial":35,"additional_time_settings":[)"
+                 R"({"Campaigns":{"cozy":{"after_start":8,"between_interstitial":90}}}]}})");
+    catnook::outside::SimulatedAttributionSettings install;
+    install.record.network = "Meta Installs";
+    install.record.campaign = "catnook_Cozy_winter";
+    install.attributionDelay = 7;
+    VantorellAdjust::SetAttributionSdk(std::make_shared<catnook::outside::SimulatedAttribution>(
+        install, [] { return engine::Time::unscaledTimeAsDouble(); }));
+    auto run = [&](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            engine::Http::WaitForTransfers();
+            Step();
+        }
+    };
+    StartOnServer();
+    EXPECT_EQ(rc().adsConfig.after_start, 30);
+    run(12);  // asked at 5 s (nothing yet), then at 10 s
+    ASSERT_EQ(native.Events("conversion_data").size(), 1u);
+    EXPECT_EQ(rc().adsConfig.after_start, 8);
+    EXPECT_EQ(rc().adsConfig.between_interstitial, 90);
+    EXPECT_EQ(VantorellManager::statics.campaign, "catnook_Cozy_winter");
+    EXPECT_EQ(native.Events("attribution_start").at(0).envelope["context"], "served-attr-token");
+
+    server.SetBehaviour(Route::Info, Behaviour::ServerError);
+    run(23);
+    EXPECT_TRUE(native.Events("offline_time").empty());
+    server.SetBehaviour(Route::Info, Behaviour::Serve);
+    run(2);
+    const auto reported = native.Events("offline_time");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].envelope["context"], "20") << "two measured pieces of just over 10 s";
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ void VantorellOfflineManager::CancelOfflineTask() {
 
 engine::Routine<> VantorellOfflineManager::TrackingLoop() {
     while (true) {
-        TrackingStep(engine::Time::unscaledTimeAsDouble());
+        const double t = engine::Time::unscaledTimeAsDouble();
+        const int serverTime = co_await VantorellServerManager::GetServerTimeAsync();
+        TrackingStep(t, serverTime);
         co_await engine::WaitForSecondsRealtime(kStepSeconds);
     }
 }
@@ -39,10 +41,10 @@ long VantorellOfflineManager::RoundedOfflineSeconds(float seconds) {
     return std::lrint(static_cast<double>(seconds));
 }
 
-void VantorellOfflineManager::TrackingStep(double t) {
+void VantorellOfflineManager::TrackingStep(double t, int serverTime) {
     auto& s = statics;
     auto& saved = VantorellManager::statics.vantorellSavedSettings;
-    s._isServerOffline = VantorellServerManager::GetServerTime() == -1;
+    s._isServerOffline = serverTime == -1;
     if (!s._isServerOffline) {
         s._startTime = 0;
         if (saved.offlineTime != 0) {

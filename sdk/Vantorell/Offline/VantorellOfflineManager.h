@@ -2,7 +2,8 @@
 // Offline time: while the publisher's server cannot be reached, the seconds are banked into the
 // SDK's settings file in pieces of at least WaitForSecounds (10 s), so they survive restarts; once
 // the server answers again the total is sent as "offline_time" and the bank is emptied. One
-// tracking step a second, each asking the server's time (up to 3 s while it is unreachable).
+// tracking step a second, each asking the server's time (up to 3 s while it is unreachable); the
+// frames go on meanwhile.
 
 #include "engine/routine/Routine.h"
 
@@ -23,8 +24,9 @@ public:
     // Starts the loop on the SDK's persistent object; a running loop is replaced.
     static void StartTracking();
     static void CancelOfflineTask();
-    // One step at unscaled time t: asks the server's time, then banks or reports.
-    static void TrackingStep(double t);
+    // One step taken at unscaled time t, with the server's answer (-1: unreachable): banks or
+    // reports.
+    static void TrackingStep(double t, int serverTime);
     // The banked seconds as sent: rounded to a whole number, halves to even.
     static long RoundedOfflineSeconds(float seconds);
 

@@ -10,14 +10,17 @@
 
 namespace vantorell {
 
-int VantorellServerManager::GetServerTime() {
+engine::HttpRequest VantorellServerManager::Request() {
     const auto& publisher = VantorellConfig::publisher();
     engine::HttpRequest request;
     request.url = publisher.serverHost + "/info";
     request.headers.emplace_back("Authorization", fmt::format("Bearer {}", publisher.appToken));
     request.connectTimeoutSeconds = kTimeoutSeconds;
     request.timeoutSeconds = kTimeoutSeconds;
-    const engine::HttpResponse response = engine::Http::GetBlocking(std::move(request));
+    return request;
+}
+
+int VantorellServerManager::Read(const engine::HttpResponse& response) {
     if (!response.transportOk || response.statusCode != 200) return -1;
     VantorellServerTime time;
     const auto result = engine::json::FromJsonOverwrite(response.body, time);
@@ -26,6 +29,17 @@ int VantorellServerManager::GetServerTime() {
         return -1;
     }
     return time.ts_int;
+}
+
+int VantorellServerManager::GetServerTime() {
+    return Read(engine::Http::GetBlocking(Request()));
+}
+
+engine::Routine<int> VantorellServerManager::GetServerTimeAsync() {
+    auto operation = engine::Http::Get(Request());
+    auto done = [operation] { return operation->isDone(); };
+    co_await engine::WaitUntil(done);
+    co_return Read(operation->response());
 }
 
 }  // namespace vantorell
