@@ -184,7 +184,13 @@ bool PlayBot::Listed(const std::string& name) const {
                        [&](const std::string& listed) { return NameOf(listed) == name; });
 }
 
+bool PlayBot::Stale(const std::string& name) const {
+    return name == lastPress_ && repeats_ >= 2;
+}
+
 void PlayBot::Press(const std::string& name, double now, double thenWait) {
+    repeats_ = name == lastPress_ ? repeats_ + 1 : 0;
+    lastPress_ = name;
     // The listing gives a path where a name is shared; press what it listed.
     for (const auto& listed : buttons_)
         if (NameOf(listed) == name) {
@@ -209,6 +215,12 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
     buttons_ = UIListing::Buttons(engine);
+    // Presses repeat honestly across screens (play, level after level); only one screen's count.
+    if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
+        lastScene_ = scene;
+        lastPress_.clear();
+        repeats_ = 0;
+    }
     if (attempt_)
         PlayLevel(engine, now);
     else
@@ -229,8 +241,9 @@ void PlayBot::AtMenu(engine::Engine& engine, double now) {
         }
     }
     (void)engine;
+    // A press that keeps leaving its button there (an ad that does not come) gives way to the next.
     for (const auto& name : options_.watchAds ? kMenuButtonsWithAds : kMenuButtons)
-        if (Listed(name)) {
+        if (Listed(name) && !Stale(name)) {
             Press(name, now, Between(0.5, 0.9));
             return;
         }
@@ -245,7 +258,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         return;
     }
     if (const auto* fail = InScene<FailUI>(*scene); fail && fail->IsShown()) {
-        if (options_.watchAds && Listed("watchRVButton"))
+        if (options_.watchAds && Listed("watchRVButton") && !Stale("watchRVButton"))
             Press("watchRVButton", now, 1.0);
         else if (Listed("tryAgainButton"))
             Press("tryAgainButton", now, 1.0);

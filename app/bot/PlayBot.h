@@ -25,6 +25,7 @@
 namespace engine {
 class Camera;
 class Engine;
+class Scene;
 }  // namespace engine
 
 namespace catnook {
@@ -90,6 +91,8 @@ private:
     void Drag(glm::vec2 from, glm::vec2 to, double now);
     void Pinch(glm::vec2 centre, float from, float to, double now);
     bool Listed(const std::string& name) const;
+    // Pressed three times running and still there.
+    bool Stale(const std::string& name) const;
     BotLevelRecord& Record() { return report_.levels.back(); }
     double Uniform();
     double Between(double low, double high) { return low + (high - low) * Uniform(); }
@@ -108,6 +111,9 @@ private:
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;
     std::vector<std::string> buttons_;
+    std::string lastPress_;
+    int repeats_ = 0;
+    const engine::Scene* lastScene_ = nullptr;
     std::optional<Attempt> attempt_;
     // Set by a win, cleared once the menu is back and the save has been checked.
     bool checkSave_ = false;
