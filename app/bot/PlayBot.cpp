@@ -9,7 +9,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/DataFolder.h"
 #include "app/UIListing.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -520,9 +519,13 @@ void PlayBot::Pinch(glm::vec2 centre, float from, float to, double now) {
 void PlayBot::CheckSavedLevel() {
     if (report_.levels.empty()) return;
     BotLevelRecord& record = Record();
+    // A store the game could not write (a full disk, a read-only folder) holds only what came
+    // before: the game has said so, and there is nothing to compare.
+    const auto* store = dynamic_cast<const engine::SqlitePrefs*>(&engine::PlayerPrefs::Backend());
+    if (!store || store->ReadOnly()) return;
     // A second connection, as the next launch would open the file.
-    const auto reopened = engine::SqlitePrefs::Open(dataFolder_ / DataFolder::kPrefsFileName);
-    record.saveReopened = reopened && reopened->Entries() == engine::PlayerPrefs::Backend().Entries();
+    const auto reopened = engine::SqlitePrefs::Open(store->File());
+    record.saveReopened = reopened && reopened->Entries() == store->Entries();
     if (!record.saveReopened)
         engine::Log::Warning(
             fmt::format("bot: the store did not reopen with every save after {}", record.id));
