@@ -98,7 +98,7 @@ PlayBot::PlayBot(BotOptions options, const GameContent& content, std::filesystem
     eventLogStart_ = std::filesystem::file_size(dataFolder_ / "events.jsonl", ec);
     if (ec) eventLogStart_ = 0;
     errors_ = engine::Log::Listeners().Subscribe([this](engine::LogLevel level, std::string_view) {
-        if (level >= engine::LogLevel::Error) ++report_.errorLines;
+        if (level >= engine::LogLevel::Error) ++errorLines_;
     });
 }
 
@@ -223,10 +223,10 @@ void PlayBot::Decide(engine::Engine& engine, double now) {
     if (attempt_)
         PlayLevel(engine, now);
     else
-        AtMenu(engine, now);
+        AtMenu(now);
 }
 
-void PlayBot::AtMenu(engine::Engine& engine, double now) {
+void PlayBot::AtMenu(double now) {
     if (checkSave_ && Listed("playLevelButton")) {
         CheckSavedLevel();
         checkSave_ = false;
@@ -239,7 +239,6 @@ void PlayBot::AtMenu(engine::Engine& engine, double now) {
             return;
         }
     }
-    (void)engine;
     // A press that keeps leaving its button there (an ad that does not come) gives way to the next.
     for (const auto& name : options_.watchAds ? kMenuButtonsWithAds : kMenuButtons)
         if (Listed(name) && !Stale(name)) {
@@ -301,7 +300,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         TapTarget(*camera, now);
         return;
     }
-    Glance(*camera, now);
+    Glance(*camera);
     if (play.target) {
         // A moment to aim.
         waitUntil_ = now + Between(0.15, 0.45);
@@ -326,7 +325,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
     waitUntil_ = now + kGlance;
 }
 
-void PlayBot::Glance(const engine::Camera& camera, double /*now*/) {
+void PlayBot::Glance(const engine::Camera& camera) {
     Attempt& play = *attempt_;
     const auto& cats = sight_.Cats(play.id);
     const auto& points = play.find->allFindPoints;
@@ -439,7 +438,9 @@ void PlayBot::PlanWaypoints(const engine::Camera& camera) {
     play.waypoints.clear();
     for (float x : steps(bounds.x, bounds.width, halfWidth))
         for (float y : steps(bounds.y, bounds.height, halfHeight)) play.waypoints.push_back({x, y});
-    std::shuffle(play.waypoints.begin(), play.waypoints.end(), random_);
+    for (std::size_t i = play.waypoints.size(); i > 1; --i)
+        std::swap(play.waypoints[i - 1],
+                  play.waypoints[static_cast<std::size_t>(Uniform() * static_cast<double>(i))]);
 }
 
 void PlayBot::Explore(const engine::Camera& camera, double now) {
@@ -532,6 +533,7 @@ void PlayBot::CheckSavedLevel() {
 }
 
 void PlayBot::Finish() {
+    report_.errorLines = errorLines_;
     // This run's part of the event log: one start and one completion per level won, in order.
     std::ifstream in(dataFolder_ / "events.jsonl", std::ios::binary);
     in.seekg(static_cast<std::streamoff>(eventLogStart_));

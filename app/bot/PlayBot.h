@@ -5,6 +5,7 @@
 // at it), decides, and queues taps, drags, pinches and button presses. Every choice comes from one
 // generator seeded from the options, so a seed plays the same run every time.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,7 +41,8 @@ public:
 
     // Looks, decides and feeds the input for the coming frame; call it right before each frame.
     void BeforeFrame(engine::Engine& engine);
-    // Checks the event log against the levels played; call once, after the run.
+    // Checks the event log against the levels played and counts the error lines into the
+    // report; call once, after the run.
     void Finish();
 
     // Set when a queued command could not be carried out.
@@ -79,8 +81,8 @@ private:
     void StartAttempt(const FindManager& find, const std::string& id, double now);
     void Decide(engine::Engine& engine, double now);
     void PlayLevel(engine::Engine& engine, double now);
-    void AtMenu(engine::Engine& engine, double now);
-    void Glance(const engine::Camera& camera, double now);
+    void AtMenu(double now);
+    void Glance(const engine::Camera& camera);
     void TapTarget(const engine::Camera& camera, double now);
     void Explore(const engine::Camera& camera, double now);
     void PlanWaypoints(const engine::Camera& camera);
@@ -120,6 +122,8 @@ private:
     bool done_ = false;
     double nextRssAt_ = 0;
     std::uintmax_t eventLogStart_ = 0;
+    // Lines may come from any thread.
+    std::atomic<int> errorLines_{0};
     engine::Subscription errors_;
 };
 
