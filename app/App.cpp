@@ -108,6 +108,9 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.screenHeight,
                                       options.screenshot,
                                       options.adSettings,
+                                      options.wallClock,
+                                      options.attributionSettings,
+                                      options.safeInsets,
                                       options.bot};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);

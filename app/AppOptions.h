@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asked for, parsed and checked.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/PrefsRequest.h"
+#include "engine/ui/Screen.h"
 #include "app/bot/BotOptions.h"
 
 namespace catnook::app {
@@ -35,6 +37,13 @@ struct AppOptions {
     // Ad network settings over content/publisher/mediation.json, in command-line order
     // (checked already): --ad-fill, --ad-latency and each --ad KEY=VALUE.
     std::vector<std::pair<std::string, std::string>> adSettings;
+    // --date (and --time): the local moment the wall clock starts at; it then runs with the frames.
+    std::optional<std::chrono::system_clock::time_point> wallClock;
+    // Attribution stand-in settings over content/publisher/attribution.json (checked already),
+    // from each --attribution KEY=VALUE.
+    std::vector<std::pair<std::string, std::string>> attributionSettings;
+    // The simulated device's safe-area insets in pixels (--safe-area TOP,BOTTOM,LEFT,RIGHT).
+    engine::SafeInsets safeInsets;
     // Set when the play-bot plays the run.
     std::optional<BotOptions> bot;
     // Set when the preferences tool was asked for instead of a game run.

@@ -1,14 +1,17 @@
 #include "app/CommandLine.h"
 
+#include "outside/attribution/SimulatedAttributionSettings.h"
 #include "outside/mediation/SimulatedMediationSettings.h"
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace catnook::app {
 
@@ -20,6 +23,23 @@ std::optional<int> CommandLine::ParseInt(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+std::optional<engine::SafeInsets> CommandLine::ParseSafeArea(std::string_view text) {
+    constexpr int kLargest = 16384;
+    std::vector<int> values;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        if (part.empty() || part.front() == '+' || part.front() == '-') return std::nullopt;
+        auto value = ParseInt(part);
+        if (!value || *value > kLargest) return std::nullopt;
+        values.push_back(*value);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    if (values.size() != 4) return std::nullopt;
+    return engine::SafeInsets{values[0], values[1], values[2], values[3]};
 }
 
 std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view text) {
@@ -36,6 +56,37 @@ std::optional<std::pair<int, int>> CommandLine::ParseScreen(std::string_view tex
     auto height = side(text.substr(x + 1));
     if (!width || !height) return std::nullopt;
     return std::pair{*width, *height};
+}
+
+std::optional<std::chrono::system_clock::time_point> CommandLine::ParseLocalTime(std::string_view date,
+                                                                                 std::string_view time) {
+    auto number = [](std::string_view text, std::size_t at, std::size_t length) -> std::optional<int> {
+        const auto digits = text.substr(at, length);
+        if (digits.size() != length || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        return ParseInt(digits);
+    };
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+    const auto year = number(date, 0, 4), month = number(date, 5, 2), day = number(date, 8, 2);
+    std::optional<int> hour = 12, minute = 0;
+    if (!time.empty()) {
+        if (time.size() != 5 || time[2] != ':') return std::nullopt;
+        hour = number(time, 0, 2);
+        minute = number(time, 3, 2);
+    }
+    if (!year || !month || !day || !hour || !minute || *year < 1970 || *hour > 23 || *minute > 59)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = *year - 1900;
+    local.tm_mon = *month - 1;
+    local.tm_mday = *day;
+    local.tm_hour = *hour;
+    local.tm_min = *minute;
+    local.tm_isdst = -1;
+    const std::time_t at = std::mktime(&local);
+    // mktime moves 31 April to 1 May: such a day does not exist.
+    if (at == -1 || local.tm_mday != *day || local.tm_mon != *month - 1) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(at);
 }
 
 CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
@@ -72,6 +123,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         "--script", script, "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
     auto* screenOption =
         app.add_option("--screen", screen, "Headless screen size WxH in pixels (default 1080x1920)");
+    std::string safeArea;
+    auto* safeAreaOption = app.add_option(
+        "--safe-area", safeArea,
+        "Simulate a device's safe area: pixels kept clear at the TOP,BOTTOM,LEFT,RIGHT screen edges");
     auto* screenshotOption = app.add_option(
         "--screenshot", screenshot, "At exit, save the last frame here as a PNG (works headless too)");
 
@@ -85,6 +140,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     auto* adOption = app.add_option("--ad", adPairs,
                                     "One simulated ad network setting KEY=VALUE (fill, interstitialFill, "
                                     "rewardedFill, bannerFill, appOpenFill, latency, seed, ...)");
+    std::vector<std::string> attributionPairs;
+    auto* attributionOption =
+        app.add_option("--attribution", attributionPairs,
+                       "One simulated attribution setting KEY=VALUE (network, campaign, adgroup, creative, "
+                       "fbInstallReferrer, attributionDelay, adidDelay, ...)");
+
+    std::string date;
+    std::string time;
+    auto* dateOption =
+        app.add_option("--date", date, "Start the wall clock on this local date, YYYY-MM-DD (at noon)");
+    auto* timeOption =
+        app.add_option("--time", time, "With --date: the local time of day it starts at, HH:MM");
 
     bool bot = false;
     std::uint32_t seed = 1;
@@ -155,8 +222,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     const bool botOptions =
         *seedOption || *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
-                            *screenshotOption || *adFillOption || *adLatencyOption || *adOption || bot ||
-                            botOptions;
+                            *safeAreaOption || *screenshotOption || *adFillOption || *adLatencyOption ||
+                            *adOption || *attributionOption || *dateOption || *timeOption || bot || botOptions;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -220,6 +287,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         options.screenWidth = size->first;
         options.screenHeight = size->second;
     }
+    if (*safeAreaOption) {
+        auto insets = ParseSafeArea(safeArea);
+        if (!insets)
+            return usageError("--safe-area: expected TOP,BOTTOM,LEFT,RIGHT in pixels, such as 80,0,0,0");
+        options.safeInsets = *insets;
+    }
     if (*screenshotOption) {
         if (screenshot.empty()) return usageError("--screenshot: the file name is empty");
         options.screenshot = screenshot;
@@ -235,13 +308,35 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (!check.Set("latency", adLatency, adError)) return usageError("--ad-latency: " + adError);
         options.adSettings.emplace_back("latency", adLatency);
     }
-    for (const std::string& pair : adPairs) {
-        const auto equals = pair.find('=');
-        if (equals == std::string::npos) return usageError("--ad: expected KEY=VALUE, got '" + pair + "'");
-        std::string settingKey = pair.substr(0, equals);
-        std::string settingValue = pair.substr(equals + 1);
-        if (!check.Set(settingKey, settingValue, adError)) return usageError("--ad: " + adError);
-        options.adSettings.emplace_back(std::move(settingKey), std::move(settingValue));
+    // Each KEY=VALUE of a stand-in's flag, checked against that stand-in's settings.
+    auto takePairs = [&](const char* flag, const std::vector<std::string>& pairs, auto& checker,
+                         std::vector<std::pair<std::string, std::string>>& into) {
+        for (const std::string& pair : pairs) {
+            const auto equals = pair.find('=');
+            if (equals == std::string::npos) {
+                usageError(std::string(flag) + ": expected KEY=VALUE, got '" + pair + "'");
+                return false;
+            }
+            std::string settingKey = pair.substr(0, equals);
+            std::string settingValue = pair.substr(equals + 1);
+            if (!checker.Set(settingKey, settingValue, adError)) {
+                usageError(std::string(flag) + ": " + adError);
+                return false;
+            }
+            into.emplace_back(std::move(settingKey), std::move(settingValue));
+        }
+        return true;
+    };
+    if (!takePairs("--ad", adPairs, check, options.adSettings)) return result;
+    outside::SimulatedAttributionSettings attributionCheck;
+    if (!takePairs("--attribution", attributionPairs, attributionCheck, options.attributionSettings))
+        return result;
+    if (*timeOption && !*dateOption) return usageError("--time goes with --date");
+    if (*dateOption) {
+        options.wallClock = ParseLocalTime(date, time);
+        if (!options.wallClock)
+            return usageError("--date/--time: expected a real local date YYYY-MM-DD and a time HH:MM, got '" +
+                              date + (time.empty() ? "" : " " + time) + "'");
     }
     if (botOptions && !bot)
         return usageError("--seed, --bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot");

@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
@@ -32,11 +34,19 @@
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
+#include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
+#include "outside/attribution/SimulatedAttribution.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/native/DesktopNativeStandIns.h"
+#include "outside/native/DesktopUrlOpener.h"
+#include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -119,6 +129,8 @@ public:
     InstalledOutside(const InstalledOutside&) = delete;
     InstalledOutside& operator=(const InstalledOutside&) = delete;
 
+    const std::shared_ptr<outside::DesktopEventLog>& eventLog() const { return eventLog_; }
+
 private:
     std::shared_ptr<outside::DesktopEventLog> eventLog_;
 };
@@ -147,6 +159,47 @@ private:
     std::shared_ptr<outside::SimulatedMediation> mediation_;
 };
 
+// A run given a date starts the wall clock there and moves it on with every frame's real time.
+class InstalledWallClock {
+public:
+    explicit InstalledWallClock(const std::optional<std::chrono::system_clock::time_point>& at)
+        : set_(at.has_value()) {
+        if (set_) engine::WallClock::Set(*at);
+    }
+    ~InstalledWallClock() {
+        if (set_) engine::WallClock::Reset();
+    }
+    InstalledWallClock(const InstalledWallClock&) = delete;
+    InstalledWallClock& operator=(const InstalledWallClock&) = delete;
+
+    void BeforeFrame() const {
+        if (set_)
+            engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(engine::Time::unscaledDeltaTime())));
+    }
+
+private:
+    bool set_;
+};
+
+// The simulated attribution SDK, from the content's settings and the run's overrides, on the
+// game's real-time clock.
+class InstalledAttribution {
+public:
+    InstalledAttribution(const GameRunner::Settings& settings,
+                         std::shared_ptr<outside::DesktopEventLog> log) {
+        auto record = outside::SimulatedAttributionSettings::Load(settings.contentFolder / "publisher" /
+                                                                  "attribution.json");
+        std::string error;
+        for (const auto& [key, value] : settings.attributionSettings) record.Set(key, value, error);
+        vantorell::VantorellAdjust::SetAttributionSdk(std::make_shared<outside::SimulatedAttribution>(
+            std::move(record), [] { return engine::Time::unscaledTimeAsDouble(); }, std::move(log)));
+    }
+    ~InstalledAttribution() { vantorell::VantorellAdjust::SetAttributionSdk(nullptr); }
+    InstalledAttribution(const InstalledAttribution&) = delete;
+    InstalledAttribution& operator=(const InstalledAttribution&) = delete;
+};
+
 template <class T>
 T* InScene(const engine::Scene& scene) {
     for (auto* root : scene.GetRootGameObjects())
@@ -163,6 +216,8 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     level.found = find->FindedCount();
     level.goal = find->GoalCount();
     if (const auto* lives = InScene<LevelLifeManager>(*scene)) level.lives = lives->CurrentLife();
+    if (const auto* wand = InScene<MagicWandManager>(*scene)) level.wandUses = wand->wandUses();
+    level.wandCountdown = MagicWandManager::statics().currentDelayToShow;
     const auto& completed = find->completedPoints();
     for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
         const FindPoint* point = find->allFindPoints[i];
@@ -170,9 +225,22 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         const glm::vec3 at = point->transform().position();
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
-        level.points.push_back({{at.x, at.y}, point->Radius(), found});
+        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
     }
     return level;
+}
+
+// The daily puzzle as the menu shows it, or the time left while a daily level runs.
+void DailyState(const engine::Scene* scene, nlohmann::ordered_json& report) {
+    if (!scene) return;
+    if (const auto* daily = InScene<DailyLevelManager>(*scene)) {
+        const auto level = daily->DailyData();
+        report["daily"] = {{"isClosed", daily->IsClosed()},
+                           {"isTodayCompleted", daily->IsTodayCompleted()},
+                           {"level", level ? nlohmann::ordered_json(level->levelScene.sceneName) : nullptr}};
+    }
+    if (const auto* timer = InScene<LevelTimerManager>(*scene))
+        report["timeLeft"] = std::round(timer->TimeLeft() * 100.0) / 100.0;
 }
 
 // Painted level art for runs that show or save frames; levels load without it again afterwards.
@@ -206,7 +274,11 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
+    InstalledAttribution attribution(settings, outside.eventLog());
+    // Links open in the browser from the window only; headless runs just record them.
+    outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
+    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
@@ -215,6 +287,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     vantorell::VantorellConfig::LoadPublisherSettings(settings.contentFolder / "publisher" /
                                                       "publisher.json");
 
+    engine::Screen::SetSafeInsets(settings.safeInsets);
     auto game = std::make_unique<engine::Engine>();
     catnook::RegisterGame(*game, settings.content);
     if (window) {
@@ -229,6 +302,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
+        wallClock.BeforeFrame();
         script.BeforeFrame(*game);
         if (bot) bot->BeforeFrame(*game);
     });
@@ -259,11 +333,20 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         nlohmann::ordered_json report = RunReport::Build(
             active ? active->name() : std::string(), frames, engine::Time::time(), prefs.store().Entries(),
             LevelState(active), RunReport::Screen{UIListing::Buttons(*game), UIListing::Texts(*game)});
+        // While a tutorial runs, the step it is at (the camera tutorial's under its own key).
+        nlohmann::ordered_json tutorial = nlohmann::ordered_json::object();
+        const engine::Scene& project = game->scenes().persistentScene();
+        if (const auto* first = InScene<FirstInTutorial>(project); first && first->CurrentStep() > 0)
+            tutorial["step"] = first->CurrentStep();
+        if (const auto* camera = InScene<MoveCameraTutorial>(project); camera && camera->CurrentStep() > 0)
+            tutorial["cameraStep"] = camera->CurrentStep();
+        if (!tutorial.empty()) report["tutorial"] = std::move(tutorial);
         const auto& shown = mediation.network().counts();
         report["ads"] = {{"interstitials", shown.interstitials},
                          {"rewarded", shown.rewarded},
                          {"banner", shown.banner},
                          {"appOpen", shown.appOpen}};
+        DailyState(active, report);
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

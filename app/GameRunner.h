@@ -2,6 +2,7 @@
 // A game run: installs the preferences store, the HTTP backend and the desktop stand-ins, boots
 // the game in an engine, steps it headless or in a window and writes the report and screenshot.
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/ui/Screen.h"
 #include "app/bot/BotOptions.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/GameContent.h"
@@ -34,6 +36,12 @@ public:
         std::optional<std::filesystem::path> screenshot;
         // Over the content's publisher/mediation.json, in order (checked already).
         std::vector<std::pair<std::string, std::string>> adSettings;
+        // Where the wall clock starts; unset: the system's clock.
+        std::optional<std::chrono::system_clock::time_point> wallClock = std::nullopt;
+        // Over the content's publisher/attribution.json, in order (checked already).
+        std::vector<std::pair<std::string, std::string>> attributionSettings;
+        // The simulated device's safe-area insets, in pixels.
+        engine::SafeInsets safeInsets;
         // Set: the play-bot plays (after the script's input of each frame).
         std::optional<BotOptions> bot;
     };

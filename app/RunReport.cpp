@@ -55,9 +55,11 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
             entry["position"] = {FloatNumber(point.position.x), FloatNumber(point.position.y)};
             entry["radius"] = FloatNumber(point.radius);
             entry["found"] = point.found;
+            entry["outlined"] = point.outlined;
             points.push_back(std::move(entry));
         }
         report["points"] = std::move(points);
+        report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
     }
     report["prefs"] = std::move(values);
     return report;

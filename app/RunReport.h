@@ -24,12 +24,17 @@ public:
             glm::vec2 position{0.0f};
             float radius = 0;
             bool found = false;
+            // Ringed by a hint.
+            bool outlined = false;
         };
         std::string id;
         int found = 0;
         int goal = 0;
         int lives = 0;
         std::vector<Point> points;
+        // Magic wands sent in this level, and the seconds left before the next wand offer.
+        int wandUses = 0;
+        float wandCountdown = 0;
     };
 
     // What the screen showed: pressable buttons topmost first, label texts in drawing order.

@@ -71,6 +71,7 @@ const std::map<std::string_view, Shape>& Shapes() {
         {"pinch", {Script::Kind::Pinch, "CX CY DISTANCE_FROM DISTANCE_TO DURATION", 5}},
         {"scroll", {Script::Kind::Scroll, "DY", 1}},
         {"press", {Script::Kind::Press, "NAME", 1}},
+        {"sdk", {Script::Kind::Sdk, "ShowGDPRPopup", 1}},
         {"quit", {Script::Kind::Quit, "", 0}},
     };
     return shapes;
@@ -84,6 +85,12 @@ std::optional<std::string> ReadArguments(std::string_view name, const Shape& sha
         fmt::format("expected \"at SECONDS {}{}{}\"", name, *shape.arguments ? " " : "", shape.arguments);
     if (args.size() != shape.count) return usage;
     if (shape.kind == Script::Kind::Press) {
+        command.name = std::string(args[0]);
+        return std::nullopt;
+    }
+    if (shape.kind == Script::Kind::Sdk) {
+        if (args[0] != "ShowGDPRPopup")
+            return fmt::format("{} is not an SDK call; {}", Quote(args[0]), usage);
         command.name = std::string(args[0]);
         return std::nullopt;
     }
@@ -115,6 +122,7 @@ std::optional<std::string> ReadArguments(std::string_view name, const Shape& sha
             command.scroll = values[0];
             break;
         case Script::Kind::Press:
+        case Script::Kind::Sdk:
         case Script::Kind::Quit:
             break;
     }

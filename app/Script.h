@@ -15,7 +15,7 @@ namespace catnook::app {
 
 class Script {
 public:
-    enum class Kind { Tap, TapWorld, Drag, Pinch, Scroll, Press, Quit };
+    enum class Kind { Tap, TapWorld, Drag, Pinch, Scroll, Press, Sdk, Quit };
 
     struct Command {
         double at = 0;
@@ -29,7 +29,7 @@ public:
         // drag, pinch: game seconds.
         float duration = 0;
         float scroll = 0;
-        // press: the object's name.
+        // press: the object's name; sdk: the facade call ("ShowGDPRPopup").
         std::string name;
         int line = 0;
     };

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
+#include "sdk/Vantorell/Vantorell.h"
 
 namespace catnook::app {
 
@@ -92,6 +93,9 @@ bool ScriptRunner::Begin(engine::Engine& engine, Script::Command& command, doubl
             return false;
         case Script::Kind::Press:
             Press(engine, command);
+            return false;
+        case Script::Kind::Sdk:
+            vantorell::Vantorell::ShowGDPRPopup();
             return false;
         case Script::Kind::Quit:
             engine::Application::Quit();

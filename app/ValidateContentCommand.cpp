@@ -51,9 +51,10 @@ int ValidateContentCommand::Run(const std::filesystem::path& contentFolder, std:
     std::size_t settings = result.content.campaign->allSetting.size();
     std::size_t cats = 0;
     for (const auto& level : result.content.levels) cats += level.points.size();
-    out << fmt::format("content OK: {} settings, {} levels, {} cats, {} collectables in {}\n", settings,
-                       result.content.levels.size(), cats, result.content.collection->data.size(),
-                       contentFolder.string());
+    out << fmt::format(
+        "content OK: {} settings, {} levels, {} cats, {} daily levels, {} collectables in {}\n", settings,
+        result.content.levels.size(), cats, result.content.dailyLevels.size(),
+        result.content.collection->data.size(), contentFolder.string());
     return 0;
 }
 

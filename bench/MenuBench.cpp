@@ -1,5 +1,6 @@
-// The menu: its scene built with every screen filled and its first frame laid out, and one frame
-// while the return flow's hint reward screen waits for its claim. No drawing.
+// The menu: its scene built with every screen filled and its first frame laid out, one frame
+// while the return flow's hint reward screen waits for its claim, and one while the claimed
+// hints and a new animal fly over it. No drawing.
 
 #include <benchmark/benchmark.h>
 
@@ -7,10 +8,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
+#include "game/UI/Global/Floating/FloatingUI.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -70,5 +75,37 @@ void BM_MenuFrameDuringHintReward(benchmark::State& state) {
         state.SkipWithError("the reward screen closed by itself");
 }
 BENCHMARK(BM_MenuFrameDuringHintReward)->Unit(benchmark::kMicrosecond);
+
+// The flights restart every half second, so each frame moves a hint and an animal along their
+// paths, plus the play button's bounce and the screens' loops.
+void BM_MenuFrameDuringRewardFlights(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    GameHarness game(TutorialDone());
+    if (!game.RunUntilScene(catnook::SceneNames::Menu, 5)) {
+        state.SkipWithError("the menu did not open");
+        return;
+    }
+    game.RunSeconds(1);
+    auto floating = game.Persistent<catnook::FloatingUI>();
+    auto* canvas = game.InScene<catnook::MenuSceneCanvas>();
+    const auto& animals = game.Project<catnook::CollectablesManager>()->AllCollectables();
+    if (floating.empty() || !canvas || !canvas->CollectionUI() || animals.empty()) {
+        state.SkipWithError("no floating overlay, collection button or animal");
+        return;
+    }
+    const glm::vec3 from{540, 1100, 0};
+    const glm::vec3 play = canvas->PlayLevelUI()->PlayLevelButtonPos();
+    const glm::vec3 collection = canvas->CollectionUI()->OpenCollectionButtonPos();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0) {
+            auto* ui = canvas->PlayLevelUI();
+            floating.front()->AnimateHintRewardCollect(from, play, [ui] { ui->BounceButton(); });
+            floating.front()->AnimateSettingAnimalCollect(animals.front(), from, collection, 1, 1, 0.2f);
+        }
+        game.Step();
+    }
+}
+BENCHMARK(BM_MenuFrameDuringRewardFlights)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,14 +1,17 @@
-// The desktop frontend's art costs on a big hidden-object level (40 cats on 60 x 100 world units
-// of detailed SVG drawings): preparing its art at load on one core, painting the tiles of its
-// start view, a software-rendered 1080x1920 frame still and zooming, and the memory a window
-// holds while the view roams the whole level.
+// The desktop frontend's art costs on the shipped campaign's largest level (Level48: 40 cats on
+// 56 x 88 world units), its 30-cat Level33, and synthetic levels of detailed SVG drawings (40 and
+// 300 cats): preparing a level's art at load on one core, painting the tiles of its start view,
+// a software-rendered 1080x1920 frame still and zooming, and the memory a window holds while the
+// view roams the whole level (the largest level of every setting).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "ArtFixture.h"
@@ -19,6 +22,7 @@
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/LevelArtPainter.h"
 #include "frontend/sdl/Renderer.h"
+#include "game/Scenes/LevelFile.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "support/GameHarness.h"
 
@@ -33,6 +37,16 @@ const catnook::bench::ArtFixture& Fixture() {
     return fixture;
 }
 
+// "LevelNN" / "DailyN": a shipped level file; "fixtureN": the synthetic level with N cats.
+LevelLayout BenchLevel(const std::string& name) {
+    if (name.rfind("fixture", 0) == 0) return Fixture().Level(std::stoi(name.substr(7)));
+    const std::string file = name + ".json";
+    auto loaded =
+        catnook::LevelFile::Load(std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels" / file, file);
+    if (!loaded.layout) throw std::runtime_error("cannot read level " + file);
+    return *loaded.layout;
+}
+
 // Peak and current resident memory of this process, in MB.
 double StatusMb(const char* field) {
     std::ifstream in("/proc/self/status");
@@ -42,33 +56,35 @@ double StatusMb(const char* field) {
     return 0;
 }
 
-// range(0): cats. The scene (its SVG files read) and the coarsest level painted whole: what a
-// level's preparation step does before the level shows.
-void BM_PrepareLevelArt(benchmark::State& state) {
-    const LevelLayout level = Fixture().Level(static_cast<int>(state.range(0)));
+// The scene (its SVG files read) and the coarsest level painted whole: what a level's
+// preparation step does before the level shows.
+void BM_PrepareLevelArt(benchmark::State& state, const char* name) {
+    const LevelLayout level = BenchLevel(name);
     for (auto _ : state) benchmark::DoNotOptimize(LevelArtPainter::Paint(level));
     const auto art = LevelArtPainter::Paint(level);
-    state.counters["overview_Mtexels"] =
-        art->Density(art->coarsest()) * art->Density(art->coarsest()) * 6000 / 1e6;
+    state.counters["cats"] = static_cast<double>(level.points.size());
+    state.counters["overview_Mtexels"] = art->Density(art->coarsest()) * art->Density(art->coarsest()) *
+                                         level.bounds.width * level.bounds.height / 1e6;
 }
-BENCHMARK(BM_PrepareLevelArt)
-    ->Arg(30)
-    ->Arg(40)
+BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level33, "Level33")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level48, "Level48")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // Every tile the start view needs at 1080x1920, painted on one core (the window spreads them
 // over its workers while the coarsest level stands in).
-void BM_PaintStartViewTiles(benchmark::State& state) {
-    const LevelLayout level = Fixture().Level(static_cast<int>(state.range(0)));
+void BM_PaintStartViewTiles(benchmark::State& state, const char* name) {
+    const LevelLayout level = BenchLevel(name);
     const auto art = LevelArtPainter::Paint(level);
     const float zoom = 1920.0f / (2 * level.startLensSize);
     int lvl = 0;
     while (lvl < art->coarsest() && art->Density(lvl + 1) >= zoom) ++lvl;
     const float span = static_cast<float>(PaintedLevelArt::kTileTexels) / art->Density(lvl);
     const glm::vec2 half{1080 / zoom / 2, 1920 / zoom / 2};
-    const auto& b = level.bounds;
     std::vector<catnook::frontend::TileKey> keys;
     for (int r = 0; r < art->Rows(lvl); ++r)
         for (int c = 0; c < art->Columns(lvl); ++c) {
@@ -82,17 +98,16 @@ void BM_PaintStartViewTiles(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(keys.size());
     state.counters["tile_texels"] = span * art->Density(lvl);
 }
-BENCHMARK(BM_PaintStartViewTiles)
-    ->Arg(40)
+BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 struct LevelOnScreen {
-    explicit LevelOnScreen(int cats, glm::ivec2 size) {
+    LevelOnScreen(const LevelLayout& layout, glm::ivec2 size) {
         catnook::frontend::LevelArtHooks::Install();
         catnook::testing::GameHarness::Options options;
-        options.firstLevel = Fixture().Level(cats);
+        options.firstLevel = layout;
         game = std::make_unique<catnook::testing::GameHarness>(options);
         game->engine().scenes().SetThreadedPreparation(false);
         ok = game->RunUntilLevelStarted();
@@ -116,46 +131,78 @@ struct LevelOnScreen {
 };
 
 // range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch).
-void BM_SoftwareFrame1080x1920(benchmark::State& state) {
+// range(1): texels per screen pixel x 100 of the level of detail a still view draws, 100 to 199;
+// the zoom is set to give it (a pinch passes every ratio; 141 is the most a zooming frame reads);
+// 0 keeps the level's start zoom.
+void BM_SoftwareFrame1080x1920(benchmark::State& state, const char* name) {
     const bool zooming = state.range(0) != 0;
-    LevelOnScreen level(40, {1080, 1920});
+    const LevelLayout layout = BenchLevel(name);
+    LevelOnScreen level(layout, {1080, 1920});
     if (!level.ok) state.SkipWithError("level did not start");
     {
         catnook::frontend::Renderer renderer(level.software, false);
+        if (state.range(1) > 0) {
+            const auto art = PaintedLevelArt::For(level.game->ActiveSceneName());
+            const float ratio = static_cast<float>(state.range(1)) / 100.0f;
+            // The finest level of detail whose ratio falls in the level's zoom range.
+            for (int lvl = 0; lvl <= art->coarsest(); ++lvl) {
+                const float size = 1920.0f / 2 / (art->Density(lvl) / ratio);
+                if (size < layout.minMaxLensOncoSize.x || size > layout.minMaxLensOncoSize.y) continue;
+                level.camera->orthographicSize = size;
+                break;
+            }
+        }
         // The first frames paint and upload the art; the steady state is what a player sees.
         renderer.Draw(level.game->engine().scenes());
         renderer.Draw(level.game->engine().scenes());
         const float size = level.camera->orthographicSize;
         int frame = 0;
         for (auto _ : state) {
-            if (zooming) level.camera->orthographicSize = size + static_cast<float>(++frame % 2) * 0.01f;
+            if (zooming) level.camera->orthographicSize = size - static_cast<float>(++frame % 2) * 0.001f;
             renderer.Draw(level.game->engine().scenes());
             SDL_RenderPresent(level.software);
         }
+        state.counters["camera_size"] = size;
     }
 }
-BENCHMARK(BM_SoftwareFrame1080x1920)
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, Level48, "Level48")
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 101})
+    ->Args({1, 141})
+    ->Args({1, 199})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, fixture40, "fixture40")
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 141})
+    ->Args({1, 199})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// range(0): cats. A window's renderer while the view sweeps the whole level at the start zoom and
-// at the closest one, tiles painted in the background. Run alone: peak_rss_MB is the process's.
-// Also the texels per screen pixel at the closest zoom on a 1440x3120 screen.
-void BM_WindowMemoryRoamingTheLevel(benchmark::State& state) {
-    LevelOnScreen level(static_cast<int>(state.range(0)), {1080, 1920});
+// A window's renderer while the view sweeps the whole level at the start zoom and at the closest
+// one, tiles painted in the background. Run each alone, peak_rss_MB is the process's:
+//   for l in Level08 Level16 Level24 Level32 Level40 Level48 Daily7 fixture300; do
+//     catnook_bench --benchmark_filter=BM_WindowMemoryRoamingTheLevel/$l; done
+// start_rss_MB is the process with the level started, before the sweep. Also the texels per
+// screen pixel at the closest zoom on a 1440x3120 screen.
+void BM_WindowMemoryRoamingTheLevel(benchmark::State& state, const char* name) {
+    const LevelLayout layout = BenchLevel(name);
+    LevelOnScreen level(layout, {1080, 1920});
     if (!level.ok) state.SkipWithError("level did not start");
-    const auto& layout = Fixture().Level(static_cast<int>(state.range(0)));
+    state.counters["start_rss_MB"] = StatusMb("VmRSS:");
+    const engine::Rect& b = layout.bounds;
     for (auto _ : state) {
         catnook::frontend::Renderer renderer(level.software, true);
         auto& transform = level.camera->gameObject().transform();
         const glm::vec3 start = transform.position();
         for (float size : {layout.startLensSize, layout.minMaxLensOncoSize.x}) {
             level.camera->orthographicSize = size;
-            for (float y = -40; y <= 40; y += 5)
-                for (float x = -20; x <= 20; x += 10) {
+            for (float y = b.y + size; y <= b.y + b.height - size; y += 5)
+                for (float x = b.x + size * 0.5f; x <= b.x + b.width - size * 0.5f; x += 10) {
                     transform.SetPosition({x, y, start.z});
                     for (int frame = 0; frame < 4; ++frame) {
                         renderer.Draw(level.game->engine().scenes());
@@ -183,6 +230,30 @@ void BM_WindowMemoryRoamingTheLevel(benchmark::State& state) {
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(tall);
 }
-BENCHMARK(BM_WindowMemoryRoamingTheLevel)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The largest level of each setting, the largest daily level, and the 300-cat level.
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level08, "Level08")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level16, "Level16")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level24, "Level24")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level32, "Level32")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level40, "Level40")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Level48, "Level48")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, Daily7, "Daily7")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WindowMemoryRoamingTheLevel, fixture300, "fixture300")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Application-wide settings and facts: frame pacing, data folder, version, quitting.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/time/AppVersion.h"
@@ -14,6 +15,7 @@ struct ApplicationState {
     std::filesystem::path dataPath;
     std::string version = kAppVersion;
     bool quitRequested = false;
+    std::function<void(const std::string&)> urlOpener;
 };
 
 class Application {
@@ -34,6 +36,12 @@ public:
     // Asks the frame loop to stop after the current frame.
     static void Quit() { state_.quitRequested = true; }
     static bool quitRequested() { return state_.quitRequested; }
+
+    // Hands a URL to the platform (the browser); without an opener installed it is only logged.
+    static void OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        state_.urlOpener = std::move(opener);
+    }
 
     static void Reset() { state_ = ApplicationState{}; }
 

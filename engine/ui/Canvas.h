@@ -15,6 +15,9 @@ public:
     bool overrideSorting = false;
     // Used by an outermost canvas; nested canvases take their outermost canvas's scale.
     CanvasScaler scaler;
+    // An outermost canvas covers the whole screen; one laid out by its own rectangle takes the
+    // part of the screen its anchors give (a safe-area layout sets this).
+    bool layoutOwnRect = false;
 
     // Canvases active and enabled now, in the order they were enabled.
     static const std::vector<Canvas*>& Enabled() { return enabled_; }

@@ -2,11 +2,14 @@
 // A UI image: a sprite (by name; none draws a solid rectangle) tinted by a colour. A filled image
 // shows only fillAmount (0 to 1) of itself, horizontally from the left. A sliced image keeps its
 // sprite's border (left, bottom, right, top, in layout units) at its size and stretches only the
-// middle, so a frame's corners stay crisp at any size.
+// middle, so a frame's corners stay crisp at any size. An image with a material repeats its
+// sprite over itself as the material's "_MainTex" scale and offset say.
 
 #include <glm/vec4.hpp>
+#include <memory>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,6 +21,8 @@ public:
     std::string sprite;
     Type type = Type::Simple;
     glm::vec4 border{0};
+    // None: the sprite drawn once over the image.
+    std::shared_ptr<Material> material;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.

@@ -14,6 +14,7 @@ struct Character {
     char32_t code = 0;
     bool bold = false;
     std::optional<TextColour> color;
+    std::size_t index = 0;
 };
 
 // Decodes one UTF-8 sequence at i (a malformed byte stands for itself).
@@ -39,15 +40,16 @@ std::size_t SequenceLength(std::string_view s, std::size_t i, char32_t& code) {
 
 using Paragraph = std::vector<Character>;
 
-std::vector<Paragraph> Characters(std::string_view richText) {
+std::vector<Paragraph> Paragraphs(std::string_view richText) {
     std::vector<Paragraph> paragraphs;
+    std::size_t index = 0;
     for (const auto& line : RichText::Parse(richText)) {
         Paragraph& paragraph = paragraphs.emplace_back();
         for (const auto& run : line)
             for (std::size_t i = 0; i < run.text.size();) {
                 char32_t code = 0;
                 const std::size_t n = SequenceLength(run.text, i, code);
-                paragraph.push_back({run.text.substr(i, n), code, run.bold, run.color});
+                paragraph.push_back({run.text.substr(i, n), code, run.bold, run.color, index++});
                 i += n;
             }
     }
@@ -118,7 +120,7 @@ bool Fits(const std::vector<Line>& lines, glm::vec2 size, float lineHeight) {
 
 TextLayout TextLayout::Make(std::string_view richText, glm::vec2 size, const TextStyle& style,
                             const FontMetrics& metrics) {
-    const auto paragraphs = Characters(richText);
+    const auto paragraphs = Paragraphs(richText);
     auto attempt = [&](float fontSize) { return Wrap(paragraphs, size.x, style.wrap, fontSize, metrics); };
 
     float fontSize = style.fontSize;
@@ -158,11 +160,21 @@ TextLayout TextLayout::Make(std::string_view richText, glm::vec2 size, const Tex
         const float baseline = top - static_cast<float>(i) * layout.lineHeight - ascent;
         for (std::size_t k = 0; k < line.characters.size(); ++k) {
             const Character& c = *line.characters[k];
-            layout.characters.push_back({c.text, {x, baseline}, line.advances[k], c.bold, c.color, i});
+            layout.characters.push_back(
+                {c.text, {x, baseline}, line.advances[k], c.bold, c.color, i, c.index});
             x += line.advances[k];
         }
     }
     return layout;
+}
+
+std::vector<LaidCharacter> TextLayout::Characters(std::string_view richText) {
+    std::vector<LaidCharacter> characters;
+    const auto paragraphs = Paragraphs(richText);
+    for (std::size_t line = 0; line < paragraphs.size(); ++line)
+        for (const Character& c : paragraphs[line])
+            characters.push_back({c.text, {0, 0}, 0, c.bold, c.color, line, c.index});
+    return characters;
 }
 
 }  // namespace engine

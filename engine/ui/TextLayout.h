@@ -44,6 +44,9 @@ struct LaidCharacter {
     // Unset: the label's own colour.
     std::optional<TextColour> color;
     std::size_t line = 0;
+    // The character's place among the text's characters (tags and line breaks do not count, the
+    // spaces dropped at wraps do), the index per-character effects address it by.
+    std::size_t index = 0;
 };
 
 struct TextLayout {
@@ -58,6 +61,9 @@ struct TextLayout {
 
     static TextLayout Make(std::string_view richText, glm::vec2 size, const TextStyle& style,
                            const FontMetrics& metrics);
+    // The text's characters in the order `index` counts them, unplaced (position and advance 0,
+    // line = the paragraph), whatever size the text is later laid out at.
+    static std::vector<LaidCharacter> Characters(std::string_view richText);
 };
 
 }  // namespace engine

@@ -54,6 +54,15 @@ bool Place(GameObject& o, Hit& hit) {
     return true;
 }
 
+// The outermost canvas's scale: its reference layout fitted to the screen, or to the part of it
+// that a canvas laid out by its own rectangle covers.
+float CanvasScale(const Canvas& canvas, glm::vec2 screen) {
+    const auto* rect = canvas.gameObject().rectTransform();
+    if (!canvas.layoutOwnRect || !rect) return canvas.scaler.ScaleFactor(screen);
+    const Rect area = rect->RectIn(screen);
+    return canvas.scaler.ScaleFactor({area.width, area.height});
+}
+
 }  // namespace
 
 float UIRaycast::ScaleOf(const GameObject& object) {
@@ -61,7 +70,7 @@ float UIRaycast::ScaleOf(const GameObject& object) {
     for (const GameObject* a = &object; a; a = a->parent())
         if (auto* c = a->GetComponent<Canvas>()) outermost = c;
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    return outermost ? outermost->scaler.ScaleFactor(screen) : 1.0f;
+    return outermost ? CanvasScale(*outermost, screen) : 1.0f;
 }
 
 Rect UIRaycast::ScreenRect(const GameObject& object) {
@@ -78,15 +87,17 @@ Rect UIRaycast::ScreenRect(const GameObject& object) {
         chain[depth++] = a;
     }
     const glm::vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    const float scale = outermost ? outermost->scaler.ScaleFactor(screen) : 1.0f;
+    const float scale = outermost ? CanvasScale(*outermost, screen) : 1.0f;
     const Rect full{0, 0, screen.x / scale, screen.y / scale};
-    // An outermost canvas is the screen; canvases nested in it are laid out like any element.
+    // An outermost canvas is the screen (or, laid out by its own rectangle, its anchored part of
+    // it); canvases nested in it are laid out like any element.
     // A scaled element (a panel popping in) scales around its pivot, its subtree with it: each
     // rectangle is laid out in its parent's unscaled units, then mapped by the scale gathered so far.
     Rect r = full;
     glm::vec2 parentSize{full.width, full.height};  // unscaled
     glm::vec2 gathered{1.0f, 1.0f};
-    for (std::size_t i = outermost ? top : depth; i-- > 0;) {
+    const std::size_t first = outermost ? top + (outermost->layoutOwnRect ? 1 : 0) : depth;
+    for (std::size_t i = first; i-- > 0;) {
         auto* rect = chain[i]->rectTransform();
         if (!rect) {
             r = full;

@@ -19,7 +19,8 @@ public:
 
     // Hit objects, topmost first (higher canvas sorting order, then later in the hierarchy).
     static std::vector<GameObject*> RaycastAll(glm::vec2 screenPosition);
-    // The object's rectangle in screen pixels; an outermost canvas is the screen.
+    // The object's rectangle in screen pixels; an outermost canvas is the screen, unless it is
+    // laid out by its own rectangle.
     static Rect ScreenRect(const GameObject& object);
     // Screen pixels per layout unit for the object: its outermost canvas's scale (1 without one).
     static float ScaleOf(const GameObject& object);

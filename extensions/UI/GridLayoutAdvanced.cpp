@@ -31,7 +31,7 @@ void GridLayoutAdvanced::Layout() {
     const bool vertical = direction == BasicDirection::Vertical;
     linesCount = (n + perLine - 1) / perLine;
 
-    engine::Rect rect = engine::UIRaycast::ScreenRect(gameObject());
+    engine::Rect rect = LayoutRect();
     const float gaps = static_cast<float>(perLine - 1) * spacing;
     const float lines = static_cast<float>(linesCount);
     if (vertical) {
@@ -49,7 +49,7 @@ void GridLayoutAdvanced::Layout() {
             cellSize.x * lines + (lines - 1) * spacing + static_cast<float>(padding.left + padding.right);
         container->sizeDelta.x = requestedRectSize;
     }
-    rect = engine::UIRaycast::ScreenRect(gameObject());
+    rect = LayoutRect();
 
     // Local to the container's pivot.
     const float left = -container->pivot.x * rect.width + static_cast<float>(padding.left);
@@ -74,6 +74,17 @@ void GridLayoutAdvanced::Layout() {
         child.sizeDelta = cellSize;
         child.anchoredPosition = lowerLeft + cellSize * child.pivot;
     }
+}
+
+engine::Rect GridLayoutAdvanced::LayoutRect() const {
+    // Sizes are set in layout units; the screen rectangle is in pixels.
+    engine::Rect rect = engine::UIRaycast::ScreenRect(gameObject());
+    const float scale = engine::UIRaycast::ScaleOf(gameObject());
+    if (scale > 0) {
+        rect.width /= scale;
+        rect.height /= scale;
+    }
+    return rect;
 }
 
 void GridLayoutAdvanced::Reanchor(engine::RectTransform& container) const {

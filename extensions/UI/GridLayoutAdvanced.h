@@ -13,7 +13,8 @@
 
 namespace engine {
 class RectTransform;
-}
+struct Rect;
+}  // namespace engine
 
 namespace extensions {
 
@@ -55,6 +56,8 @@ protected:
 private:
     void Layout();
     void Reanchor(engine::RectTransform& container) const;
+    // The container's rectangle in layout units.
+    engine::Rect LayoutRect() const;
     // How far (0, 0.5 or 1) the short last line moves along the line, by childAlignment.
     float LastLineShare() const;
 

@@ -82,14 +82,14 @@ void AdCard::Draw(const AdCardState& state, int width, int height) {
                         close.y + close.h - inset);
 }
 
-void AdCard::DrawBanner(int width, int height) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float stripHeight = std::max(24.0f, h * 0.05f);
+void AdCard::DrawBanner(int width, int top, int height) {
+    const float w = static_cast<float>(width), y = static_cast<float>(top);
+    const float stripHeight = static_cast<float>(height);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    const SDL_FRect strip{0, h - stripHeight, w, stripHeight};
+    const SDL_FRect strip{0, y, w, stripHeight};
     SDL_RenderFillRectF(renderer_, &strip);
-    DrawText("Banner ad", w / 2, h - stripHeight / 2, static_cast<int>(stripHeight * 0.5f),
+    DrawText("Banner ad", w / 2, y + stripHeight / 2, static_cast<int>(stripHeight * 0.5f),
              {90, 90, 90, 255});
 }
 

@@ -24,7 +24,8 @@ public:
     AdCard& operator=(const AdCard&) = delete;
 
     void Draw(const AdCardState& state, int width, int height);
-    void DrawBanner(int width, int height);
+    // The strip `height` pixels tall whose top edge is `top` pixels below the screen's top.
+    void DrawBanner(int width, int top, int height);
     // Whether a press at (x, y) (renderer pixels, origin top left) hits the close button.
     static bool CloseHit(float x, float y, int width, int height);
 

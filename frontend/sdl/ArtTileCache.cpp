@@ -9,7 +9,32 @@ namespace catnook::frontend {
 
 namespace {
 constexpr int kTile = PaintedLevelArt::kTileTexels;
+constexpr float kSqrt2 = 1.41421356f;
 }  // namespace
+
+void ArtTileCache::ClipScaled(SDL_Rect& src, SDL_Rect& dst, int width, int height) {
+    // Per axis: whole texels are cut where the copy leaves the screen, as many as lie wholly
+    // outside; the rest is drawn from the screen's edge, so at most a texel's width is squeezed.
+    auto clip = [](int& from, int& texels, int& at, int& pixels, int screen) {
+        if (texels <= 0 || pixels <= 0) return;
+        const double perTexel = static_cast<double>(pixels) / texels;
+        int end = at + pixels;
+        if (at < 0) {
+            const int cut = std::min(texels - 1, static_cast<int>(std::floor(-at / perTexel)));
+            from += cut;
+            texels -= cut;
+            at = 0;
+        }
+        if (end > screen) {
+            const int cut = std::min(texels - 1, static_cast<int>(std::floor((end - screen) / perTexel)));
+            texels -= cut;
+            end = screen;
+        }
+        pixels = std::max(0, end - at);
+    };
+    clip(src.x, src.w, dst.x, dst.w, width);
+    clip(src.y, src.h, dst.y, dst.h, height);
+}
 
 SDL_Rect ArtTileCache::Snapped(const SDL_FRect& r) {
     const int x0 = static_cast<int>(std::floor(r.x));
@@ -163,6 +188,10 @@ void ArtTileCache::Draw(const SDL_FRect& at, float zoom, bool steady) {
     // The coarsest level with at least a texel per pixel.
     int level = 0;
     while (level < art_->coarsest() && art_->Density(level + 1) >= zoom) ++level;
+    // While the zoom moves, a software renderer scales every tile on the CPU, and near two
+    // texels a pixel it reads twice the memory it writes: it draws the level nearest in scale
+    // (0.7 to 1.4 texels a pixel) until the zoom holds.
+    if (prescale_ && !steady && level < art_->coarsest() && art_->Density(level) > zoom * kSqrt2) ++level;
     level_ = level;
     const bool prescaled = prescale_ && steady;
     if (prescaled && zoom != scaledZoom_) {
@@ -237,11 +266,14 @@ void ArtTileCache::Draw(const SDL_FRect& at, float zoom, bool steady) {
                        static_cast<int>(std::ceil(r.w)) + 1, static_cast<int>(std::ceil(r.h)) + 1};
                 texture = Scaled(entry, dst.w, dst.h);
             }
+            SDL_Rect src{0, 0, dst.w, dst.h};
             if (!texture) {
                 texture = entry.texture;
                 dst = Snapped(r);
+                src = {0, 0, entry.width, entry.height};
+                if (prescale_) ClipScaled(src, dst, static_cast<int>(screenW), static_cast<int>(screenH));
             }
-            SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, texture, &src, &dst);
             continue;
         }
         // A coarser tile's part stands in.
@@ -252,12 +284,13 @@ void ArtTileCache::Draw(const SDL_FRect& at, float zoom, bool steady) {
             it->second.seen = frame_;
             const engine::Rect cw = art_->TileWorld(coarse);
             const float d = art_->Density(coarse.level);
-            const SDL_Rect src{static_cast<int>(std::lround((world.x - cw.x) * d)),
-                               static_cast<int>(std::lround((cw.y + cw.height - world.y - world.height) * d)),
-                               std::max(1, static_cast<int>(std::lround(world.width * d))),
-                               std::max(1, static_cast<int>(std::lround(world.height * d)))};
-            const SDL_Rect dst = Snapped(r);
-            SDL_RenderCopy(renderer_, it->second.texture, &src, &dst);
+            SDL_Rect src{static_cast<int>(std::lround((world.x - cw.x) * d)),
+                         static_cast<int>(std::lround((cw.y + cw.height - world.y - world.height) * d)),
+                         std::max(1, static_cast<int>(std::lround(world.width * d))),
+                         std::max(1, static_cast<int>(std::lround(world.height * d)))};
+            SDL_Rect dst = Snapped(r);
+            if (prescale_) ClipScaled(src, dst, static_cast<int>(screenW), static_cast<int>(screenH));
+            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, it->second.texture, &src, &dst);
             break;
         }
     }

@@ -20,7 +20,7 @@ namespace catnook::frontend {
 class ArtTileCache {
 public:
     // Texels of tile textures kept before unseen ones are evicted (four bytes each).
-    static constexpr std::size_t kBudgetTexels = 10'000'000;
+    static constexpr std::size_t kBudgetTexels = 8'000'000;
 
     // prescale: draw still views from textures scaled once to the zoom (a software renderer
     // scales every frame on the CPU). wait: every frame shows its own level of detail.
@@ -41,6 +41,10 @@ public:
     std::size_t texels() const { return texels_; }
     // Pixels snapped outward, so neighbouring pieces meet without seams.
     static SDL_Rect Snapped(const SDL_FRect& r);
+    // Cuts a scaled copy (texels src to pixels dst) to a width x height screen. The software
+    // renderer scales a copy that crosses the screen's edge whole into a fresh surface first,
+    // which made edge tiles cost several times their share of a zooming frame.
+    static void ClipScaled(SDL_Rect& src, SDL_Rect& dst, int width, int height);
     // The level of detail the last frame drew.
     int level() const { return level_; }
 

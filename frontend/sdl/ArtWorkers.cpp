@@ -1,10 +1,16 @@
 #include "frontend/sdl/ArtWorkers.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace catnook::frontend {
 
 ArtWorkers::ArtWorkers(int threads) {
+    // Tile pictures (256 KB each) are made here and freed on the main thread. Once glibc sees
+    // blocks that size freed it raises its mmap threshold and keeps later ones in the threads'
+    // arenas, which held some 20 MB more at a window's peak; a fixed threshold gives them back.
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { Run(); });
 }
 
@@ -20,7 +26,7 @@ ArtWorkers::~ArtWorkers() {
 
 int ArtWorkers::DefaultThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores - 1, 1, 2);
 }
 
 std::vector<std::uint64_t> ArtWorkers::Want(std::vector<Job> jobs) {

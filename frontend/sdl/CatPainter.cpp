@@ -81,6 +81,14 @@ constexpr Coat kCoats[] = {
      false,
      true,
      {0.60, 0.75, 0.25}},
+    {"cream",
+     {0.96, 0.86, 0.68},
+     {0.88, 0.72, 0.50},
+     {1.0, 0.96, 0.88},
+     true,
+     false,
+     false,
+     {0.80, 0.60, 0.20}},
     {"siamese",
      {0.94, 0.89, 0.80},
      {0.36, 0.27, 0.22},
@@ -297,6 +305,33 @@ void Stretching(cairo_t* cr, const Coat& coat) {
     Head(cr, coat, 0.24, 0.48, 0.15, false);
 }
 
+// Lying along a ledge, a roof's ridge or a branch, a foreleg and the tail hanging over its edge.
+// The ledge is at 0.68 of the square.
+void Draped(cairo_t* cr, const Coat& coat) {
+    Limb(cr, Extremity(coat), 0.07, 0.84, 0.6, 0.95, 0.66, 0.88, 0.8, 0.92, 0.93);
+    Limb(cr, coat.base, 0.075, 0.36, 0.62, 0.35, 0.7, 0.33, 0.78, 0.33, 0.85);
+    Paw(cr, coat, 0.33, 0.88, 0.06);
+    Body(cr, coat, 0.57, 0.56, 0.31, 0.13, true);
+    Paw(cr, coat, 0.4, 0.66, 0.06);
+    Head(cr, coat, 0.25, 0.53, 0.16, false);
+}
+
+// Sitting behind an edge (a crate's, a wall's) and leaning out of it: the head tilted, one paw
+// on the edge, the body and tail behind.
+void Leaning(cairo_t* cr, const Coat& coat) {
+    Limb(cr, Extremity(coat), 0.07, 0.74, 0.9, 0.95, 0.88, 0.97, 0.62, 0.88, 0.5);
+    Body(cr, coat, 0.62, 0.68, 0.22, 0.26, false);
+    Paw(cr, coat, 0.55, 0.93, 0.065);
+    Paw(cr, coat, 0.71, 0.93, 0.065);
+    Limb(cr, coat.base, 0.075, 0.52, 0.56, 0.44, 0.6, 0.36, 0.63, 0.3, 0.64);
+    Paw(cr, coat, 0.28, 0.65, 0.065);
+    cairo_save(cr);
+    cairo_translate(cr, 0.37, 0.4);
+    cairo_rotate(cr, -0.32);
+    Head(cr, coat, 0, 0, 0.19, false);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void CatPainter::Paint(cairo_t* cr, std::string_view art, std::string_view coatName) {
@@ -309,6 +344,10 @@ void CatPainter::Paint(cairo_t* cr, std::string_view art, std::string_view coatN
         Peeking(cr, coat);
     } else if (art == "cat-stretching") {
         Stretching(cr, coat);
+    } else if (art == "cat-draped") {
+        Draped(cr, coat);
+    } else if (art == "cat-leaning") {
+        Leaning(cr, coat);
     } else {
         Sitting(cr, coat);
     }
@@ -327,7 +366,8 @@ ArtImage CatPainter::Picture(std::string_view art, std::string_view coat, int pi
 }
 
 const std::vector<std::string>& CatPainter::Poses() {
-    static const std::vector<std::string> poses{"cat-sitting", "cat-curled", "cat-peeking", "cat-stretching"};
+    static const std::vector<std::string> poses{"cat-sitting",    "cat-curled", "cat-peeking",
+                                                "cat-stretching", "cat-draped", "cat-leaning"};
     return poses;
 }
 

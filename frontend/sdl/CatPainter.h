@@ -1,7 +1,8 @@
 #pragma once
 // Cats as vector drawings: a pose ("cat-sitting", "cat-curled", "cat-peeking",
-// "cat-stretching") in a coat ("ginger", "black", "grey", "white", "tabby", "calico",
-// "siamese"). Unknown names fall back to a sitting ginger cat.
+// "cat-stretching", "cat-draped" over a ledge, "cat-leaning" out from behind an edge) in a coat
+// ("ginger", "black", "grey", "white", "tabby", "calico", "cream", "siamese"). Unknown names fall
+// back to a sitting ginger cat.
 
 #include <string>
 #include <string_view>

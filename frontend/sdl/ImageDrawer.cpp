@@ -4,10 +4,13 @@
 #include <cmath>
 #include <string_view>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -52,6 +55,42 @@ void DrawSliced(UIDrawContext& context, const engine::Image& image, SDL_Texture*
         }
 }
 
+// The sprite repeated over the image at the material's scale, moved by its offset (texture units,
+// x to the right and y up in the texture, so a growing offset moves the picture left and down).
+// Tiles sit on whole pixels, so no seam opens between them.
+void DrawTiled(UIDrawContext& context, const engine::Image& image, glm::vec4 colour, Uint8 alpha) {
+    const SDL_FRect& r = context.rect;
+    const glm::vec2 scale = image.material->GetTextureScale(engine::Material::kMainTex);
+    const glm::vec2 offset = image.material->GetTextureOffset(engine::Material::kMainTex);
+    if (scale.x <= 0 || scale.y <= 0) return;
+    const int tileW = static_cast<int>(std::lround(r.w / scale.x));
+    const int tileH = static_cast<int>(std::lround(r.h / scale.y));
+    if (tileW < 1 || tileH < 1) return;
+    SDL_Texture* texture = context.sprites.Get(image.sprite, tileW, tileH);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, UIColour::Byte(colour.r), UIColour::Byte(colour.g),
+                           UIColour::Byte(colour.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+
+    SDL_Rect area{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.x + r.w)) - static_cast<int>(std::floor(r.x)),
+                  static_cast<int>(std::ceil(r.y + r.h)) - static_cast<int>(std::floor(r.y))};
+    const bool clipped = SDL_RenderIsClipEnabled(context.renderer);
+    SDL_Rect previous{};
+    SDL_RenderGetClipRect(context.renderer, &previous);
+    if (clipped && !SDL_IntersectRect(&area, &previous, &area)) return;
+    SDL_RenderSetClipRect(context.renderer, &area);
+    const float fx = offset.x - std::floor(offset.x), fy = offset.y - std::floor(offset.y);
+    const int left = static_cast<int>(std::lround(r.x - fx * static_cast<float>(tileW)));
+    const int bottom = static_cast<int>(std::lround(r.y + r.h + fy * static_cast<float>(tileH)));
+    for (int y = bottom; y > area.y; y -= tileH)
+        for (int x = left; x < area.x + area.w; x += tileW) {
+            const SDL_Rect at{x, y - tileH, tileW, tileH};
+            SDL_RenderCopy(context.renderer, texture, nullptr, &at);
+        }
+    SDL_RenderSetClipRect(context.renderer, clipped ? &previous : nullptr);
+}
+
 }  // namespace
 
 void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& component) {
@@ -94,6 +133,9 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
                 ? std::min(w, h) / 2
                 : static_cast<int>((button ? Theme::buttonRadius : Theme::cornerRadius) * context.scale);
         texture = context.shapes.RoundedRect(w, h, radius);
+    } else if (image.material) {
+        DrawTiled(context, image, colour, alpha);
+        return;
     } else if (image.type == engine::Image::Type::Sliced) {
         // The sprite at its own size on this canvas, so its border keeps its drawn size.
         const glm::vec2 natural = context.sprites.NaturalSize(image.sprite) * context.scale;
@@ -114,6 +156,15 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
     }
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(static_cast<float>(texW) * fill)), texH};
     const SDL_FRect dst{rect.x, rect.y, rect.w * fill, rect.h};
+    // A turned image (a pointing finger) turns about its pivot; SDL's angle is clockwise.
+    const auto* layout = context.object->rectTransform();
+    const glm::quat turn = layout ? layout->localRotation : glm::quat(1, 0, 0, 0);
+    if (turn != glm::quat(1, 0, 0, 0)) {
+        const double degrees = -glm::degrees(glm::roll(turn));
+        const SDL_FPoint pivot{rect.w * layout->pivot.x, rect.h * (1 - layout->pivot.y)};
+        SDL_RenderCopyExF(context.renderer, texture, &src, &dst, degrees, &pivot, SDL_FLIP_NONE);
+        return;
+    }
     SDL_RenderCopyF(context.renderer, texture, &src, &dst);
 }
 

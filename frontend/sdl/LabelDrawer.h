@@ -1,5 +1,6 @@
 #pragma once
-// Draws a label: its laid-out text in its colour, faded by the canvas groups above it.
+// Draws a label: its laid-out text in its colour, faded by the canvas groups above it; a label
+// animated per character with each character in its own look.
 
 namespace engine {
 class Component;

@@ -132,11 +132,33 @@ std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layou
     auto scene = std::make_shared<const LevelArtScene>(layout, SceneryFor(layout));
     auto art =
         std::make_shared<PaintedLevelArt>(scene, texelsPerUnit, CoarsestLevel(layout.bounds, texelsPerUnit));
+    // Painted in one piece and cut into tiles: a drawing across many tiles (a ground strip, a
+    // backdrop) is then replayed once instead of once per tile, which was most of the cost.
+    constexpr int kTile = PaintedLevelArt::kTileTexels;
     const int level = art->coarsest();
-    for (int row = 0; row < art->Rows(level); ++row)
-        for (int column = 0; column < art->Columns(level); ++column) {
-            const TileKey key{level, column, row};
-            art->overview.push_back({art->TileWorld(key), art->PaintTile(key, {})});
+    const float d = art->Density(level);
+    const int columns = art->Columns(level);
+    const int rows = art->Rows(level);
+    const engine::Rect first = art->TileWorld({level, 0, 0});
+    const engine::Rect last = art->TileWorld({level, columns - 1, rows - 1});
+    const int width = (columns - 1) * kTile + static_cast<int>(std::lround(last.width * d));
+    const int height = (rows - 1) * kTile + static_cast<int>(std::lround(last.height * d));
+    const engine::Rect whole{first.x, last.y, last.x + last.width - first.x, first.y + first.height - last.y};
+    const ArtImage all = scene->PaintFlat(whole, width, height, {});
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            ArtTile tile{art->TileWorld({level, column, row}), {}};
+            tile.image.width = std::min(kTile, width - column * kTile);
+            tile.image.height = std::min(kTile, height - row * kTile);
+            tile.image.pixels.resize(static_cast<std::size_t>(tile.image.width) *
+                                     static_cast<std::size_t>(tile.image.height));
+            for (int y = 0; y < tile.image.height; ++y) {
+                const auto from = all.pixels.begin() + static_cast<std::ptrdiff_t>(row * kTile + y) * width +
+                                  column * kTile;
+                std::copy(from, from + tile.image.width,
+                          tile.image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * tile.image.width);
+            }
+            art->overview.push_back(std::move(tile));
         }
     return art;
 }

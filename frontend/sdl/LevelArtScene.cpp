@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "frontend/sdl/CatPainter.h"
@@ -112,6 +113,33 @@ void PaintPlaceholder(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// Multiplies the colours of a surface's pixels by `tint`, leaving their coverage as it is. (A
+// MULTIPLY operator with the drawing as mask raises the alpha of its soft edges and shadows.)
+void MultiplyColours(cairo_surface_t* surface, glm::vec4 tint) {
+    cairo_surface_flush(surface);
+    cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+    if (cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32) {
+        auto level = [](float t) {
+            return static_cast<std::uint32_t>(std::lround(std::clamp(t, 0.0f, 1.0f) * 256));
+        };
+        const std::uint32_t r = level(tint.r), g = level(tint.g), b = level(tint.b);
+        unsigned char* data = cairo_image_surface_get_data(image);
+        const int width = cairo_image_surface_get_width(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < cairo_image_surface_get_height(image); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = row[x];
+                // Premultiplied: scaling a colour never lifts it above its alpha.
+                row[x] = (p & 0xff000000u) | ((((p >> 16) & 0xff) * r >> 8) << 16) |
+                         ((((p >> 8) & 0xff) * g >> 8) << 8) | ((p & 0xff) * b >> 8);
+            }
+        }
+        cairo_surface_mark_dirty(image);
+    }
+    cairo_surface_unmap_image(surface, image);
+}
+
 void Sky(cairo_t* cr, const engine::Rect& b) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, b.y + b.height, 0, b.y + b.height * 0.55);
     auto stop = [sky](double at, Rgba c) {
@@ -153,31 +181,28 @@ cairo_t* LevelArtScene::WorldContext(cairo_surface_t* surface, const engine::Rec
 void LevelArtScene::PaintArt(cairo_t* cr, const Item& item) const {
     const ArtLayout& a = *item.art;
     const glm::vec2 svg = item.drawing ? item.drawing->size() : kPlaceholderSize;
+    const bool tinted = a.tint != glm::vec4(1.0f);
     cairo_save(cr);
+    if (tinted) {
+        // The group a tint needs is as large as the clip: keep it to the drawing's box.
+        cairo_rectangle(cr, item.box.x, item.box.y, item.box.width, item.box.height);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
     cairo_translate(cr, a.position.x, a.position.y);
     if (a.rotation != 0) cairo_rotate(cr, a.rotation * kDegrees);
     // SVG user space is y down; its bottom centre sits on the anchor.
     cairo_scale(cr, (a.flip ? -a.scale.x : a.scale.x) / kUnitsPerWorld, -a.scale.y / kUnitsPerWorld);
     cairo_translate(cr, -svg.x / 2, -svg.y);
-    const bool tinted = a.tint != glm::vec4(1.0f);
-    if (tinted) cairo_push_group(cr);
     if (item.drawing)
         item.drawing->Paint(cr);
     else
         PaintPlaceholder(cr);
     if (tinted) {
-        // Multiply the colours where the drawing is, then fade the whole by the tint's alpha.
+        MultiplyColours(cairo_get_group_target(cr), a.tint);
         cairo_pattern_t* drawn = cairo_pop_group(cr);
-        cairo_push_group(cr);
         cairo_set_source(cr, drawn);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        cairo_set_source_rgb(cr, a.tint.r, a.tint.g, a.tint.b);
-        cairo_mask(cr, drawn);
-        cairo_pattern_t* multiplied = cairo_pop_group(cr);
-        cairo_set_source(cr, multiplied);
         cairo_paint_with_alpha(cr, a.tint.a);
-        cairo_pattern_destroy(multiplied);
         cairo_pattern_destroy(drawn);
     }
     cairo_restore(cr);

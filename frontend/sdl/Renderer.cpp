@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
@@ -146,11 +149,16 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     // A cat is painted into the tiles while its drawing is untinted; one that fades (found) is
     // drawn over them instead, and the tiles under it are repainted without it.
     std::vector<const engine::MeshRenderer*> outlines;
+    std::vector<const engine::MeshRenderer*> worldSprites;
     std::vector<std::pair<int, glm::vec4>> sprites;
     std::vector<bool> shown(art_ ? art_->cats().size() : 0, false);
     for (auto* r : renderers) {
         if (r->art == "outline") {
             outlines.push_back(r);
+            continue;
+        }
+        if (r->art.starts_with(kSpritePrefix)) {
+            worldSprites.push_back(r);
             continue;
         }
         if (!art_) continue;
@@ -193,8 +201,24 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         if (SDL_Texture* ring = shapes_.Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
     }
 
+    for (const auto* r : worldSprites) DrawWorldSprite(*r, camera);
+
     particles_.Draw(renderer_, shapes_.RoundedRect(32, 32, 16), scene,
                     [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); });
+}
+
+void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera) {
+    const auto& t = r.gameObject().transform();
+    const glm::vec2 size{t.lossyScale()};
+    if (size.x <= 0 || size.y <= 0) return;
+    const SDL_FRect at = ToScreen(camera, glm::vec2{t.position()}, size);
+    if (!OnScreen(at) || at.w < 1 || at.h < 1) return;
+    SDL_Texture* texture = sprites_.Get(r.art.substr(std::char_traits<char>::length(kSpritePrefix)),
+                                        static_cast<int>(std::ceil(at.w)), static_cast<int>(std::ceil(at.h)));
+    if (!texture) return;
+    // World angles turn counter-clockwise; the screen's y runs down.
+    const double degrees = -glm::degrees(glm::roll(t.rotation()));
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::DrawCanvases() {

@@ -18,6 +18,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class MeshRenderer;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -45,6 +46,10 @@ public:
 private:
     bool CoversScreen(const engine::Camera& camera) const;
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
+    // World art named "sprite:<name>" is the UI sprite <name>, drawn centred on its object, as
+    // many world units across as the object's scale, turned by its rotation about z.
+    static constexpr const char* kSpritePrefix = "sprite:";
+    void DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera);
     void DrawCanvases();
     void DrawUIObject(const engine::GameObject& object);
     // A cat drawn over the tiles (while it fades out), painted at about its size on screen.

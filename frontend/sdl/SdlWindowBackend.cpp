@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/Renderer.h"
+#include "kit/SafeArea/SafeArea.h"
 
 namespace catnook::frontend {
 
@@ -197,7 +198,11 @@ bool SdlWindowBackend::AdTakesPress(float x, float y) {
 
 void SdlWindowBackend::DrawAds() {
     const int w = engine::Screen::width(), h = engine::Screen::height();
-    if (hooks_.bannerShowing && hooks_.bannerShowing()) adCard_.DrawBanner(w, h);
+    if (hooks_.bannerShowing && hooks_.bannerShowing()) {
+        // The strip the safe area keeps clear: the banner's height, on the safe area's bottom edge.
+        const int strip = kit::SafeArea::BannerHeight(h, engine::Screen::dpi());
+        adCard_.DrawBanner(w, h - engine::Screen::safeArea().y - strip, strip);
+    }
     if (!hooks_.adShowing) return;
     if (auto ad = hooks_.adShowing()) adCard_.Draw(*ad, w, h);
 }

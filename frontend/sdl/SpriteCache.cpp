@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "frontend/sdl/CairoImage.h"
@@ -19,6 +20,17 @@ constexpr int kMaxSide = 4096;
 bool FirstReport(const std::string& name) {
     static std::set<std::string> reported;
     return reported.insert(name).second;
+}
+
+constexpr std::string_view kSilhouette = "#silhouette";
+
+// "name#silhouette" draws the sprite "name" as one flat shape, for the image's colour to tint.
+bool IsSilhouette(const std::string& name) {
+    return name.size() > kSilhouette.size() && name.ends_with(kSilhouette);
+}
+
+std::string BaseName(const std::string& name) {
+    return IsSilhouette(name) ? name.substr(0, name.size() - kSilhouette.size()) : name;
 }
 
 std::filesystem::path& FolderSetting() {
@@ -62,12 +74,24 @@ SpriteCache::~SpriteCache() {
     for (auto& [name, handle] : handles_) g_object_unref(handle);
 }
 
-RsvgHandle* SpriteCache::Handle(const std::string& name) {
+std::filesystem::path SpriteCache::File(const std::string& name) {
+    // "group/name" lies in a sibling folder of the UI art (content/art/animals/...); nothing
+    // outside the art folder is read.
+    const std::filesystem::path relative = name + ".svg";
+    if (relative.is_absolute()) return {};
+    for (const auto& part : relative)
+        if (part == "..") return {};
+    if (name.find('/') == std::string::npos) return Folder() / relative;
+    return Folder().parent_path() / relative;
+}
+
+RsvgHandle* SpriteCache::Handle(const std::string& spriteName) {
+    const std::string name = BaseName(spriteName);
     if (auto it = handles_.find(name); it != handles_.end()) return it->second;
     if (unreadable_.count(name)) return nullptr;
-    const std::filesystem::path file = Folder() / (name + ".svg");
+    const std::filesystem::path file = File(name);
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    RsvgHandle* handle = file.empty() ? nullptr : rsvg_handle_new_from_file(file.c_str(), &error);
     if (!handle) {
         if (FirstReport(name))
             engine::Log::Format(engine::LogLevel::Error,
@@ -122,7 +146,15 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height) {
         texture = Painted(renderer_, width, height, [&](cairo_t* cr) {
             const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
             GError* error = nullptr;
-            if (rsvg_handle_render_document(handle, cr, &viewport, &error)) return true;
+            if (rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+                if (IsSilhouette(name)) {
+                    // White wherever the drawing covers, at its coverage.
+                    cairo_set_operator(cr, CAIRO_OPERATOR_IN);
+                    cairo_set_source_rgb(cr, 1, 1, 1);
+                    cairo_paint(cr);
+                }
+                return true;
+            }
             if (FirstReport(name))
                 engine::Log::Format(engine::LogLevel::Error,
                                     "UI sprite \"{}\" cannot be drawn: {}; drawing a placeholder", name,
@@ -132,8 +164,8 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height) {
         });
         if (!texture) {
             g_object_unref(handle);
-            handles_.erase(name);
-            unreadable_.insert(name);
+            handles_.erase(BaseName(name));
+            unreadable_.insert(BaseName(name));
         }
     }
     if (!texture) texture = Placeholder(width, height);

@@ -1,6 +1,8 @@
 #pragma once
-// UI sprites: SVG files named after the sprite (content/art/ui/<name>.svg), rendered with
-// librsvg through cairo at the size they are drawn, so icons stay sharp at every scale. A sprite
+// UI sprites: SVG files named after the sprite (content/art/ui/<name>.svg; a name with a folder,
+// "animals/<name>", lies beside the ui folder), rendered with librsvg through cairo at the size
+// they are drawn, so icons stay sharp at every scale. "<name>#silhouette" draws the sprite as one
+// white shape for the image's colour to tint. A sprite
 // that is missing or unreadable is logged once and drawn as a magenta placeholder with a cross,
 // which no one mistakes for art; the run goes on.
 
@@ -44,7 +46,10 @@ private:
         SDL_Texture* texture = nullptr;
         bool used = true;
     };
-    RsvgHandle* Handle(const std::string& name);
+    // The file of a sprite name (without its silhouette mark); empty for a name that leaves the
+    // art folder.
+    static std::filesystem::path File(const std::string& name);
+    RsvgHandle* Handle(const std::string& spriteName);
     SDL_Texture* Placeholder(int width, int height);
 
     SDL_Renderer* renderer_;

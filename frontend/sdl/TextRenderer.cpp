@@ -12,6 +12,22 @@
 
 namespace catnook::frontend {
 
+namespace {
+// Destroys the textures of entries not drawn since the last sweep and marks the rest unused.
+template <class Map>
+void Sweep(Map& entries) {
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (!it->second.used) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+}  // namespace
+
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     // Counted starts: each renderer holds its own, so ending one never shuts SDL_ttf down under
     // the shared metrics' fonts or another renderer.
@@ -30,6 +46,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, cached] : cache_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, glyph] : glyphs_) SDL_DestroyTexture(glyph.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
@@ -66,8 +83,7 @@ TextRenderer::Cached* TextRenderer::Render(const engine::Label& label, const SDL
                                            Rgba colour) {
     const glm::vec2 size{rect.w / scale, rect.h / scale};
     const engine::TextLayout& layout = label.Layout(size);
-    const int pixels =
-        static_cast<int>(std::clamp(std::round(layout.fontSize * scale), 1.0f, 4 * Theme::maxTextSize));
+    const int pixels = Pixels(layout.fontSize, scale);
     const std::uint32_t rgb = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
     const auto style = label.Style();
     const int styleBits = static_cast<int>(style.alignment) | static_cast<int>(style.verticalAlignment) << 2 |
@@ -149,16 +165,65 @@ void TextRenderer::Draw(const engine::Label& label, const SDL_FRect& rect, float
     SDL_RenderCopyF(renderer_, cached->texture, nullptr, &at);
 }
 
-void TextRenderer::EndFrame() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second.used) {
-            SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
+int TextRenderer::Pixels(float fontSize, float scale) const {
+    return static_cast<int>(std::clamp(std::round(fontSize * scale), 1.0f, 4 * Theme::maxTextSize));
+}
+
+TextRenderer::Glyph* TextRenderer::RenderGlyph(const std::string& text, int pixels, bool bold) {
+    GlyphKey key{text, pixels, bold};
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+        it->second.used = true;
+        return &it->second;
+    }
+    Glyph glyph;
+    if (TTF_Font* font = Font(pixels, bold)) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+            glyph.width = surface->w;
+            glyph.height = surface->h;
+            SDL_FreeSurface(surface);
         }
     }
+    return &(glyphs_[std::move(key)] = glyph);
+}
+
+void TextRenderer::Draw(
+    const engine::Label& label, const SDL_FRect& rect, float scale, float alpha,
+    const std::vector<Features::SimpleAnimation::TextAddon::TextAnimator::CharLook>& looks) {
+    if (!regularPath_ || label.text.empty() || alpha <= 0 || scale <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    const glm::vec2 size{rect.w / scale, rect.h / scale};
+    const engine::TextLayout& layout = label.Layout(size);
+    const int pixels = Pixels(layout.fontSize, scale);
+    for (const auto& c : layout.characters) {
+        if (c.index >= looks.size() || c.text == " ") continue;
+        const auto& look = looks[c.index];
+        const float a = static_cast<float>(look.color.a) / 255.0f * std::clamp(alpha, 0.0f, 1.0f);
+        if (a <= 0 || look.scale.x == 0 || look.scale.y == 0) continue;
+        TTF_Font* font = Font(pixels, c.bold);
+        Glyph* glyph = font ? RenderGlyph(c.text, pixels, c.bold) : nullptr;
+        if (!glyph || !glyph->texture) continue;
+        // Laid out y up from the rectangle's bottom; drawn y down from its top.
+        const float left = rect.x + (c.position.x + look.offset.x) * scale;
+        const float top = rect.y + (size.y - c.position.y - look.offset.y) * scale -
+                          static_cast<float>(TTF_FontAscent(font));
+        const float w = static_cast<float>(glyph->width), h = static_cast<float>(glyph->height);
+        const float sw = w * std::abs(look.scale.x), sh = h * std::abs(look.scale.y);
+        const SDL_FRect at{left + (w - sw) / 2, top + (h - sh) / 2, sw, sh};
+        const int flip =
+            (look.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (look.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(glyph->texture, look.color.r, look.color.g, look.color.b);
+        SDL_SetTextureAlphaMod(glyph->texture, static_cast<Uint8>(a * 255.0f + 0.5f));
+        // The look turns counter-clockwise with y up; SDL turns clockwise with y down.
+        SDL_RenderCopyExF(renderer_, glyph->texture, nullptr, &at, -look.rotation.z, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void TextRenderer::EndFrame() {
+    Sweep(glyphs_);
+    Sweep(cache_);
 }
 
 }  // namespace catnook::frontend

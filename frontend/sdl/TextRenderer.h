@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "frontend/sdl/Theme.h"
+#include "kit/SimpleAnimation/TextAddon/TextAnimator.h"
 
 namespace engine {
 class Label;
@@ -33,6 +35,10 @@ public:
 
     // Draws the label in rect (renderer pixels, y down), scale being pixels per layout unit.
     void Draw(const engine::Label& label, const SDL_FRect& rect, float scale, Rgba colour, float alpha);
+    // The same, each laid-out character drawn on its own with the look of its index: its colour
+    // and alpha, moved by its offset, turned by its z rotation and scaled around its middle.
+    void Draw(const engine::Label& label, const SDL_FRect& rect, float scale, float alpha,
+              const std::vector<Features::SimpleAnimation::TextAddon::TextAnimator::CharLook>& looks);
     // Drops textures not drawn since the previous call.
     void EndFrame();
 
@@ -47,9 +53,19 @@ private:
         bool used = true;
     };
     using Key = std::tuple<std::string, int, int, int, int, std::uint32_t>;
+    // One character in white (tinted when drawn), by its text, pixel size and weight.
+    struct Glyph {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool used = true;
+    };
+    using GlyphKey = std::tuple<std::string, int, bool>;
 
     TTF_Font* Font(int pixels, bool bold);
     Cached* Render(const engine::Label& label, const SDL_FRect& rect, float scale, Rgba colour);
+    Glyph* RenderGlyph(const std::string& text, int pixels, bool bold);
+    int Pixels(float fontSize, float scale) const;
 
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
@@ -57,6 +73,7 @@ private:
     std::optional<std::filesystem::path> boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<Key, Cached> cache_;
+    std::map<GlyphKey, Glyph> glyphs_;
 };
 
 }  // namespace catnook::frontend

@@ -11,6 +11,8 @@
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneLoader.h"
 #include "game/UI/BootSceneUI/BootSceneCanvas.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
+#include "game/UI/Motion/ScreenMotion.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -25,6 +27,7 @@ void BootScene::Build(engine::Scene&) {
 
     auto& canvasObject = GameObject::CreateUI("BootSceneCanvas", &root);
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<kit::SafeAreaLayout>();
     canvasObject.AddComponent<BootSceneCanvas>();
     auto& loadingObject = GameObject::CreateUI("LoadingUI", &canvasObject);
     loadingObject.rectTransform()->Stretch();
@@ -46,6 +49,9 @@ void BootScene::Build(engine::Scene&) {
 
     loading.content = &content;
     loading.fillProggressImage = &fillImage;
+    const ScreenMotion& motion = ScreenMotion::Of("Boot");
+    loading.fillCurve = motion.loadingBarCurve;
+    motion.Apply(root);
 }
 
 }  // namespace catnook

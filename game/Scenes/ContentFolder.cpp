@@ -145,6 +145,73 @@ std::vector<std::string> AudioProblems(const LevelLayout& level, const std::stri
     return problems;
 }
 
+// The daily rotation as daily.json holds it.
+struct DailyRotation {
+    std::vector<std::shared_ptr<DailyLevelData>> levels;
+    CATNOOK_FIELDS(DailyRotation, levels)
+};
+
+bool SameCats(const LevelLayout& a, const LevelLayout& b) {
+    if (a.points.size() != b.points.size()) return false;
+    for (std::size_t i = 0; i < a.points.size(); ++i)
+        if (a.points[i].position != b.points[i].position) return false;
+    return true;
+}
+
+// The rotation's usable entries, each with the layout of its own level file, taken out of
+// `levels` (the files the campaign does not play). An entry naming a campaign level, a level
+// listed before, or a level whose cats copy a campaign level's is left out.
+void ReadDaily(const std::filesystem::path& folder, std::map<std::string, LevelLayout>& levels,
+               const std::vector<LevelLayout>& campaign, GameContent& content,
+               std::vector<std::string>& problems) {
+    using Folder = ContentFolder;
+    DailyRotation rotation;
+    if (!ReadRecord(folder, Folder::kDailyFile, rotation, problems)) return;
+    if (rotation.levels.empty())
+        problems.push_back(fmt::format("{}: levels: the rotation is empty", Folder::kDailyFile));
+    std::set<std::string> listed;
+    for (std::size_t i = 0; i < rotation.levels.size(); ++i) {
+        const auto& entry = rotation.levels[i];
+        const std::string at = fmt::format("{}: levels[{}]", Folder::kDailyFile, i);
+        if (!entry || entry->levelScene.empty()) {
+            problems.push_back(at + ".levelScene: not set");
+            continue;
+        }
+        const std::string& scene = entry->levelScene.sceneName;
+        if (entry->hintReward < 0) {
+            problems.push_back(fmt::format("{}.hintReward: must be 0 or more, is {}", at, entry->hintReward));
+            continue;
+        }
+        if (!listed.insert(scene).second) {
+            problems.push_back(fmt::format("{}.levelScene: \"{}\" is listed twice", at, scene));
+            continue;
+        }
+        if (std::any_of(campaign.begin(), campaign.end(),
+                        [&](const LevelLayout& l) { return l.id == scene; })) {
+            problems.push_back(fmt::format(
+                "{}.levelScene: \"{}\" is a campaign level; a daily level is a level of its own", at, scene));
+            continue;
+        }
+        auto it = levels.find(scene);
+        if (it == levels.end()) {
+            problems.push_back(fmt::format("{}.levelScene: no usable level file {}/{}.json", at,
+                                           Folder::kLevelsFolder, scene));
+            continue;
+        }
+        auto copied = std::find_if(campaign.begin(), campaign.end(),
+                                   [&](const LevelLayout& l) { return SameCats(l, it->second); });
+        if (copied != campaign.end()) {
+            problems.push_back(
+                fmt::format("{}/{}.json: cats: the same as {}/{}.json; a daily level is a level of its own",
+                            Folder::kLevelsFolder, scene, Folder::kLevelsFolder, copied->id));
+            continue;
+        }
+        content.daily.push_back(entry);
+        content.dailyLevels.push_back(std::move(it->second));
+        levels.erase(it);
+    }
+}
+
 // Every level file of the folder, whether the campaign plays it or not, by the scene it names.
 std::map<std::string, LevelLayout> LoadLevels(const std::filesystem::path& folder,
                                               std::vector<std::string>& problems) {
@@ -177,6 +244,21 @@ std::map<std::string, LevelLayout> LoadLevels(const std::filesystem::path& folde
     }
     return levels;
 }
+// Each screen's motion over the built-in one. The folder is optional (the built-in motion is
+// complete); a screen file that cannot be used leaves that screen as built in.
+std::map<std::string, ScreenMotion, std::less<>> LoadMotion(const std::filesystem::path& folder,
+                                                            std::vector<std::string>& problems) {
+    std::map<std::string, ScreenMotion, std::less<>> screens;
+    for (const char* screen : ScreenMotion::kScreens) {
+        const std::string file = fmt::format("{}/{}.json", ContentFolder::kUiFolder, screen);
+        std::error_code ec;
+        if (!std::filesystem::exists(folder / file, ec)) continue;
+        ScreenMotion motion;
+        if (ReadRecord(folder, file.c_str(), motion, problems)) screens.emplace(screen, std::move(motion));
+    }
+    return screens;
+}
+
 }  // namespace
 
 ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
@@ -244,6 +326,8 @@ ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
             fmt::format("{}/{}.json: cats: the campaign's first level needs at least {} cats, has {}",
                         kLevelsFolder, played.front().id, kFirstLevelCats, played.front().points.size()));
 
+    ReadDaily(folder, levels, played, content, problems);
+
     if (usable) {
         content.campaign = campaign;
         content.collection = collection;
@@ -254,6 +338,7 @@ ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
         content.collection = builtIn.collection;
         content.levels = builtIn.levels;
     }
+    content.motion = LoadMotion(folder, problems);
     content.hints = hintsUsable ? hints : std::make_shared<HintRewardData>();
     content.startHintCount = hintsUsable ? startHintCount : GameContent{}.startHintCount;
     return result;

@@ -14,11 +14,21 @@
 #include "game/Scenes/ProjectPrefab.h"
 #include "game/Scenes/UnavailableLevelScene.h"
 #include "game/Systems/FindSystem/FindedAnimation.h"
+#include "game/Systems/MagicWandSystem/MagicWand.h"
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
+#include "game/UI/Global/Floating/FloatingBurst.h"
+#include "game/UI/Global/Floating/HintRewardFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
+#include "game/UI/Global/Floating/SettingFloatingAnimalCollectableView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/CollectionAnimalView.h"
+#include "kit/RatePopup/CustomRatePopupUI.h"
+#include "kit/RatePopup/RatePopupAutoShower.h"
+#include "kit/RatePopup/RatePopupController.h"
+#include "kit/SafeArea/SafeArea.h"
+#include "sdk/Vantorell/Consent/GdprPopup.h"
 #include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
@@ -39,26 +49,38 @@ void RegisterUnavailable(engine::SceneRegistry& registry, const GameContent& con
 }  // namespace
 
 void RegisterGame(engine::Engine& engine, const GameContent& content) {
+    ScreenMotion::Configure(content.motion);
     RegisterGameAudio(engine);
     engine.resources().RegisterPrefab(
         engine::ProjectContext::kPrefabName,
         [content](engine::GameObject& root) { ProjectPrefab::Build(root, content); });
     engine.registry().Register(SceneNames::Boot, BootScene::Build);
-    engine.registry().Register(SceneNames::Menu, MenuScene::Build);
+    engine.registry().Register(
+        SceneNames::Menu, [daily = content.daily](engine::Scene& scene) { MenuScene::Build(scene, daily); });
     engine.resources().RegisterPrefab(FindedAnimation::kPrefabName, FindedAnimation::BuildPrefab);
+    engine.resources().RegisterPrefab(MagicWand::kPrefabName, MagicWand::BuildPrefab);
     engine.resources().RegisterPrefab(InfoFloatingView::kPrefabName, InfoFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(TextFloatingView::kPrefabName, TextFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(TextFloatingView::kCounterPrefabName,
+                                      TextFloatingView::BuildCounterPrefab);
     engine.resources().RegisterPrefab(WarningFloatingView::kPrefabName, WarningFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(FloatingBurst::kPrefabName, FloatingBurst::BuildPrefab);
+    engine.resources().RegisterPrefab(HintRewardFloatingView::kPrefabName,
+                                      HintRewardFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(SettingFloatingAnimalCollectableView::kPrefabName,
+                                      SettingFloatingAnimalCollectableView::BuildPrefab);
+    engine.resources().RegisterPrefab(CollectionAnimalView::kPrefabName, CollectionAnimalView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
+    engine.resources().RegisterPrefab(vantorell::GdprPopup::kResourceName, vantorell::GdprPopup::BuildPrefab);
+    engine.resources().RegisterPrefab(kit::CustomRatePopupUI::kResourceName, kit::CustomRatePopupUI::BuildPrefab);
     std::set<std::string> laidOut;
     for (const auto& level : content.levels) {
         laidOut.insert(level.id);
         LevelScene::RegisterGameplay(engine.registry(), level);
     }
     RegisterUnavailable(engine.registry(), content, laidOut);
-    LevelScene::RegisterDaily(engine.registry(), SceneNames::DailyLevel,
-                              content.levels.empty() ? LevelLayout::FirstLevel() : content.levels.front());
+    for (const auto& level : content.dailyLevels) LevelScene::RegisterDaily(engine.registry(), level);
 }
 
 void RegisterGame(engine::Engine& engine) {
@@ -67,7 +89,10 @@ void RegisterGame(engine::Engine& engine) {
 
 void StartGame(engine::Engine& engine, bool startSdk) {
     if (startSdk) vantorell::VantorellManager::Init();
+    kit::SafeArea::Refresh();
     engine.scenes().LoadScene(SceneNames::Boot);
+    kit::RatePopupController::Initialize();
+    kit::RatePopupAutoShower::Initialize();
 }
 
 }  // namespace catnook

@@ -19,7 +19,7 @@ struct SceneNames {
 
 // Registers every scene builder and the "ProjectContext" prefab with the engine: one gameplay
 // scene per campaign level; a campaign level without a layout gets a scene that explains and
-// returns to the menu. The daily scene shows the first level.
+// returns to the menu; one daily scene per daily level.
 void RegisterGame(engine::Engine& engine, const GameContent& content);
 // The same with the built-in one-level content.
 void RegisterGame(engine::Engine& engine);

@@ -25,6 +25,12 @@ GameContent GameContent::BuiltIn() {
     content.hints = std::make_shared<HintRewardData>();
     auto first = LevelLayout::FirstLevel();
     first.id = SceneNames::FirstLevel;
+    auto daily = std::make_shared<DailyLevelData>();
+    daily->levelScene = SceneData{SceneNames::DailyLevel};
+    content.daily.push_back(daily);
+    auto dailyLayout = first;
+    dailyLayout.id = SceneNames::DailyLevel;
+    content.dailyLevels.push_back(std::move(dailyLayout));
     content.levels.push_back(std::move(first));
     return content;
 }

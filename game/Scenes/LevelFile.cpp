@@ -83,13 +83,15 @@ void ReadIntroAndPlay(ContentReader& reader, const Json& root, LevelLayout& leve
             Positive(reader, "intro.zoomEndScale", level.introCameraZoomEndScale);
     }
     if (const Json* play = reader.Member(root, "", "play", false)) {
-        RejectUnknown(reader, *play, "play", {"lives", "comboLifetime", "clickMaxDelta"});
+        RejectUnknown(reader, *play, "play", {"lives", "comboLifetime", "clickMaxDelta", "levelTime"});
         if (reader.Read(*play, "play", "lives", level.levelLifeCount, false) && level.levelLifeCount < 1)
             reader.Problem("play.lives", fmt::format("must be 1 or more, is {}", level.levelLifeCount));
         if (reader.Read(*play, "play", "comboLifetime", level.comboLifetime, false))
             Positive(reader, "play.comboLifetime", level.comboLifetime);
         if (reader.Read(*play, "play", "clickMaxDelta", level.clickMaxDelta, false))
             NotNegative(reader, "play.clickMaxDelta", level.clickMaxDelta);
+        if (reader.Read(*play, "play", "levelTime", level.levelTime, false))
+            Positive(reader, "play.levelTime", level.levelTime);
     }
     if (reader.Read(root, "", "music", level.music, false) && level.music.empty())
         reader.Problem("music", "needs at least one track");
@@ -304,7 +306,8 @@ const std::vector<std::string>& LevelFile::Kinds() {
 }
 
 const std::vector<std::string>& LevelFile::Poses() {
-    static const std::vector<std::string> poses{"sitting", "curled", "peeking", "stretching"};
+    static const std::vector<std::string> poses{"sitting",    "curled", "peeking",
+                                                "stretching", "draped", "leaning"};
     return poses;
 }
 

@@ -65,6 +65,8 @@ struct LevelLayout {
     float clickMaxDelta = 10;
     int levelLifeCount = 5;
     float comboLifetime = 5;
+    // Seconds on the countdown when the level is played as the daily puzzle.
+    float levelTime = 240;
     // The opening: after introDelay seconds the view zooms from the start size to the end size.
     float introDelay = 0.5f;
     float introCameraZoomStartScale = 19;

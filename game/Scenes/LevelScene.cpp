@@ -23,6 +23,7 @@
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
+#include "game/Systems/DailyLevelSystem/DailyLevelIntro.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
@@ -33,6 +34,8 @@
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
+#include "game/UI/DailyLevelUI/LevelTimeUI.h"
+#include "game/UI/DailyLevelUI/TimeFailUI.h"
 #include "game/UI/GameplayLevelUI/ComboUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
@@ -40,10 +43,13 @@
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -182,7 +188,7 @@ GameObject& Badge(GameObject& button, const char* name, glm::vec4 color) {
 GameObject& HudPanel(GameObject& canvas, const char* name, glm::vec2 corner, glm::vec2 offset) {
     auto& panel = Placed(canvas, name, corner, offset, {270, 110});
     Sprite(panel, "panel", kCream);
-    ShowHidePanel::Make(panel);
+    ShowHidePanel::Pop(panel);
     return panel;
 }
 
@@ -205,7 +211,7 @@ engine::Label& BesideIcon(GameObject& panel, const char* name) {
 engine::Button& IconButton(GameObject& canvas, const char* name, const char* sprite, glm::vec2 corner,
                            glm::vec2 at, GameObject*& content) {
     auto& holder = Placed(canvas, (std::string(name) + "Content").c_str(), corner, at, {150, 150});
-    ShowHidePanel::Make(holder);
+    ShowHidePanel::Pop(holder);
     content = &holder;
     auto& object = GameObject::CreateUI(name, &holder);
     object.rectTransform()->Stretch();
@@ -232,6 +238,38 @@ void HintWidget(GameObject& canvas) {
     ad.rectTransform()->sizeDelta = {-14, -14};
     Sprite(ad, "ad").raycastTarget = false;
     hint.hintRVContent->SetActive(false);
+}
+
+// The wand offer under the goal counter: a round button with the wand and an ad badge, and the
+// bar below it that empties while the offer lasts.
+void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables) {
+    auto& object = Placed(canvas, "MagicWandUI", {1, 1}, {-50, -300}, {170, 200});
+    auto& wand = object.AddComponent<MagicWandUI>();
+    auto& content = GameObject::CreateUI("content", &object);
+    content.rectTransform()->Stretch();
+    ShowHidePanel::Pop(content);
+    wand.content = &content;
+
+    auto& buttonObject = Placed(content, "rvButton", {0.5f, 1}, {0, 0}, {160, 160});
+    Sprite(buttonObject, "panel", kOrange);
+    wand.rvButton = &buttonObject.AddComponent<engine::Button>();
+    auto& icon = GameObject::CreateUI("Icon", &buttonObject);
+    icon.rectTransform()->Stretch();
+    icon.rectTransform()->sizeDelta = {-30, -30};
+    Sprite(icon, "wand").raycastTarget = false;
+    auto& ad = GameObject::CreateUI("Icon", &Badge(buttonObject, "adBadge", kCream));
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    variables.wandButton = &buttonObject;
+
+    auto& track = Placed(content, "fillBack", {0.5f, 0}, {0, 0}, {150, 22});
+    Sprite(track, "panel", kCocoa).raycastTarget = false;
+    auto& fill = Placed(track, "fillBar", {0, 0.5f}, {4, 0}, {142, 14});
+    wand.fillBar = &Sprite(fill, "", kOrange);
+    wand.fillBar->type = engine::Image::Type::Filled;
+    wand.fillBar->raycastTarget = false;
+    content.SetActive(false);
 }
 
 // A switch row of the settings window: its name and an on/off knob.
@@ -283,6 +321,24 @@ void ComboWidget(GameObject& canvas) {
     combo.comboText = &Text(content, "comboText", "", 90, kOrange);
 }
 
+// A dimmed screen with its title, an advertisement's button (with the ad badge) and try again.
+template <class Screen>
+void FailScreen(GameObject& canvas, const char* name, const char* title, const char* watchText) {
+    auto& failObject = GameObject::CreateUI(name, &canvas);
+    failObject.rectTransform()->Stretch();
+    auto& fail = failObject.AddComponent<Screen>();
+    fail.content = &Panel(failObject, "content", kDim);
+    auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
+    Text(failTitle, "titleText", title, 110, kCream);
+    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", watchText, {0, 100});
+    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
+    auto& ad = GameObject::CreateUI("Icon", &adBadge);
+    ad.rectTransform()->Stretch();
+    ad.rectTransform()->sizeDelta = {-14, -14};
+    Sprite(ad, "ad").raycastTarget = false;
+    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
+}
+
 // The win and fail screens, switched off until the controller shows them.
 void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     auto& winObject = GameObject::CreateUI("WinUI", &canvas);
@@ -297,19 +353,7 @@ void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     auto& found = Placed(*win.content, "Found", {0.5f, 0.5f}, {0, -200}, {900, 120});
     Text(found, "foundText", fmt::format("{} cats found!", layout.points.size()), 70, kCocoa);
 
-    auto& failObject = GameObject::CreateUI("FailUI", &canvas);
-    failObject.rectTransform()->Stretch();
-    auto& fail = failObject.AddComponent<FailUI>();
-    fail.content = &Panel(failObject, "content", kDim);
-    auto& failTitle = Placed(*fail.content, "Title", {0.5f, 0.5f}, {0, 360}, {900, 200});
-    Text(failTitle, "titleText", "Out of lives!", 110, kCream);
-    fail.watchRVButton = &LabelledButton(*fail.content, "watchRVButton", "Revive", {0, 100});
-    auto& adBadge = Badge(fail.watchRVButton->gameObject(), "adBadge", kCream);
-    auto& ad = GameObject::CreateUI("Icon", &adBadge);
-    ad.rectTransform()->Stretch();
-    ad.rectTransform()->sizeDelta = {-14, -14};
-    Sprite(ad, "ad").raycastTarget = false;
-    fail.tryAgainButton = &LabelledButton(*fail.content, "tryAgainButton", "Try Again", {0, -120});
+    FailScreen<FailUI>(canvas, "FailUI", "Out of lives!", "Revive");
 }
 
 // The level canvas: the top band's widgets, the miss layer, the settings window and the end
@@ -318,6 +362,7 @@ template <class Canvas>
 void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) {
     auto& canvasObject = GameObject::CreateUI(name, &root);
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<kit::SafeAreaLayout>();
     canvasObject.AddComponent<engine::CanvasGroup>();
     auto& canvas = canvasObject.AddComponent<Canvas>();
     auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();
@@ -346,6 +391,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     goal.counterText = &BesideIcon(goalUI, "counterText");
 
     HintWidget(canvasObject);
+    MagicWandWidget(canvasObject, variables);
     ComboWidget(canvasObject);
     SettingsWidget(canvasObject);
     auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);
@@ -354,6 +400,29 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
+    ScreenMotion::Of("Level").Apply(canvasObject);
+}
+
+// The daily level's additions: the time label under the goal counter, shown and hidden with the
+// rest of the heads-up elements, and the time-out screen above the lives' fail screen.
+void DailyWidgets(GameObject& canvasObject) {
+    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {1, 1}, {-40, -290});
+    auto& time = timeObject.AddComponent<LevelTimeUI>();
+    time.content = &timeObject;
+    HudIcon(timeObject, "clock");
+    time.timeText = &BesideIcon(timeObject, "timeText");
+    canvasObject.GetComponent<DailyLevelCanvas>()->hudElements.push_back(&timeObject);
+
+    FailScreen<TimeFailUI>(canvasObject, "TimeFailUI", "Time's up!", "+60 seconds");
+}
+
+// The level's opening, timed by the layout.
+template <class T>
+void Intro(GameObject& root, const LevelLayout& layout) {
+    auto& intro = Service<T>(root, "LevelIntro");
+    intro.introDelay = layout.introDelay;
+    intro.introCameraZoomStartScale = layout.introCameraZoomStartScale;
+    intro.introCameraZoomEndScale = layout.introCameraZoomEndScale;
 }
 
 // The layout's builder, painting its art first when a backend asked for it.
@@ -384,20 +453,19 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
         if (auto music = resources.Load<AudioData>(track)) controller.randomOSTAudio.push_back(music);
     Services(root, layout);
     LevelCanvas<GameplayLevelCanvas>(root, "GameplayLevelCanvas", layout);
-    auto& intro = Service<GameplayLevelIntro>(root, "LevelIntro");
-    intro.introDelay = layout.introDelay;
-    intro.introCameraZoomStartScale = layout.introCameraZoomStartScale;
-    intro.introCameraZoomEndScale = layout.introCameraZoomEndScale;
+    Intro<GameplayLevelIntro>(root, layout);
 }
 
 void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("DailyLevelServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<DailyLevelServices>();
-    Service<DailyLevelController>(root, "LevelController");
+    Service<DailyLevelController>(root, "LevelController").mainSceneData = SceneData{SceneNames::Menu};
     Services(root, layout);
-    Service<LevelTimerManager>(root, "LevelTimerManager");
+    Service<LevelTimerManager>(root, "LevelTimerManager").levelTime = layout.levelTime;
     LevelCanvas<DailyLevelCanvas>(root, "DailyLevelCanvas", layout);
+    DailyWidgets(root.GetComponentInChildren<DailyLevelCanvas>(true)->gameObject());
+    Intro<DailyLevelIntro>(root, layout);
 }
 
 void LevelScene::RegisterGameplay(engine::SceneRegistry& registry, LevelLayout layout) {
@@ -405,7 +473,8 @@ void LevelScene::RegisterGameplay(engine::SceneRegistry& registry, LevelLayout l
     registry.Register(std::move(name), WithArt(std::move(layout), &BuildGameplay));
 }
 
-void LevelScene::RegisterDaily(engine::SceneRegistry& registry, std::string name, LevelLayout layout) {
+void LevelScene::RegisterDaily(engine::SceneRegistry& registry, LevelLayout layout) {
+    std::string name = layout.id;
     registry.Register(std::move(name), WithArt(std::move(layout), &BuildDaily));
 }
 

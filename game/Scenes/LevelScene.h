@@ -31,7 +31,7 @@ struct LevelScene {
     static void BuildDaily(engine::Scene& scene, const LevelLayout& layout);
     // Registers the layout's scene under its id (replacing an earlier one of that name).
     static void RegisterGameplay(engine::SceneRegistry& registry, LevelLayout layout);
-    static void RegisterDaily(engine::SceneRegistry& registry, std::string name, LevelLayout layout);
+    static void RegisterDaily(engine::SceneRegistry& registry, LevelLayout layout);
 };
 
 }  // namespace catnook

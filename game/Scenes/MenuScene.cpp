@@ -8,6 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "extensions/UI/GridLayoutAdvanced.h"
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
 #include "game/Services/MainMenuServices.h"
@@ -16,15 +19,21 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuBackdrop.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
+#include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
+#include "kit/SimpleAnimation/CoreModule/Loop/LoopScaleAnimation.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -39,6 +48,7 @@ constexpr glm::vec4 kCoral{0.96f, 0.42f, 0.38f, 1};
 constexpr glm::vec4 kTeal{0.18f, 0.6f, 0.6f, 1};
 constexpr glm::vec4 kGold{0.98f, 0.76f, 0.22f, 1};
 constexpr glm::vec4 kTrack{0.85f, 0.76f, 0.64f, 1};
+constexpr glm::vec4 kLocked{0.55f, 0.6f, 0.62f, 1};
 
 // A UI child anchored at a point of its parent (0..1 each way), centred there.
 GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
@@ -97,6 +107,18 @@ engine::Image& Bar(GameObject& parent, const char* name, glm::vec2 at, glm::vec2
     return image;
 }
 
+// The current setting's sky and horizon over the paw prints, washed into the cream.
+void SettingScenery(GameObject& background) {
+    auto& object = GameObject::CreateUI("MenuBackdrop", &background);
+    object.rectTransform()->Stretch();
+    auto& backdrop = object.AddComponent<MenuBackdrop>();
+    // Square art covering the tall screen, cropped at the sides.
+    auto& base = Element(object, "base", {0.5f, 0.5f}, {0, 0}, {1920, 1920});
+    backdrop.baseImage = &Picture(base, "", {1, 1, 1, 0.45f});
+    auto& band = Element(object, "band", {0.5f, 0}, {0, 240}, {2400, 480});
+    backdrop.bandImage = &Picture(band, "", {1, 1, 1, 0.55f});
+}
+
 // Paw prints drifting slowly up and to the left behind the menu, a shade darker than the cream.
 GameObject& Background(GameObject& canvas) {
     auto& background = GameObject::CreateUI("bg", &canvas);
@@ -108,6 +130,7 @@ GameObject& Background(GameObject& canvas) {
     image.color = {0.91f, 0.84f, 0.74f, 1};
     image.raycastTarget = false;
     background.AddComponent<extensions::RawImageScroller>();
+    SettingScenery(background);
     return background;
 }
 
@@ -164,24 +187,47 @@ void PlayPanel(GameObject& content) {
     ShowHidePanel::Pop(panel);
     ui.content = &panel;
     ui.levelText = &Text(panel, "levelText", {0, 150}, {800, 140}, 96, kCocoa);
-    ui.playLevelButton = &ColouredButton(panel, "playLevelButton", "Play", {0, -90}, {620, 220}, kCoral, 96);
+    // The button breathes while the panel is shown, inviting the tap; the reward bounce scales
+    // the button itself, on top of this.
+    panel.AddComponent<Features::SimpleAnimation::SimpleAnimationLoopHelper>();
+    auto& pulse = Element(panel, "playButtonPulse", {0.5f, 0.5f}, {0, -90}, {620, 220});
+    pulse.AddComponent<Features::SimpleAnimation::SimpleAnimationLoopHelper>();
+    auto& breathe =
+        pulse.AddComponent<Features::SimpleAnimation::CoreModule::LoopAnimations::LoopScaleAnimation>()
+            .settings;
+    breathe.startScale = glm::vec3(1.0f);
+    breathe.targetScale = glm::vec3(1.06f);
+    breathe.animationTime = 0.7f;
+    breathe.animationCurve = engine::Ease::InOutSine;
+    breathe.loopType = engine::LoopType::Yoyo;
+    ui.playLevelButton = &ColouredButton(pulse, "playLevelButton", "Play", {0, 0}, {620, 220}, kCoral, 96);
 }
 
-// The daily puzzle's button at the bottom left, above the banner: a teal tile with its opening
-// level while it is closed.
-void DailyButton(GameObject& content) {
-    auto& object = Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260});
-    auto& ui = object.AddComponent<DailyLevelUI>();
-    auto& button = Element(object, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
+// One face of the daily button: a tile with its title and a line below it.
+engine::Button& DailyFace(GameObject& button, const char* name, const char* buttonName, glm::vec4 color,
+                          const char* title, GameObject*& face) {
+    face = &Element(button, name, {0.5f, 0.5f}, {0, 0}, {260, 260});
+    auto& tile = Element(*face, buttonName, {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(tile, "button", color, true);
+    Text(tile, "title", {0, 40}, {220, 80}, 48, {1, 1, 1, 1}, title);
+    return tile.AddComponent<engine::Button>();
+}
+
+// The daily puzzle's button at the bottom left, above the banner: closed (grey, its opening
+// level), open (teal, the time left today) or completed (gold).
+void DailyButton(GameObject& content, DailyLevelUI& ui) {
+    auto& button = Element(content, "buttonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
-    auto& closed = Element(button, "closedButtonContent", {0.5f, 0.5f}, {0, 0}, {260, 260});
-    ui.closedButtonContent = &closed;
-    auto& face = Element(closed, "closedButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
-    Picture(face, "button", kTeal, true);
-    ui.closedButton = &face.AddComponent<engine::Button>();
-    Text(face, "title", {0, 40}, {220, 80}, 48, {1, 1, 1, 1}, "Daily");
-    ui.openAtText = &Text(face, "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
+    ui.closedButton =
+        &DailyFace(button, "closedButtonContent", "closedButton", kLocked, "Daily", ui.closedButtonContent);
+    ui.openAtText = &Text(ui.closedButton->gameObject(), "openAtText", {0, -50}, {220, 80}, 44, {1, 1, 1, 1});
+    ui.openButton =
+        &DailyFace(button, "openButtonContent", "openButton", kTeal, "Daily", ui.openButtonContent);
+    ui.timerText = &Text(ui.openButton->gameObject(), "timerText", {0, -50}, {220, 80}, 40, {1, 1, 1, 1});
+    ui.completedButton = &DailyFace(button, "completedButtonContent", "completedButton", kGold, "Daily",
+                                    ui.completedButtonContent);
+    Text(ui.completedButton->gameObject(), "doneText", {0, -50}, {220, 80}, 44, kCocoa, "Done!");
 }
 
 // A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
@@ -231,6 +277,82 @@ void SettingsButtonAndWindow(GameObject& content) {
     ui.closeButton = &close.AddComponent<engine::Button>();
 }
 
+// The collection's button at the bottom middle, between the daily and settings buttons, and the
+// screen it opens: a scrolling grid of animal cards under the counter and the two tabs, with the
+// description card over it.
+void CollectionButtonAndScreen(GameObject& content) {
+    auto& object = GameObject::CreateUI("collectionUI", &content);
+    object.rectTransform()->Stretch();
+    auto& ui = object.AddComponent<CollectionUI>();
+    ui.content = &object;
+    auto& button = Element(object, "buttonContent", {0.5f, 0}, {0, 230}, {260, 260});
+    ShowHidePanel::Pop(button);
+    ui.buttonContent = &button;
+    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
+    Picture(open, "button", kGold, true);
+    ui.openButton = &open.AddComponent<engine::Button>();
+    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {150, 150}), "collection", {1, 1, 1, 1});
+    Text(open, "title", {0, -84}, {220, 60}, 40, kCocoa, "Friends");
+
+    auto& screen = GameObject::CreateUI("mainContent", &object);
+    screen.rectTransform()->Stretch();
+    Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
+    ShowHidePanel::Make(screen);
+    ui.mainContent = &screen;
+    auto& header = Element(screen, "header", {0.5f, 1}, {0, -250}, {1000, 220});
+    Picture(header, "panel", kCream);
+    Text(header, "title", {-120, 30}, {600, 110}, 80, kCocoa, "Collection");
+    Picture(Element(header, "countIcon", {0.5f, 0.5f}, {250, 30}, {90, 90}), "cathead", {1, 1, 1, 1});
+    ui.collectionCountText = &Text(header, "collectionCountText", {370, 30}, {160, 100}, 64, kCocoa);
+    auto& close = Element(screen, "mainCloseButton", {1, 1}, {-80, -80}, {110, 110});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    ui.mainCloseButton = &close.AddComponent<engine::Button>();
+    ui.animalsButton = &ColouredButton(header, "animalsButton", "Animals", {-240, -60}, {420, 90}, kTeal, 44);
+    ui.legendaryAnimalsButton =
+        &ColouredButton(header, "legendaryAnimalsButton", "Legendary", {240, -60}, {420, 90}, kTrack, 44);
+
+    auto& viewport = GameObject::CreateUI("animalViewsScrollRect", &screen);
+    auto* rect = viewport.rectTransform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {-80, -460};
+    rect->anchoredPosition = {0, -170};
+    viewport.AddComponent<engine::RectMask>();
+    Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    auto& cards = GameObject::CreateUI("content", &viewport);
+    auto* cardsRect = cards.rectTransform();
+    cardsRect->anchorMin = {0, 1};
+    cardsRect->anchorMax = {1, 1};
+    cardsRect->pivot = {0.5f, 1};
+    cardsRect->sizeDelta = {0, 0};
+    auto& grid = cards.AddComponent<extensions::GridLayoutAdvanced>();
+    grid.CellsPerLine = 3;
+    grid.Spacing = 30;
+    grid.CellAspectRatio = 0.8f;
+    grid.padding = {10, 10, 20, 20};
+    grid.childAlignment = extensions::GridLayoutAdvanced::TextAnchor::UpperCenter;
+    scroll.content = &cards;
+    ui.animalViewsScrollRect = &scroll;
+
+    // Beside the screen, not in it: the screen's show would bring it along.
+    auto& description = GameObject::CreateUI("descriptionContent", &object);
+    description.rectTransform()->Stretch();
+    Picture(description, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
+    ShowHidePanel::Make(description);
+    ui.descriptionContent = &description;
+    auto& card = Element(description, "card", {0.5f, 0.5f}, {0, 0}, {860, 980});
+    Picture(card, "panel", kCream);
+    ShowHidePanel::Pop(card);
+    ui.descriptionIcon =
+        &Picture(Element(card, "descriptionIcon", {0.5f, 0.5f}, {0, 170}, {460, 460}), "", {1, 1, 1, 1});
+    ui.descriptionNameText = &Text(card, "descriptionNameText", {0, -120}, {780, 110}, 72, kCocoa);
+    ui.descriptionText = &Text(card, "descriptionText", {0, -300}, {740, 200}, 42, kCocoa);
+    auto& descriptionClose = Element(card, "descriptionCloseButton", {1, 1}, {-60, -60}, {100, 100});
+    Picture(descriptionClose, "close", {1, 1, 1, 1}, true);
+    ui.descriptionCloseButton = &descriptionClose.AddComponent<engine::Button>();
+}
+
 // A full-screen dim with a centred card: the reward screens.
 GameObject& RewardCard(GameObject& parent, const char* name, glm::vec2 size) {
     auto& object = GameObject::CreateUI(name, &parent);
@@ -269,14 +391,33 @@ void CollectableRewardScreen(GameObject& canvas) {
     ui.rewardDescription = &Text(card, "rewardDescription", {0, -280}, {760, 220}, 40, kCocoa);
     ui.closeButton = &ColouredButton(card, "closeButton", "Collect", {0, -480}, {560, 150}, kCoral, 64);
 }
+// The daily puzzle's two windows over the menu: play today's puzzle, or come back tomorrow.
+void DailyWindows(GameObject& content, DailyLevelUI& ui) {
+    auto& play = RewardCard(content, "DailyPlayUI", {860, 820});
+    ui.playContent = play.parent();
+    Text(play, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Daily Puzzle");
+    Text(play, "infoText", {0, 110}, {740, 200}, 44, kCocoa, "Find every cat before the time runs out!");
+    ui.playButton = &ColouredButton(play, "playButton", "Play", {0, -130}, {560, 170}, kCoral, 80);
+    auto& close = Element(play, "closeButton", {1, 1}, {-60, -60}, {100, 100});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    ui.closeButton = &close.AddComponent<engine::Button>();
+
+    auto& done = RewardCard(content, "DailyCompletedUI", {860, 820});
+    ui.completedContent = done.parent();
+    Text(done, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Well done!");
+    ui.conpletedInfoText = &Text(done, "conpletedInfoText", {0, 60}, {740, 300}, 44, kCocoa);
+    ui.continueButton = &ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150}, kTeal, 64);
+}
+
 }  // namespace
 
-void MenuScene::Build(engine::Scene&) {
+void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLevelData>>& daily) {
     auto& root = GameObject::Create("MainMenuServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<MainMenuServices>();
     GameObject::Create("MenuSceneLoader", &root).AddComponent<MenuSceneLoader>();
-    GameObject::Create("DailyLevelManager", &root).AddComponent<DailyLevelManager>();
+    GameObject::Create("DailyLevelManager", &root).AddComponent<DailyLevelManager>().possibleDailyLevels =
+        daily;
     auto& canvasObject = GameObject::CreateUI("MenuSceneCanvas", &root);
     canvasObject.AddComponent<engine::Canvas>();
     auto& canvas = canvasObject.AddComponent<MenuSceneCanvas>();
@@ -284,16 +425,24 @@ void MenuScene::Build(engine::Scene&) {
     canvas.blackBG = &BlackBackground(canvasObject);
     auto& content = GameObject::CreateUI("content", &canvasObject);
     content.rectTransform()->Stretch();
+    content.AddComponent<kit::SafeAreaLayout>();
     canvas.content = &content.AddComponent<engine::CanvasGroup>();
     SettingPanel(content);
     HintCollectPanel(content);
     PlayPanel(content);
-    DailyButton(content);
+    auto& dailyUI =
+        Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260}).AddComponent<DailyLevelUI>();
+    dailyUI.content = &dailyUI.gameObject();
+    DailyButton(dailyUI.gameObject(), dailyUI);
     SettingsButtonAndWindow(content);
+    CollectionButtonAndScreen(content);
+    // Above every menu button.
+    DailyWindows(content, dailyUI);
     // The reward screens take input while the entrance holds the rest of the menu still.
     CollectableRewardScreen(canvasObject);
     HintRewardScreen(canvasObject);
     GameObject::Create("BannerManager", &root).AddComponent<BannerManager>();
+    ScreenMotion::Of("Menu").Apply(root);
 }
 
 }  // namespace catnook

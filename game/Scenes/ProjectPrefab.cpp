@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "extensions/UI/ImageScroller.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Services/ProjectServicesInstaller.h"
@@ -28,6 +30,7 @@
 #include "game/UI/Global/MaskUI.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "game/UI/Global/TutorialUI.h"
+#include "game/UI/Motion/ScreenMotion.h"
 
 namespace catnook {
 
@@ -39,31 +42,37 @@ T& Child(engine::GameObject& parent, const char* name) {
 
 void BuildGlobalCanvas(engine::GameObject& root) {
     auto& canvasObject = engine::GameObject::CreateUI("GlobalCanvas", &root);
-    // Above the scenes' canvases (0) and below the elements the mask lights (its
+    // Above the scenes' canvases (below 10) and below the elements the mask lights (its
     // unmaskSortingOrder, 11), so a lit element shows over the dimming.
     canvasObject.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvasObject.AddComponent<GlobalCanvas>();
 
+    // The cover fills the screen: warm cocoa under a drifting pattern of cat heads.
     auto& transitionObject = engine::GameObject::CreateUI("TransitionUI", &canvasObject);
+    transitionObject.rectTransform()->Stretch();
     auto& transition = transitionObject.AddComponent<TransitionUI>();
     auto& cover = engine::GameObject::CreateUI("content", &transitionObject);
     cover.rectTransform()->Stretch();
     cover.AddComponent<engine::CanvasGroup>();
-    cover.AddComponent<engine::Image>().color = {0.18f, 0.16f, 0.24f, 1.0f};
+    cover.AddComponent<engine::Image>().color = {0.35f, 0.23f, 0.18f, 1.0f};
+    auto& pattern = engine::GameObject::CreateUI("pattern", &cover);
+    pattern.rectTransform()->Stretch();
+    auto& heads = pattern.AddComponent<engine::Image>();
+    heads.sprite = "cathead";
+    heads.color = {1.0f, 0.95f, 0.85f, 0.08f};
+    heads.raycastTarget = false;
+    heads.material = std::make_shared<engine::Material>();
+    heads.material->SetTextureScale(engine::Material::kMainTex, {6, 10.7f});
+    auto& drift = pattern.AddComponent<extensions::ImageScroller>();
+    drift._scrollSpeed = 0.25f;  // up and to the right
     cover.SetActive(false);
     transition.content = &cover;
+    const ScreenMotion& motion = ScreenMotion::Of("Global");
+    transition.showAnimation = motion.coverShow;
+    transition.hideAnimation = motion.coverHide;
 
-    engine::GameObject::CreateUI("TutorialUI", &canvasObject).AddComponent<TutorialUI>();
-
-    auto& maskObject = engine::GameObject::CreateUI("MaskUI", &canvasObject);
-    maskObject.rectTransform()->Stretch();
-    auto& mask = maskObject.AddComponent<MaskUI>();
-    auto& dim = engine::GameObject::CreateUI("content", &maskObject);
-    dim.rectTransform()->Stretch();
-    dim.AddComponent<engine::CanvasGroup>();
-    dim.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
-    dim.SetActive(false);
-    mask.content = &dim;
+    TutorialUI::BuildPrefab(canvasObject);
+    MaskUI::BuildPrefab(canvasObject);
 
     // Above the mask, so explanations stay readable over the dimmed screen.
     auto& floatingObject = engine::GameObject::CreateUI("FloatingUI", &canvasObject);
@@ -72,6 +81,7 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     auto& floatingContent = engine::GameObject::CreateUI("content", &floatingObject);
     floatingContent.rectTransform()->Stretch();
     floating.content = &floatingContent;
+    motion.Apply(canvasObject);
 }
 }  // namespace
 

@@ -22,12 +22,20 @@ protected:
                             "catnook: the level \"{}\" has no readable level file; back to the menu",
                             levelName);
         auto& project = engine::Engine::Current().projectContainer();
-        if (auto* canvas = project.TryResolve<GlobalCanvas>(); canvas && canvas->TransitionUI())
-            canvas->TransitionUI()->HideTransition();
         if (auto* context = project.TryResolve<MainMenuLoadingContext>())
             context->loadFrom = MenuLoadFromType::Boot;
-        if (auto* scenes = project.TryResolve<LocalSceneManager>())
+        auto* scenes = project.TryResolve<LocalSceneManager>();
+        if (!scenes) return;
+        auto* canvas = project.TryResolve<GlobalCanvas>();
+        TransitionUI* transition = canvas ? canvas->TransitionUI() : nullptr;
+        if (!transition) {
             scenes->LoadScene(scenes->MenuScene(), engine::LoadSceneMode::Single);
+            return;
+        }
+        // Back to the menu behind the cover (still up from the way in, or brought back).
+        transition->ChangeBehind([scenes](std::function<void()> uncover) {
+            scenes->LoadSceneAsync(scenes->MenuScene(), engine::LoadSceneMode::Single, std::move(uncover));
+        });
     }
 };
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/GameplayLevelUI/MissUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
@@ -26,6 +27,7 @@ void LevelCanvasBase::FindWidgets() {
     winUI = GetComponentInChildren<catnook::WinUI>(true);
     failUI = GetComponentInChildren<catnook::FailUI>(true);
     comboUI = GetComponentInChildren<catnook::ComboUI>(true);
+    magicWandUI = GetComponentInChildren<catnook::MagicWandUI>(true);
     gameplaySettingsUI = GetComponentInChildren<catnook::GameplaySettingsUI>(true);
 }
 
@@ -37,6 +39,7 @@ void LevelCanvasBase::InitializeWidgets() {
     if (winUI) winUI->Initialize();
     if (failUI) failUI->Initialize();
     if (comboUI) comboUI->Initialize();
+    if (magicWandUI) magicWandUI->Initialize();
     if (gameplaySettingsUI) gameplaySettingsUI->Initialize();
 }
 

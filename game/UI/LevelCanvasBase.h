@@ -21,6 +21,7 @@ class GameplaySettingsUI;
 class GoalUI;
 class HintUI;
 class LifeUI;
+class MagicWandUI;
 class MissUI;
 class WinUI;
 
@@ -39,6 +40,7 @@ public:
     catnook::FailUI* FailUI() const { return failUI; }
     catnook::LifeUI* LifeUI() const { return lifeUI; }
     catnook::HintUI* HintUI() const { return hintUI; }
+    catnook::MagicWandUI* MagicWandUI() const { return magicWandUI; }
     catnook::GameplaySettingsUI* GameplaySettingsUI() const { return gameplaySettingsUI; }
     bool interactable() const;
 
@@ -61,6 +63,7 @@ private:
     catnook::WinUI* winUI = nullptr;
     catnook::FailUI* failUI = nullptr;
     catnook::ComboUI* comboUI = nullptr;
+    catnook::MagicWandUI* magicWandUI = nullptr;
     catnook::GameplaySettingsUI* gameplaySettingsUI = nullptr;
 };
 

@@ -6,10 +6,19 @@
 
 namespace catnook {
 
+namespace {
+glm::vec3 CentreOf(const engine::GameObject* element) {
+    if (!element) return {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f, 0};
+    return {engine::UIRaycast::ScreenRect(*element).center(), 0};
+}
+}  // namespace
+
 glm::vec3 LevelCanvasVariableHolder::LifeTextPos() const {
-    if (!lifeTextPos) return {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f, 0};
-    auto centre = engine::UIRaycast::ScreenRect(*lifeTextPos).center();
-    return {centre, 0};
+    return CentreOf(lifeTextPos);
+}
+
+glm::vec3 LevelCanvasVariableHolder::WandButtonScreenPos() const {
+    return CentreOf(wandButton);
 }
 
 glm::vec3 LevelCanvasVariableHolder::MinusLifeFloatingViewSpawnPos() const {

@@ -11,9 +11,9 @@ namespace catnook {
 
 struct ShowHidePanel {
     static void Make(engine::GameObject& element);
-    // Make, plus the motion of a screen's panel: it pops in (scales up from 85 % with a slight
-    // overshoot while fading in) and fades out while shrinking a little. Needs a CanvasGroup on
-    // the element, which it adds when missing.
+    // Make, plus the motion of a screen's panel (ScreenMotion's pop in and out, the built-in one
+    // until the screen applies its own). Needs a CanvasGroup on the element, which it adds when
+    // missing.
     static void Pop(engine::GameObject& element);
 };
 

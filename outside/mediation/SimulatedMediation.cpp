@@ -233,6 +233,12 @@ std::vector<vantorell::VantorellNetworkInfo> SimulatedMediation::AvailableMediat
     return networks;
 }
 
+void SimulatedMediation::ShowConsentFormForExistingUser(std::function<void()> onCompleted) {
+    ++consentFormsShown_;
+    engine::Log::Info("Mediation: consent form shown; the simulated player closes it at once");
+    After(settings_.latency, std::move(onCompleted));
+}
+
 void SimulatedMediation::ShowMediationDebugger() {
     engine::Log::Format(engine::LogLevel::Info, "Mediation debugger: {} networks, fill {}/{}/{}/{}",
                         settings_.networks.size(), settings_.interstitialFill, settings_.rewardedFill,

@@ -45,6 +45,9 @@ public:
     void HideBanner(const std::string& adUnit) override;
     void StartBannerAutoRefresh(const std::string& adUnit) override;
     void StopBannerAutoRefresh(const std::string& adUnit) override;
+    bool IsConsentFlowGdpr() const override { return settings_.gdprRegion; }
+    void ShowConsentFormForExistingUser(std::function<void()> onCompleted) override;
+    void SetHasUserConsent(bool consent) override { hasUserConsent_ = consent; }
     std::vector<vantorell::VantorellNetworkInfo> AvailableMediatedNetworks() const override;
     void ShowMediationDebugger() override;
     void Update(double now) override;
@@ -54,6 +57,8 @@ public:
     std::optional<Showing> showing() const;
     bool bannerVisible() const { return bannerShowing_ && bannerFilled_; }
     const Counts& counts() const { return counts_; }
+    bool hasUserConsent() const { return hasUserConsent_; }
+    int consentFormsShown() const { return consentFormsShown_; }
     const SimulatedMediationSettings& settings() const { return settings_; }
 
 private:
@@ -95,6 +100,8 @@ private:
     bool bannerCreated_ = false, bannerShowing_ = false, bannerFilled_ = false, bannerRefresh_ = true;
     std::uint64_t bannerCycle_ = 0;
     Counts counts_;
+    bool hasUserConsent_ = false;
+    int consentFormsShown_ = 0;
 };
 
 }  // namespace catnook::outside

@@ -68,6 +68,14 @@ bool SimulatedMediationSettings::Set(std::string_view key, std::string_view valu
         }
         return seconds(bannerRefreshSeconds);
     }
+    if (key == "gdprRegion") {
+        if (v != 0 && v != 1) {
+            error = fmt::format("gdprRegion: {} is neither 0 nor 1", value);
+            return false;
+        }
+        gdprRegion = v == 1;
+        return true;
+    }
     if (key == "seed") {
         if (v < 0 || v > 4294967295.0 || v != std::floor(v)) {
             error = fmt::format("seed: {} is not a whole number from 0 to 4294967295", value);

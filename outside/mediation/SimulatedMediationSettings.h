@@ -31,6 +31,8 @@ struct SimulatedMediationSettings {
     // An ad closes itself when its time is up; false: it stays until Close(), as a player's
     // close button would end it.
     bool autoClose = true;
+    // The player's region needs the GDPR consent flow: the network's own consent form is shown.
+    bool gdprRegion = false;
     std::vector<SimulatedNetwork> networks{{"SimNet", "sim-placement-1", 0.01}};
 
     // Missing file: defaults, quietly. Malformed file or value: a log line, and the defaults
@@ -38,8 +40,8 @@ struct SimulatedMediationSettings {
     static SimulatedMediationSettings Load(const std::filesystem::path& file);
     // "fill" (every kind), "interstitialFill", "rewardedFill", "bannerFill", "appOpenFill",
     // "latency", "seed", "interstitialSeconds", "rewardedSeconds", "appOpenSeconds",
-    // "bannerRefreshSeconds", "displayFailure". False, with the reason, for an unknown key or a
-    // value out of range.
+    // "bannerRefreshSeconds", "displayFailure", "gdprRegion" (0 or 1). False, with the reason, for an unknown
+    // key or a value out of range.
     bool Set(std::string_view key, std::string_view value, std::string& error);
 };
 

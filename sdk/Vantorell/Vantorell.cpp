@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
+#include "sdk/Vantorell/Consent/GdprPopup.h"
 #include "sdk/Vantorell/Events/VantorellEventNames.h"
 #include "sdk/Vantorell/Events/VantorellPayloads.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
@@ -155,6 +156,10 @@ engine::Sink<bool> Vantorell::OnFullScreenAd() {
 
 int Vantorell::GetServerTime() {
     return VantorellServerManager::GetServerTime();
+}
+
+void Vantorell::ShowGDPRPopup() {
+    GdprPopup::ShowPopup();
 }
 
 void Vantorell::ShowRatePopup() {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
 #include <string>
+#include "engine/core/Event.h"
 
 #include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
 
@@ -55,6 +55,8 @@ public:
     // The publisher server's Unix time, or -1; blocks for at most about 3 seconds.
     static int GetServerTime();
     static void ShowRatePopup();
+    // The consent popup, or the ad network's consent form where the player's region needs it.
+    static void ShowGDPRPopup();
     // Reports how long the game took to reach its menu; only the first call in a process.
     static void LogGameLoadTime();
     static void CrashlyticsCustomKey(const std::string& key, const std::string& value);

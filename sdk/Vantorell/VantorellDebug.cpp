@@ -12,18 +12,20 @@
 #include "sdk/Vantorell/Events/VantorellPayloads.h"
 #include "sdk/Vantorell/Vantorell.h"
 #include "sdk/Vantorell/VantorellManager.h"
+#include "sdk/Vantorell/VantorellStackTrace.h"
 
 namespace vantorell {
 
 void VantorellDebug::LogCallback(std::string_view condition, std::string_view stackTrace,
                                  engine::LogLevel type) {
     if (type != engine::LogLevel::Exception) return;
+    // The log carries no stack of its own: the report takes the one it is logged from.
+    const std::string trace = stackTrace.empty() ? VantorellStackTrace::Capture(1) : std::string(stackTrace);
     if (std::this_thread::get_id() != VantorellManager::statics.mainThread) {
-        engine::MainThreadQueue::Post(
-            [message = std::string(condition), trace = std::string(stackTrace)] { Report(message, trace); });
+        engine::MainThreadQueue::Post([message = std::string(condition), trace] { Report(message, trace); });
         return;
     }
-    Report(condition, stackTrace);
+    Report(condition, trace);
 }
 
 void VantorellDebug::Report(std::string_view condition, std::string_view stackTrace) {

@@ -19,6 +19,7 @@
 #include "sdk/Vantorell/Ads/VantorellAppOpenAds.h"
 #include "sdk/Vantorell/Events/VantorellEventNames.h"
 #include "sdk/Vantorell/Events/VantorellPayloads.h"
+#include "sdk/Vantorell/Localization/VantorellLocalization.h"
 #include "sdk/Vantorell/Offline/VantorellOfflineManager.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/VantorellDebug.h"
@@ -263,6 +264,18 @@ engine::Routine<> VantorellManager::SendAttribution(
     s.externalDeviceId = saved.externalDeviceId = std::move(attributionExternalDeviceId);
     s.sourceAppId = saved.sourceAppId = std::move(addGroup);
     SaveSettings();
+}
+
+std::string VantorellManager::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
+                                               const std::optional<std::string>& val2,
+                                               const std::optional<std::string>& val3,
+                                               const std::optional<std::string>& val4,
+                                               const std::optional<std::string>& val5) {
+    return VantorellLocalization::GetLocalizedText(key, val1, val2, val3, val4, val5);
+}
+
+void VantorellManager::OverrideLanguage(VantorellLanguages language) {
+    VantorellLocalization::OverrideLanguage(language);
 }
 
 bool VantorellManager::CheckSource() {

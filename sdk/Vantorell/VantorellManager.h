@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
+#include "sdk/Vantorell/Localization/VantorellLanguages.h"
 #include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
 #include "sdk/Vantorell/VantorellDevice.h"
 #include "sdk/Vantorell/VantorellSavedSettings.h"
@@ -86,11 +87,19 @@ public:
     // Stores install attribution in memory and in the settings file once start-up has finished;
     // every later envelope carries it. Start it on `instance`.
     static engine::Routine<> SendAttribution(std::string arttributtionSource, std::string attributionCampaign,
-                                           std::string attributionCreative,
-                                           std::string attributionTrackerToken,
-                                           std::string attributionExternalDeviceId, std::string addGroup);
+                                             std::string attributionCreative,
+                                             std::string attributionTrackerToken,
+                                             std::string attributionExternalDeviceId, std::string addGroup);
     // True while no attribution source is stored.
     static bool CheckSource();
+
+    // The SDK's texts in the player's language (see VantorellLocalization).
+    static std::string GetLocalizedText(const std::string& key, const std::optional<std::string>& val1 = {},
+                                        const std::optional<std::string>& val2 = {},
+                                        const std::optional<std::string>& val3 = {},
+                                        const std::optional<std::string>& val4 = {},
+                                        const std::optional<std::string>& val5 = {});
+    static void OverrideLanguage(VantorellLanguages language);
 
     static void SaveSettings();
     static void LoadSettings();

@@ -23,6 +23,18 @@ namespace fs = std::filesystem;
 
 class AppAdsRunTest : public ::testing::Test {
 protected:
+    // A returning player, past the tutorial: the first level is opened from the menu.
+    void SetUp() override {
+        for (const fs::path& data : {data_, sandbox_.Path() / "look"}) {
+            const ProcessResult r = catnook_.Run({"--data-dir", data.string(), "prefs", "set",
+                                                  "FirstInTutorialSaves", R"({"isCompleted":true})"});
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+        }
+    }
+    static constexpr const char* kPlay = "at 2.5 press playLevelButton\n";
+    // When the level, entered from the menu, has zoomed in and takes taps.
+    static constexpr double kLevelStarted = 6;
+
     nlohmann::json ReadReport() const {
         std::ifstream in(report_);
         EXPECT_TRUE(in) << "no report at " << report_;
@@ -44,6 +56,7 @@ protected:
     // Five misses away from every cat of the first level, then the fail screen's watch button.
     std::string LoseAndWatch(const nlohmann::json& points, double& at) const {
         std::ostringstream script;
+        script << kPlay;
         // Six, as the first may land before the level takes taps; the fail screen ignores the rest.
         for (int i = 0; i < 6; ++i, at += 0.5) script << "at " << at << " tapworld 2 2\n";
         at += 1.5;
@@ -56,8 +69,11 @@ protected:
     }
 
     nlohmann::json FirstLevelPoints() {
+        const fs::path script = sandbox_.Path() / "look.txt";
+        std::ofstream(script) << kPlay;
         const ProcessResult r = catnook_.Run({"--headless", "--data-dir", (sandbox_.Path() / "look").string(),
-                                              "--seconds", "3", "--report", report_.string()});
+                                              "--seconds", std::to_string(kLevelStarted), "--script",
+                                              script.string(), "--report", report_.string()});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return ReadReport().at("points");
     }
@@ -70,7 +86,7 @@ protected:
 
 TEST_F(AppAdsRunTest, LostLevelRevivedByARewardedAdIsThenWon) {
     const nlohmann::json points = FirstLevelPoints();
-    double at = 3;
+    double at = kLevelStarted;
     std::string script = LoseAndWatch(points, at);
     at += 1;  // game time stands still while the ad is up
     for (const auto& point : points) {
@@ -104,7 +120,7 @@ TEST_F(AppAdsRunTest, LostLevelRevivedByARewardedAdIsThenWon) {
 
 TEST_F(AppAdsRunTest, WithNoFillTheWarningShowsAndTheFailScreenStays) {
     const nlohmann::json points = FirstLevelPoints();
-    double at = 3;
+    double at = kLevelStarted;
     const fs::path scriptFile = sandbox_.Path() / "play.txt";
     std::ofstream(scriptFile) << LoseAndWatch(points, at);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,6 +143,10 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"prefs", "list", "--report", "r.json"}, "not for prefs"},
         {{"prefs", "list", "--screenshot", "s.png"}, "not for prefs"},
         {{"--headless", "--screen", "1080"}, "--screen"},
+        {{"--headless", "--safe-area", "80,0,0"}, "--safe-area"},
+        {{"--headless", "--attribution", "network"}, "--attribution: expected KEY=VALUE"},
+        {{"--headless", "--attribution", "colour=red"}, "unknown attribution setting 'colour'"},
+        {{"--headless", "--attribution", "attributionDelay=soon"}, "attributionDelay"},
         {{"--headless", "--script", ""}, "--script"},
         {{"--headless", "--script", missingFolderReport}, "cannot read"},
         {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
@@ -188,6 +194,19 @@ TEST(AppCommandLineTest, ContentAndScriptOptions) {
     EXPECT_TRUE(validate.result.options->validateContent);
 }
 
+TEST(AppCommandLineTest, StandInsAndTheSimulatedSafeArea) {
+    const Parsed p = Parse({"--headless", "--safe-area", "132,48,0,16", "--attribution", "network=Meta",
+                            "--attribution", "campaign=summer cats", "--attribution", "attributionDelay=-1"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    const AppOptions& o = *p.result.options;
+    EXPECT_EQ(o.safeInsets, (engine::SafeInsets{132, 48, 0, 16}));
+    EXPECT_EQ(o.attributionSettings,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"network", "Meta"}, {"campaign", "summer cats"}, {"attributionDelay", "-1"}}));
+    for (const char* bad : {"1,2,3", "1,2,3,4,5", "1,-2,3,4", "1,,3,4", "a,b,c,d", "1,2,3,99999"})
+        EXPECT_FALSE(CommandLine::ParseSafeArea(bad)) << bad;
+}
+
 TEST(AppCommandLineTest, ParseScreenTakesTwoPositiveSides) {
     struct Case {
         const char* text;
@@ -210,6 +229,36 @@ TEST(AppCommandLineTest, ParseScreenTakesTwoPositiveSides) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CommandLine::ParseScreen(c.text), c.size);
     }
+}
+
+// --date and --time name a local moment; a day that does not exist is refused, not moved on.
+TEST(AppCommandLineTest, DateAndTimeSetTheWallClockLocally) {
+    const Parsed p = Parse({"--headless", "--date", "2027-01-14", "--time", "23:59"});
+    ASSERT_TRUE(p.result.options) << p.err;
+    ASSERT_TRUE(p.result.options->wallClock);
+    const std::time_t at = std::chrono::system_clock::to_time_t(*p.result.options->wallClock);
+    std::tm local{};
+    localtime_r(&at, &local);
+    EXPECT_EQ((std::vector<int>{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                local.tm_min}),
+              (std::vector<int>{2027, 1, 14, 23, 59}));
+    EXPECT_FALSE(Parse({"--headless"}).result.options->wallClock);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--date", "2027-02-29"},
+             {"--date", "2027-13-01"},
+             {"--date", "2027-1-14"},
+             {"--date", "14.01.2027"},
+             {"--date", "2027-01-14", "--time", "24:00"},
+             {"--date", "2027-01-14", "--time", "9:30"},
+             {"--time", "10:00"},
+         }) {
+        const Parsed r = Parse(bad);
+        EXPECT_FALSE(r.result.options) << bad[1];
+        EXPECT_EQ(r.result.exitCode, CommandLine::kUsageError);
+        EXPECT_NE(r.err.find("--"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(CommandLine::ParseLocalTime("2028-02-29", ""));
 }
 
 TEST(AppCommandLineTest, ParseIntAcceptsOnlyWholeNumbersInIntRange) {

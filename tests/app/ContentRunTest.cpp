@@ -1,5 +1,5 @@
 // The shipped content through the catnook executable: --validate-content, and a scripted play of
-// the first level from a fresh install to the menu.
+// the guided first level from a fresh install to the menu.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,12 @@ protected:
         std::ifstream in(report_);
         EXPECT_TRUE(in) << "no report at " << report_;
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) const {
+        const fs::path file = sandbox_.Path() / name;
+        std::ofstream(file) << text;
+        return file;
     }
 
     TempFolder sandbox_;
@@ -103,35 +109,60 @@ TEST_F(AppContentRunTest, PressingAButtonThatIsNotThereFailsTheRun) {
     EXPECT_LT(ReadReport().at("gameTime").get<double>(), 1.0);
 }
 
-// Fresh install -> the first level -> every cat tapped where the report says it is -> the menu,
-// with the win saved.
-TEST_F(AppContentRunTest, TappingEveryCatOfTheFirstLevelWinsIt) {
-    ProcessResult r = catnook_.Run({"--headless", "--data-dir", (sandbox_.Path() / "look").string(),
-                                    "--seconds", "3", "--report", report_.string()});
+// Fresh install -> the guided first level, played by script as the tutorial asks (the cat the
+// finger points at, a pinch, the next cat, the hint button) -> quit. The next start opens the
+// menu; the level resumes from there and its win moves the campaign on once.
+TEST_F(AppContentRunTest, AFreshInstallIsGuidedThroughTheFirstLevelAndThenPlaysOn) {
+    const fs::path look = sandbox_.Path() / "look";
+    ProcessResult r = catnook_.Run(
+        {"--headless", "--data-dir", look.string(), "--seconds", "6.5", "--report", report_.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json level = ReadReport();
     ASSERT_EQ(level.at("level"), SceneNames::FirstLevel) << level;
-    EXPECT_EQ(level.at("found"), 0);
-    EXPECT_EQ(level.at("lives"), 5);
+    EXPECT_EQ(level.at("tutorial").at("step"), 7) << "the finger waits for the first find";
     const auto& points = level.at("points");
     ASSERT_EQ(level.at("goal"), points.size());
+    int outlined = 0;
+    for (const auto& point : points) outlined += point.at("outlined").get<bool>() ? 1 : 0;
+    EXPECT_EQ(outlined, 1);
 
+    // Taps on every cat: only the one the tutorial outlined can be found, and misses cost nothing.
+    auto tapAll = [&points](std::ostringstream& script, double at) {
+        for (const auto& point : points)
+            script << "at " << (at += 0.1) << " tapworld " << point.at("position")[0] << " "
+                   << point.at("position")[1] << "\n";
+    };
     std::ostringstream script;
-    double at = 3;
-    for (const auto& point : points) {
-        script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
-               << "\n";
-        at += 0.25;
-    }
-    const fs::path scriptFile = sandbox_.Path() / "play.txt";
-    std::ofstream(scriptFile) << script.str();
-
-    r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 5),
-                      "--script", scriptFile.string(), "--report", report_.string()});
+    tapAll(script, 6.5);
+    script << "at 10 scroll 1\n";
+    tapAll(script, 13);
+    script << "at 16.5 press hintButton\n";
+    r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", "19", "--script",
+                      Write("tutorial.txt", script.str()).string(), "--report", report_.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const nlohmann::json report = ReadReport();
+    nlohmann::json report = ReadReport();
+    // The first tutorial is over; the camera tutorial is watching for a pan of the player's own.
+    EXPECT_EQ(report.at("tutorial"), nlohmann::json({{"cameraStep", 2}})) << report;
+    EXPECT_EQ(report.at("lives"), 5);
+    EXPECT_EQ(report.at("found"), 2);
+    EXPECT_EQ(report.at("prefs").at("FirstInTutorialSaves"), R"({"isCompleted":true})");
+    // Of the three hints shown, only the last came from the player's stock of 5.
+    const auto hints = nlohmann::json::parse(report.at("prefs").at("HintSaves").get<std::string>());
+    EXPECT_EQ(hints.at("currentHintCount"), 4);
+    EXPECT_FALSE(report.at("prefs").contains("ProggressionSaves"));
+
+    std::ostringstream rest;
+    rest << "at 2.5 press playLevelButton\n";
+    double at = 6;
+    for (const auto& point : report.at("points"))
+        if (!point.at("found").get<bool>())
+            rest << "at " << (at += 0.25) << " tapworld " << point.at("position")[0] << " "
+                 << point.at("position")[1] << "\n";
+    r = catnook_.Run({"--headless", "--data-dir", data_.string(), "--seconds", std::to_string(at + 5),
+                      "--script", Write("rest.txt", rest.str()).string(), "--report", report_.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    report = ReadReport();
     EXPECT_EQ(report.at("scene"), SceneNames::Menu) << report;
-    EXPECT_FALSE(report.contains("level"));
     ASSERT_TRUE(report.at("prefs").contains("ProggressionSaves")) << report;
     const auto saved = nlohmann::json::parse(report.at("prefs").at("ProggressionSaves").get<std::string>());
     EXPECT_EQ(saved.at("currentLevelIndex"), 1);

@@ -1,23 +1,22 @@
 // The campaign through the menu, as a player plays it with the catnook executable: the menu's play
-// button, a level won by taps, the way back to the menu with its hint reward, and the next level.
+// button, a level won by taps, the way back to the menu with its hint reward, and the next level;
+// the last level of the first setting, its new animal and the second setting.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/app/PlayerRun.h"
 
 namespace catnook::app::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class AppMenuCampaignRunTest : public ::testing::Test {
+class AppMenuCampaignRunTest : public PlayerRun {
 protected:
     void SetUp() override {
         // The tutorial is behind the player, and the first win is due a hint reward.
@@ -26,48 +25,54 @@ protected:
                            R"("targetCompletedLevelsToGetHint":1})");
     }
 
-    void Prefs(const std::string& key, const std::string& value) {
-        const ProcessResult r = catnook_.Run({"--data-dir", data_.string(), "prefs", "set", key, value});
-        ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The script that plays the level the menu's play button opens, tapping every cat from 6 s
+    // on; `at` ends as the time of the last tap. The cats' places come from a run that only enters
+    // the level, and a cat the start view cannot reach is brought out by a hint, as a player
+    // would. Those runs' data dirs are thrown away, so the real run starts from the same saves.
+    std::string PlayCurrentLevel(double& at, const std::string& expectedLevel) {
+        std::ostringstream script;
+        script << "at 2.5 press playLevelButton\n";
+        const nlohmann::json level = Play(Scratch(), script.str(), 6);
+        EXPECT_EQ(level.value("level", ""), expectedLevel) << level;
+        at = 6;
+        for (const auto& point : level.value("points", nlohmann::json::array())) {
+            script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
+                   << "\n";
+            at += 0.25;
+        }
+        // A won level has cleared its record of finds; one still in play lists the cats left.
+        const nlohmann::json tapped = Play(Scratch(), script.str(), at + 0.5);
+        const bool won = tapped.value("found", 0) == 0;
+        for (const auto& point : tapped.value("points", nlohmann::json::array())) {
+            if (won || point.at("found")) continue;
+            script << "at " << at + 0.25 << " press hintButton\n";
+            at += 2;  // the camera's glide to the cat
+            script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
+                   << "\n";
+        }
+        return script.str();
     }
 
-    nlohmann::json Play(const fs::path& data, const std::string& script, double seconds) {
-        const fs::path file = sandbox_.Path() / "play.txt";
-        std::ofstream(file) << script;
-        const ProcessResult r =
-            catnook_.Run({"--headless", "--data-dir", data.string(), "--seconds", std::to_string(seconds),
-                          "--script", file.string(), "--report", report_.string()});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        // A press the menu did not take (missing, or not yet interactable) is reported on stderr.
-        EXPECT_EQ(r.err.find("catnook: script"), std::string::npos) << r.err;
-        std::ifstream in(report_);
-        return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    // A copy of the saves for a run whose outcome is only looked at.
+    fs::path Scratch() {
+        const fs::path look = sandbox_.Path() / "look";
+        fs::remove_all(look);
+        fs::copy(data_, look, fs::copy_options::recursive);
+        return look;
     }
 
-    TempFolder sandbox_;
-    fs::path data_ = sandbox_.Path() / "data";
-    fs::path report_ = sandbox_.Path() / "r.json";
-    CatnookProcess catnook_{sandbox_.Path()};
+    static bool Shows(const nlohmann::json& report, const std::string& text) {
+        for (const auto& t : report.value("texts", nlohmann::json::array()))
+            if (t == text) return true;
+        return false;
+    }
 };
 
 // Menu -> Level01 -> every cat tapped -> menu with the hint reward claimed -> Level02.
 TEST_F(AppMenuCampaignRunTest, PlayButtonLeadsThroughTheCampaign) {
-    // Where the first level's cats are, from a run that only enters it (its data dir is thrown away,
-    // so the real run starts from the same saves).
-    const fs::path look = sandbox_.Path() / "look";
-    fs::copy(data_, look, fs::copy_options::recursive);
-    const nlohmann::json level = Play(look, "at 2.5 press playLevelButton\n", 6);
-    ASSERT_EQ(level.at("level"), "Level01") << level;
-    ASSERT_EQ(level.at("found"), 0);
-
+    double at = 0;
     std::ostringstream script;
-    script << "at 2.5 press playLevelButton\n";
-    double at = 6;
-    for (const auto& point : level.at("points")) {
-        script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
-               << "\n";
-        at += 0.25;
-    }
+    script << PlayCurrentLevel(at, "Level01");
     // The win screen's 2 s, the menu's load, then the reward screen waits for its claim; the play
     // button takes taps once the progress bar has filled.
     script << "at " << at + 3.5 << " press claimButton\n";
@@ -82,6 +87,41 @@ TEST_F(AppMenuCampaignRunTest, PlayButtonLeadsThroughTheCampaign) {
     // The claimed reward (2 by the shipped schedule) is added to the stock of 5.
     const auto hints = nlohmann::json::parse(report.at("prefs").at("HintSaves").get<std::string>());
     EXPECT_EQ(hints.at("currentHintCount"), 7);
+}
+
+// The first setting's last level won: the new animal's screen, the hint reward, the animal in the
+// collection (1 of 6), and the menu on the second setting.
+TEST_F(AppMenuCampaignRunTest, TheFirstSettingsEndBringsItsAnimalAndTheSecondSetting) {
+    Prefs("ProggressionSaves", R"({"currentSettingIndex":0,"currentLevelIndex":7,"currentSumLevelIndex":7})");
+    Prefs("HintSaves", R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,)"
+                       R"("targetCompletedLevelsToGetHint":8})");
+    double at = 0;
+    std::ostringstream script;
+    script << PlayCurrentLevel(at, "Level08");
+    // A press with no such button on screen fails the run: each screen must be up at its time.
+    script << "at " << at + 3.5 << " press CollectableRewardUI/closeButton\n";
+    script << "at " << at + 4.5 << " press claimButton\n";
+    const std::string throughTheRewards = script.str();
+
+    const nlohmann::json menu = Play(Scratch(), throughTheRewards, at + 9);
+    EXPECT_EQ(menu.at("scene"), "Menu") << menu;
+    EXPECT_TRUE(Shows(menu, "Harbour")) << menu.at("texts");
+    EXPECT_TRUE(Shows(menu, "0/8")) << menu.at("texts");
+    EXPECT_TRUE(Shows(menu, "Level 9")) << menu.at("texts");
+
+    script << "at " << at + 9 << " press collectionUI/openButton\n";
+    const nlohmann::json collection = Play(data_, script.str(), at + 10.5);
+    EXPECT_TRUE(Shows(collection, "1/6")) << collection.at("texts");
+    EXPECT_TRUE(Shows(collection, "Meadow Hare")) << collection.at("texts");
+    const auto owned =
+        nlohmann::json::parse(collection.at("prefs").at("CollectableSaves").get<std::string>());
+    EXPECT_EQ(owned.at("ownedCollectables"), nlohmann::json::array({"meadow-hare"}));
+    const auto place =
+        nlohmann::json::parse(collection.at("prefs").at("ProggressionSaves").get<std::string>());
+    EXPECT_EQ(place.at("currentSettingIndex"), 1);
+    EXPECT_EQ(place.at("currentLevelIndex"), 0);
+    const auto hints = nlohmann::json::parse(collection.at("prefs").at("HintSaves").get<std::string>());
+    EXPECT_GT(hints.at("currentHintCount"), 5);
 }
 
 }  // namespace

@@ -38,13 +38,14 @@ TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
 }
 
 TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
-    RunReport::Level level{"Level03", 1, 2, 4, {{{-4.5f, 0.1f}, 1.6f, true}, {{3, 7}, 1.4f, false}}};
+    RunReport::Level level{"Level03", 1,    2, 4, {{{-4.5f, 0.1f}, 1.6f, true}, {{3, 7}, 1.4f, false, true}},
+                           1,         42.5f};
     const nlohmann::ordered_json report = RunReport::Build("Level03", 60, 1.0f, {}, level);
     EXPECT_EQ(
         report.dump(),
         R"({"scene":"Level03","frames":60,"gameTime":1.0,"buttons":[],"texts":[],"level":"Level03","found":1,"goal":2,"lives":4,)"
-        R"("points":[{"position":[-4.5,0.1],"radius":1.6,"found":true},)"
-        R"({"position":[3.0,7.0],"radius":1.4,"found":false}],"prefs":{}})");
+        R"("points":[{"position":[-4.5,0.1],"radius":1.6,"found":true,"outlined":false},)"
+        R"({"position":[3.0,7.0],"radius":1.4,"found":false,"outlined":true}],"wand":{"uses":1,"countdown":42.5},"prefs":{}})");
 }
 
 TEST(AppRunReportTest, NoActiveSceneAndNoPrefs) {

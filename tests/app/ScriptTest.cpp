@@ -74,6 +74,7 @@ TEST(AppScriptTest, BadLinesAreReportedWithTheirNumbers) {
         {"at 1 drag 1 2 3 4 -1", "DURATION must be 0 or more"},
         {"at 1 pinch 1 2 0 10 1", "the finger distances must be more than 0"},
         {"at 1 press", "expected \"at SECONDS press NAME\""},
+        {"at 1 sdk Explode", "\"Explode\" is not an SDK call; expected \"at SECONDS sdk ShowGDPRPopup\""},
         {"at 1 quit now", "expected \"at SECONDS quit\""},
     };
     for (const auto& c : cases) {
@@ -138,7 +139,7 @@ TEST(AppScriptTest, TheReadmeExampleParses) {
     for (const auto& c : *parsed.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<Script::Kind>{Script::Kind::Tap, Script::Kind::TapWorld, Script::Kind::Drag,
                                                 Script::Kind::Pinch, Script::Kind::Scroll,
-                                                Script::Kind::Press, Script::Kind::Quit}));
+                                                Script::Kind::Press, Script::Kind::Sdk, Script::Kind::Quit}));
     EXPECT_EQ(parsed.commands->at(5).name, "tryAgainButton");
 }
 

@@ -1,14 +1,17 @@
-// The raw image scroller and the grid layout on a small canvas, stepped frame by frame.
+// The image scrollers and the grid layout on a small canvas, stepped frame by frame.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "extensions/UI/GridLayoutAdvanced.h"
+#include "extensions/UI/ImageScroller.h"
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -67,6 +70,28 @@ TEST_F(UILayoutTest, RawImageScrollerRunsOnceAfterReactivationAndHoldsWhenPaused
     EXPECT_FLOAT_EQ(image.uvRect.x, paused);
 }
 
+// The image's texture goes down where the raw image's region goes up; the material is shared, so
+// a second image with it moves along, and a reactivated scroller still runs once a frame.
+TEST_F(UILayoutTest, ImageScrollerMovesTheSharedMaterialLeftAndDown) {
+    auto& object = GameObject::CreateUI("Pattern", &canvas);
+    auto& image = object.AddComponent<engine::Image>();
+    image.material = std::make_shared<engine::Material>();
+    auto& other = GameObject::CreateUI("Other", &canvas).AddComponent<engine::Image>();
+    other.material = image.material;
+    object.AddComponent<ImageScroller>();
+    Step(60);
+    const glm::vec2 offset = image.material->GetTextureOffset(engine::Material::kMainTex);
+    EXPECT_NEAR(offset.x, -0.1f, 0.005f);
+    EXPECT_NEAR(offset.y, -0.1f, 0.005f);
+    EXPECT_EQ(other.material->GetTextureOffset("_MainTex"), offset);
+    EXPECT_EQ(image.material->GetTextureScale("_MainTex"), glm::vec2(1));
+
+    object.SetActive(false);
+    object.SetActive(true);
+    Step(60);
+    EXPECT_NEAR(image.material->GetTextureOffset("_MainTex").x - offset.x, -0.1f, 0.005f);
+}
+
 class GridTest : public UILayoutTest {
 protected:
     // A 330-wide parent and a grid container along its top edge.
@@ -117,6 +142,18 @@ TEST_F(GridTest, SevenChildrenInRowsOfThree) {
         grid.SetLayoutVertical();
         EXPECT_NEAR(Corner(6).x, lastX, 1e-2) << static_cast<int>(alignment);
     }
+}
+
+// Cells are sized in layout units, so a screen smaller than the reference (the canvas scaled by
+// 2/3) lays the grid out the same, and it fills the same share of the screen.
+TEST_F(GridTest, AScaledCanvasKeepsTheLayoutInLayoutUnits) {
+    engine::Screen::SetSize(720, 1280);
+    auto& grid = MakeGrid(7);
+    grid.SetLayoutHorizontal();
+    EXPECT_NEAR(grid.CellSize().x, 310.0f / 3, 1e-3);
+    EXPECT_NEAR(grid.gameObject().rectTransform()->sizeDelta.y, 330, 1e-3);
+    const engine::Rect cell = engine::UIRaycast::ScreenRect(*items[0]);
+    EXPECT_NEAR(cell.width, 310.0f / 3 * 2 / 3, 1e-2);
 }
 
 TEST_F(GridTest, BadSettingsAreCleanedAndInactiveChildrenTakeNoSlot) {

@@ -1,6 +1,7 @@
-// The art tiles on a software renderer: the level of detail for a zoom, a found cat repainted
-// out of its tiles (tiles scaled on the fly while zooming, or pre-scaled while still), coarser
-// tiles standing in while the workers paint, and eviction past the budget.
+// The art tiles on a software renderer: the level of detail for a zoom (still and zooming), tiles
+// cut at the screen's edges without shifting the picture, a found cat repainted out of its tiles
+// (tiles scaled on the fly while zooming, or pre-scaled while still), coarser tiles standing in
+// while the workers paint, and eviction past the budget.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,72 @@ TEST_F(ArtTileCacheTest, FoundCatIsRepaintedOutOfItsTilesScaledOrPrescaled) {
         tiles.Draw(View(art->bounds(), {1, 1}, zoom), zoom, steady);
         EXPECT_EQ(Pixel(kScreen / 2, kScreen / 2 - 6), 0x0000ffu);
     }
+}
+
+TEST_F(ArtTileCacheTest, ZoomingFrameDrawsTheLevelNearestInScaleStillOneAtLeastATexelPerPixel) {
+    const auto art = Art({-20, -20, 40, 40}, 80);
+    struct Case {
+        float zoom;
+        int still, zooming;
+    } cases[] = {
+        {45, 0, 1},  // 1.8 texels a pixel at level 0; 0.9 at level 1
+        {70, 0, 0},  // 1.1
+        {30, 1, 1},  // 1.3 at level 1
+        {21, 1, 2},  // 1.9 at level 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        ArtTileCache tiles(software, true, true);
+        tiles.Use(art, false);
+        tiles.Draw(View(art->bounds(), {-10, -10}, c.zoom), c.zoom, true);
+        EXPECT_EQ(tiles.level(), c.still);
+        tiles.Draw(View(art->bounds(), {-10, -10}, c.zoom), c.zoom, false);
+        EXPECT_EQ(tiles.level(), c.zooming);
+        EXPECT_EQ(Pixel(kScreen / 2, kScreen / 2), 0x0000ffu);
+    }
+}
+
+TEST_F(ArtTileCacheTest, TilesCutAtTheScreenEdgeKeepThePictureInPlace) {
+    // Red where x < 0 or y > 0 in the world, blue elsewhere. Each case puts a split line a few
+    // pixels inside one edge of the screen, across the middle of a tile, so that tile is cut.
+    LevelLayout level;
+    level.bounds = {-41.5f, -38.5f, 80, 80};
+    level.props = {{"back", "rect", level.bounds.center(), {80, 80}, {0, 0, 1, 1}, 0},
+                   {"back", "rect", {-20.75f, 1.5f}, {41.5f, 80}, {1, 0, 0, 1}, 0},
+                   {"back", "rect", {-1.5f, 20.75f}, {80, 41.5f}, {1, 0, 0, 1}, 0}};
+    const auto art = LevelArtPainter::Paint(level, 64);
+    const float zoom = 37;
+    const float in = kScreen / 2.0f / zoom - 0.2f;  // the split 0.2 units (7.4 px) inside the edge
+    constexpr std::uint32_t kRed = 0xff0000, kBlue = 0x0000ff;
+    struct Case {
+        const char* edge;
+        glm::vec2 centre;  // the world point in the screen's middle
+        bool vertical, far;
+        std::uint32_t atEdge, inside;
+    } cases[] = {
+        {"left", {in, -5}, false, false, kRed, kBlue},
+        {"right", {-in, -5}, false, true, kBlue, kRed},
+        {"top", {5, -in}, true, false, kRed, kBlue},
+        {"bottom", {5, in}, true, true, kBlue, kRed},
+    };
+    const int split = static_cast<int>(std::lround(0.2f * zoom));
+    for (bool steady : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.edge) + (steady ? " still" : " zooming"));
+            ArtTileCache tiles(software, true, true);
+            tiles.Use(art, false);
+            SDL_SetRenderDrawColor(software, 0, 255, 0, 255);
+            SDL_RenderClear(software);
+            tiles.Draw(View(art->bounds(), c.centre, zoom), zoom, steady);
+            // i pixels in from the edge, across the middle of the screen.
+            auto in = [&](int i) {
+                const int at = c.far ? kScreen - 1 - i : i;
+                return c.vertical ? Pixel(kScreen / 2, at) : Pixel(at, kScreen / 2);
+            };
+            // Clear of the rims drawn along the split.
+            for (int i = 0; i < split - 3; ++i) EXPECT_EQ(in(i), c.atEdge) << i;
+            for (int i = split + 3; i < split + 8; ++i) EXPECT_EQ(in(i), c.inside) << i;
+        }
 }
 
 TEST_F(ArtTileCacheTest, CoarserTilesStandInUntilTheWorkersDeliver) {

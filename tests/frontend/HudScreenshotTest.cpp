@@ -1,13 +1,15 @@
 // The level screens as drawn: pixel samples where the layout puts the HUD's widgets, the miss
-// markers, the settings window and the end screens, on a phone and a smaller screen.
+// markers, the settings window, the end screens and the wand, on a phone and a smaller screen.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Toggle.h"
@@ -16,13 +18,17 @@
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/TextRenderer.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
+#include "game/Systems/MagicWandSystem/MagicWand.h"
+#include "game/Systems/MagicWandSystem/MagicWandManager.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "tests/support/GameHarness.h"
 
 namespace catnook::frontend::test {
@@ -84,6 +90,7 @@ protected:
 
     static GameHarness::Options Options() {
         GameHarness::Options options;
+        options.skipTutorial = true;
         options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
         options.prefs.push_back({"HintSaves", R"({"currentHintCount":3})"});
         return options;
@@ -163,6 +170,53 @@ TEST_P(HudScreenshot, TheWinScreenSaysTheLevelIsComplete) {
     ASSERT_NE(title, nullptr);
     EXPECT_GT(Count(shot, *title, kCocoa, 30), 300);
     EXPECT_TRUE(Near(ColourAt(shot, {GetParam().x * 0.1f, GetParam().y * 0.5f}), {255, 242, 209}, 40));
+}
+
+TEST_P(HudScreenshot, TheWandOfferAndAWandInTheSceneAreDrawn) {
+    auto& manager = *game_.InScene<MagicWandManager>();
+    manager.magicWandOpenAtLevel = 0;
+    manager.magicWandShowWhenNotFounded = 0;
+    manager.magicWandMinMaxFindCount = {0, 1};
+    MagicWandManager::statics().currentDelayToShow = 0;
+    game_.RunSeconds(1);
+    const Picture offer = Shot();
+    auto& button = *game_.InScene<MagicWandUI>();
+    ASSERT_TRUE(button.content->activeInHierarchy());
+    // The orange button with its cream ad badge, and the bar, two thirds full, below it.
+    const float scale = engine::UIRaycast::ScaleOf(*button.content);
+    EXPECT_TRUE(Near(ColourAt(offer, Centre(button.rvButton->gameObject()) + glm::vec2{-70, 0} * scale),
+                     kOrange, 30));
+    EXPECT_GT(Count(offer, *button.rvButton->gameObject().Find("adBadge"), kCream, 24), 50);
+    const int bar = Count(offer, button.fillBar->gameObject(), kOrange, 30);
+    const float full = engine::UIRaycast::ScreenRect(button.fillBar->gameObject()).width *
+                       engine::UIRaycast::ScreenRect(button.fillBar->gameObject()).height;
+    EXPECT_NEAR(bar / full, 2.0f / 3.0f, 0.15f);
+
+    // A wand shown in the middle of the view is drawn there from its vector art: its gold star.
+    constexpr Rgb kStar{0xf6, 0xc3, 0x44};
+    const auto* camera = game_.engine()
+                             .scenes()
+                             .GetActiveScene()
+                             ->GetRootGameObjects()
+                             .front()
+                             ->GetComponentInChildren<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    glm::vec3 middle = camera->transform().position();
+    middle.z = 0;
+    auto* object = game_.engine().pool().Spawn(MagicWand::kPrefabName, middle, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(object, nullptr);
+    Features::SimpleAnimation::SimpleAnimationExtensions::SetActiveWithAnimation(
+        object->GetComponent<MagicWand>()->gfx);
+    game_.RunSeconds(0.5);
+    const Picture shot = Shot();
+    int before = 0, after = 0;
+    const glm::vec2 at = game_.ScreenPointOf(middle);
+    for (float y = at.y - 120 * scale; y < at.y + 120 * scale; y += 2)
+        for (float x = at.x - 120 * scale; x < at.x + 120 * scale; x += 2) {
+            before += Near(ColourAt(offer, {x, y}), kStar, 20);
+            after += Near(ColourAt(shot, {x, y}), kStar, 20);
+        }
+    EXPECT_GT(after, before + 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudScreenshot,

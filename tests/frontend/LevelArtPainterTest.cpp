@@ -7,6 +7,7 @@
 #include "frontend/sdl/CairoImage.h"
 #include "frontend/sdl/CatPainter.h"
 #include "frontend/sdl/LevelArtPainter.h"
+#include "game/Scenes/LevelFile.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -155,6 +156,24 @@ TEST(CatPainter, EveryPoseAndCoatPaintsACatInsideItsSquare) {
             EXPECT_GT(covered, 64 * 64 / 8);
             EXPECT_FALSE(edge) << "clipped at the square's edge";
         }
+}
+
+TEST(CatPainter, EveryPoseAndCoatALevelFileNamesHasADrawingOfItsOwn) {
+    // An unknown name falls back to a sitting ginger cat, so a name the level files accept but
+    // the painter lacks would silently draw that one.
+    auto same = [](const ArtImage& a, const ArtImage& b) { return a.pixels == b.pixels; };
+    std::vector<ArtImage> poses;
+    for (const auto& pose : LevelFile::Poses()) {
+        SCOPED_TRACE(pose);
+        poses.push_back(CatPainter::Picture("cat-" + pose, "grey", 48));
+        for (std::size_t i = 0; i + 1 < poses.size(); ++i) EXPECT_FALSE(same(poses[i], poses.back()));
+    }
+    std::vector<ArtImage> coats;
+    for (const auto& coat : LevelFile::Coats()) {
+        SCOPED_TRACE(coat);
+        coats.push_back(CatPainter::Picture("cat-sitting", coat, 48));
+        for (std::size_t i = 0; i + 1 < coats.size(); ++i) EXPECT_FALSE(same(coats[i], coats.back()));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Screenshots of the menu and its hint reward screen on the two phone sizes: the panels lie where
-// their layouts put them, in the screens' colours. Pixel samples, not golden images.
+// Screenshots of the menu, its reward screens and the collection on the two phone sizes: the
+// panels lie where their layouts put them, in the screens' colours, and the animals are drawn as
+// portraits or silhouettes. Pixel samples, not golden images.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,17 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/TextRenderer.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Scenes/GameContent.h"
+#include "game/Systems/CollectionSystem/CollectablesManager.h"
+#include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/CollectionAnimalView.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
@@ -35,6 +42,28 @@ int Count(const Picture& shot, const engine::Rect& rect, Rgb colour) {
 
 constexpr Rgb kCoral{245, 107, 97};
 constexpr Rgb kCream{255, 242, 214};
+constexpr Rgb kGold{250, 194, 56};
+// The hare's coat and a locked card's silhouette over the card.
+constexpr Rgb kHareCoat{200, 152, 106};
+constexpr Rgb kSilhouette{155, 130, 115};
+constexpr Rgb kPlaceholder{255, 0, 255};
+
+// The built-in campaign with two animals of the game's collection, drawn from their portraits.
+GameHarness::Options MenuWithTwoAnimals() {
+    GameContent content = GameContent::BuiltIn();
+    content.collection = std::make_shared<AllCollectablesData>();
+    for (const char* id : {"meadow-hare", "harbour-otter"}) {
+        auto animal = std::make_shared<CollectableData>();
+        animal->uniqueID = id;
+        animal->icon = std::string("animals/") + id;
+        animal->name = id;
+        content.collection->data.push_back(animal);
+    }
+    content.campaign->allSetting.front()->collectableReward = content.collection->data.front();
+    return {.content = std::move(content),
+            .prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"},
+                      {CollectablesManager::kSaveKey, R"({"ownedCollectables":["meadow-hare"]})"}}};
+}
 
 class MenuScreenshot : public ::testing::TestWithParam<glm::ivec2> {
 protected:
@@ -46,7 +75,7 @@ protected:
         ASSERT_NE(canvas_, nullptr);
     }
 
-    GameHarness game_{{.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"}}}};
+    GameHarness game_{MenuWithTwoAnimals()};
     MenuSceneCanvas* canvas_ = nullptr;
 };
 
@@ -80,6 +109,41 @@ TEST_P(MenuScreenshot, HintRewardScreenDimsTheMenu) {
     // A corner of the cream background (about 700 in sum) under the dim.
     const Rgb dim = ColourAt(shot, {4, 4});
     EXPECT_LT(dim.r + dim.g + dim.b, 350);
+}
+
+// The new animal's screen shows its portrait, not the missing-art placeholder.
+TEST_P(MenuScreenshot, AnimalRewardScreenShowsThePortrait) {
+    auto* reward = canvas_->CollectableRewardUI();
+    reward->Show(game_.Project<CollectablesManager>()->AllCollectables().front());
+    game_.RunSeconds(1);
+    const Picture shot = Screenshot::Render(game_.engine().scenes());
+    const engine::Rect icon = engine::UIRaycast::ScreenRect(reward->rewardIcon->gameObject());
+    const int area = static_cast<int>(icon.width * icon.height / 4);
+    EXPECT_GT(Count(shot, icon, kHareCoat), area / 20);
+    EXPECT_EQ(Count(shot, icon, kPlaceholder), 0);
+}
+
+// The owned hare's card: portrait over a gold name ribbon. A locked card: a flat silhouette,
+// no ribbon, none of the animal's colours.
+TEST_P(MenuScreenshot, CollectionShowsOwnedPortraitsAndLockedSilhouettes) {
+    auto* collection = canvas_->CollectionUI();
+    ASSERT_TRUE(collection->openButton->Click());
+    game_.RunSeconds(1);
+    const Picture shot = Screenshot::Render(game_.engine().scenes());
+    auto* hare = collection->createdCollectionViewMap.at("meadow-hare");
+    auto* otter = collection->createdCollectionViewMap.at("harbour-otter");
+    const engine::Rect hareIcon = engine::UIRaycast::ScreenRect(hare->animalIcon->gameObject());
+    const engine::Rect otterIcon = engine::UIRaycast::ScreenRect(otter->animalIcon->gameObject());
+    const int area = static_cast<int>(hareIcon.width * hareIcon.height / 4);
+    EXPECT_GT(Count(shot, hareIcon, kHareCoat), area / 20);
+    EXPECT_GT(Count(shot, engine::UIRaycast::ScreenRect(*hare->animalNameBG), kGold), 20);
+    EXPECT_GT(Count(shot, otterIcon, kSilhouette), area / 10);
+    EXPECT_EQ(Count(shot, otterIcon, {154, 102, 68}), 0);  // the otter's fur
+    EXPECT_EQ(Count(shot, engine::UIRaycast::ScreenRect(otter->gameObject()), kGold), 0);
+    // The cards sit in three columns inside the screen.
+    const engine::Rect hareCard = engine::UIRaycast::ScreenRect(hare->gameObject());
+    EXPECT_NEAR(hareCard.width, shot.width / 3.4f, shot.width * 0.05f);
+    EXPECT_GE(hareCard.x, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, MenuScreenshot,

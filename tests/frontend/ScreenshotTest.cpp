@@ -69,6 +69,7 @@ protected:
     static GameHarness::Options WithLevel() {
         GameHarness::Options options;
         options.firstLevel = TwoCatsOnAWall();
+        options.skipTutorial = true;
         return options;
     }
 
@@ -199,7 +200,7 @@ TEST(LifeLostExplanation, SitsInsideItsPanelBesideTheLitLivesCounter) {
     if (!TextRenderer::FindFont(false)) GTEST_SKIP() << "no font installed";
     for (glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}}) {
         SCOPED_TRACE(size.x);
-        GameHarness game;
+        GameHarness game({.skipTutorial = true});
         ASSERT_TRUE(game.RunUntilLevelStarted());
         engine::Screen::SetSize(size.x, size.y);
         game.RunSeconds(2.5);

@@ -77,7 +77,7 @@ protected:
         });
     }
 
-    GameHarness game_;
+    GameHarness game_{{.skipTutorial = true}};
     std::unique_ptr<SdlWindowBackend> window_;
     std::vector<bool> focusCalls_;
 };

@@ -1,6 +1,6 @@
-// SVG art in a level: where a drawing lands (anchor, scale, flip, rotation), tint, layer order
-// around the cats, the offscreen layers the findability measure reads, and the placeholder for
-// a drawing that cannot be read.
+// SVG art in a level: where a drawing lands (anchor, scale, flip, rotation), tint, drawings after
+// a tinted or half-transparent one, layer order around the cats, the offscreen layers the findability measure
+// reads, and the placeholder for a drawing that cannot be read.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "frontend/sdl/LevelArtLayers.h"
 #include "frontend/sdl/LevelArtPainter.h"
+#include "frontend/sdl/LevelArtScene.h"
 #include "frontend/sdl/SvgLibrary.h"
 #include "tests/app/TempFolder.h"
 
@@ -27,6 +28,11 @@ protected:
             <rect x="100" y="0" width="100" height="100" fill="#0000ff"/></svg>)");
         Write("t/white", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
             <rect width="100" height="100" fill="#ffffff"/></svg>)");
+        Write("t/veil", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+            <rect width="100" height="100" fill="#ffffff" fill-opacity="0.5"/></svg>)");
+        // Half-transparent red by a group's opacity.
+        Write("t/faded", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+            <g opacity="0.5"><rect width="100" height="100" fill="#ff0000"/></g></svg>)");
         Write("t/broken", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\"><rect");
         level.bounds = {-5, -5, 10, 10};
         level.artFolder = folder.Path();
@@ -71,18 +77,63 @@ TEST_F(SvgArt, DrawingStandsOnItsAnchorScaledFlippedAndTurned) {
     }
 }
 
-TEST_F(SvgArt, TintMultipliesTheDrawingOnly) {
-    level.art = {{"t/white", {0, 0}, {1, 1}, 0, false, "back", {1, 0.5f, 0, 1}}};
+TEST_F(SvgArt, TintMultipliesTheDrawingsColoursOnly) {
+    level.art = {{"t/white", {0, 0}, {1, 1}, 0, false, "back", {1, 0.5f, 0, 1}},
+                 {"t/veil", {-3, -3}, {1, 1}, 0, false, "front", {1, 0.5f, 0, 1}}};
     const auto layers = LevelArtLayers::Paint(level, kTexels);
     const std::uint32_t tinted = At(layers, layers.below, {0, 0.5f});
     EXPECT_EQ((tinted >> 16) & 0xff, 255u);
     EXPECT_NEAR(static_cast<int>((tinted >> 8) & 0xff), 128, 2);
     EXPECT_EQ(tinted & 0xff, 0u);
-    // Around it the sky is untouched.
+    // A half-covering drawing keeps its coverage: the tint is no mask that thickens it.
+    const std::uint32_t veil = At(layers, layers.front, {-3, -2.5f});
+    EXPECT_NEAR(static_cast<int>(veil >> 24), 128, 2);
+    EXPECT_NEAR(static_cast<int>((veil >> 16) & 0xff), 255, 2);
+    EXPECT_NEAR(static_cast<int>((veil >> 8) & 0xff), 128, 3);
+    EXPECT_EQ(veil & 0xff, 0u);
+    // Around them the sky is untouched.
     LevelLayout untinted = level;
     untinted.art[0].tint = glm::vec4(1);
     const auto bare = LevelArtLayers::Paint(untinted, kTexels);
     EXPECT_EQ(At(layers, layers.below, {-2, 0.5f}), At(bare, bare.below, {-2, 0.5f}));
+}
+
+TEST_F(SvgArt, DrawingsAfterATintedOrHalfTransparentOneAreStillPainted) {
+    // A drawing with a group opacity, a tinted one and a plain one, in that order, each painted
+    // from a small picture (coarse) and replayed from its recording (fine).
+    level.bounds = {-3, -2, 6, 4};
+    level.points.clear();
+    level.art = {{"t/faded", {-2, -1.5f}, {1, 1}, 0, false, "back"},
+                 {"t/white", {0, -1.5f}, {1, 1}, 0, false, "back", {1, 0.5f, 0, 1}},
+                 {"t/white", {2, -1.5f}, {1, 1}, 0, false, "back"},
+                 {"t/white", {2, 0.5f}, {1, 1}, 0, false, "front", {0, 0, 1, 1}},
+                 {"t/white", {-2, 0.5f}, {1, 1}, 0, false, "front"}};
+    for (float texels : {kTexels, 300.0f}) {
+        SCOPED_TRACE(texels);
+        const auto layers = LevelArtLayers::Paint(level, texels);
+        const LevelArtScene scene(level, {});
+        const int w = static_cast<int>(6 * texels), h = static_cast<int>(4 * texels);
+        const ArtImage flat = scene.PaintFlat(level.bounds, w, h, {});
+        auto inFlat = [&](glm::vec2 world) {
+            const int x = static_cast<int>((world.x + 3) * texels);
+            const int y = static_cast<int>((2 - world.y) * texels);
+            return Rgb(flat.pixels[static_cast<std::size_t>(y * w + x)]);
+        };
+        const std::uint32_t sky = Rgb(At(layers, layers.below, {-2, 1.9f}));
+        // The tiles and the findability layers paint alike.
+        for (glm::vec2 p : {glm::vec2{2, -1}, glm::vec2{0, -1}, glm::vec2{-2, -1}})
+            EXPECT_EQ(Rgb(At(layers, layers.below, p)), inFlat(p));
+        EXPECT_EQ(Rgb(At(layers, layers.below, {2, -1})), 0xffffffu);
+        EXPECT_NEAR(static_cast<int>((At(layers, layers.below, {0, -1}) >> 8) & 0xff), 128, 2);
+        EXPECT_EQ(Rgb(At(layers, layers.front, {2, 1})), 0x0000ffu);
+        EXPECT_EQ(Rgb(At(layers, layers.front, {-2, 1})), 0xffffffu);
+        EXPECT_EQ(inFlat({-2, 1}), 0xffffffu);
+        // Half red over whatever was below it.
+        const std::uint32_t faded = Rgb(At(layers, layers.below, {-2, -1}));
+        EXPECT_NEAR(static_cast<int>(faded >> 16), (255 + static_cast<int>(sky >> 16)) / 2, 40);
+        EXPECT_LT(faded & 0xff, 200u);
+        EXPECT_NE(faded, sky);
+    }
 }
 
 TEST_F(SvgArt, LayersSplitAroundTheCatsForTheFindabilityMeasure) {

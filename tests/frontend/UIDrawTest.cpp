@@ -1,11 +1,13 @@
-// The UI's drawing functions on the software renderer: SVG sprites at the drawn size, sliced
-// sprites that keep their corners, a visible placeholder for a sprite that cannot be read, and
+// The UI's drawing functions on the software renderer: SVG sprites at the drawn size, from other
+// art folders and as silhouettes, sliced sprites that keep their corners, a visible placeholder
+// for a sprite that cannot be read, and
 // a widget kind drawn by the function registered for it.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -78,6 +80,21 @@ TEST_F(UIDrawTest, SvgSpritesDrawAtTheirSizeAndAnUnreadableOneShowsAPlaceholderL
     EXPECT_EQ(lines, 1);
 }
 
+// A name with a folder reads from beside the UI art; its silhouette is one flat shape in the
+// image's colour; a name that climbs out of the art folder is not read.
+TEST_F(UIDrawTest, FolderSpritesSilhouettesAndNamesOutsideTheArt) {
+    ImageAt("animals/meadow-hare", 100, 100, {200, 200});
+    ImageAt("animals/meadow-hare#silhouette", 400, 100, {200, 200}).color = {0.2f, 0.4f, 0.6f, 1};
+    ImageAt("../ui/heart", 700, 100, {100, 100});
+    const Picture shot = Shot();
+    // The hare's belly, then the same point on the silhouette; outside the drawing, no shape.
+    EXPECT_TRUE(Near(At(shot, 100 + 100, 100 + 170), {243, 228, 204}, 12));
+    EXPECT_TRUE(Near(At(shot, 400 + 100, 100 + 170), {51, 102, 153}, 6));
+    EXPECT_TRUE(Near(At(shot, 400 + 90, 100 + 80), {51, 102, 153}, 6));  // the head: no features
+    EXPECT_FALSE(Near(At(shot, 400 + 4, 100 + 4), {51, 102, 153}, 30));
+    EXPECT_TRUE(Near(At(shot, 700 + 80, 100 + 50), {255, 0, 255}, 10));
+}
+
 TEST_F(UIDrawTest, SlicedSpriteKeepsItsCornersWhenStretched) {
     auto& natural = ImageAt("frame", 100, 100, {96, 96});
     auto& wide = ImageAt("frame", 100, 400, {600, 240});
@@ -93,6 +110,25 @@ TEST_F(UIDrawTest, SlicedSpriteKeepsItsCornersWhenStretched) {
                 ++differing;
         }
     EXPECT_LT(differing, 20);
+}
+
+// A material repeats the sprite at its scale and moves it by its offset, inside the image only.
+TEST_F(UIDrawTest, AnImageWithAMaterialRepeatsItsSpriteMovedByTheOffset) {
+    auto& image = ImageAt("heart", 100, 100, {400, 200});
+    image.material = std::make_shared<engine::Material>();
+    image.material->SetTextureScale(engine::Material::kMainTex, {2, 1});
+    const Rgb coral{239, 111, 94};
+    const Picture still = Shot();
+    EXPECT_TRUE(Near(At(still, 220, 210), coral));
+    EXPECT_TRUE(Near(At(still, 420, 210), coral));
+    EXPECT_FALSE(Near(At(still, 320, 210), coral));
+
+    image.material->SetTextureOffset(engine::Material::kMainTex, {2.5f, 0});  // half a tile: left by 100
+    const Picture moved = Shot();
+    EXPECT_TRUE(Near(At(moved, 120, 210), coral));
+    EXPECT_TRUE(Near(At(moved, 320, 210), coral));
+    EXPECT_FALSE(Near(At(moved, 220, 210), coral));
+    EXPECT_FALSE(Near(At(moved, 20, 210), coral));  // the tile left of the image is cut off
 }
 
 struct Marker : engine::Component {};

@@ -33,8 +33,9 @@ TEST(Startup, FreshInstallGoesFromBootIntoTheFirstLevelBehindTheCover) {
     EXPECT_EQ(game.ActiveSceneName(), SceneNames::Boot);
 
     ASSERT_TRUE(game.RunUntilScene(SceneNames::FirstLevel, 5));
-    game.Step();
-    EXPECT_FALSE(cover->IsShown());
+    // The level comes in behind the cover, which then fades away.
+    EXPECT_TRUE(cover->IsShown());
+    EXPECT_TRUE(game.RunUntil([&] { return !cover->IsShown(); }, 1));
     EXPECT_EQ(game.Project<LocalSceneManager>()->CurrentScene().sceneName, SceneNames::FirstLevel);
 }
 

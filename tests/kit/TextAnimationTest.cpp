@@ -129,5 +129,71 @@ TEST_F(TextAnimationTest, CharDataFollowsTheTextWhileItIsRead) {
     EXPECT_EQ(animator->GetCharScale(7), glm::vec3(1));  // past the text: the plain look
 }
 
+// Index i is the laid-out character whose index is i, however the text wraps: the spaces a wrap
+// drops still count, line breaks and tags do not, and a tagged character starts in its tag's colour.
+TEST_F(TextAnimationTest, CharactersAreCountedAsTheLayoutIndexesThem) {
+    auto& object = Text("one <color=#FF0000>two</color> three\nfour");
+    auto* label = object.GetComponent<engine::Label>();
+    label->color = {0, 0, 1, 1};
+    TextAnimator* animator = object.GetComponent<TextAnimatorHolder>()->Animator();
+    const engine::TextLayout& wrapped = label->Layout({label->fontSize * 2.2f, 1000});
+    ASSERT_GT(wrapped.lineCount, 3u);
+    ASSERT_EQ(animator->CharacterCount(), 17);
+    for (const auto& c : wrapped.characters) {
+        ASSERT_LT(c.index, 17u);
+        EXPECT_EQ(c.text, std::string(1, "one two threefour"[c.index]));
+    }
+    EXPECT_EQ(wrapped.characters.back().index, 16u);
+    EXPECT_LT(wrapped.characters.size(), 17u);  // the spaces at the wraps are not laid out
+    EXPECT_EQ(animator->GetCharColor(4), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(animator->GetCharColor(3), glm::u8vec4(0, 0, 255, 255));
+}
+
+// Each rotate mode from a start of 350 degrees toward 10 degrees (the end value).
+TEST_F(TextAnimationTest, RotateModesTurnTheirOwnWay) {
+    struct Case {
+        RotateMode mode;
+        float halfway;
+        float end;
+    };
+    const Case cases[] = {
+        {RotateMode::Fast, 360.0f, 370.0f},          // the short way, 20 degrees forward
+        {RotateMode::FastBeyond360, 180.0f, 10.0f},  // straight to the value
+        {RotateMode::LocalAxisAdd, 355.0f, 360.0f},  // adds 10
+        {RotateMode::WorldAxisAdd, 355.0f, 360.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        auto& object = Text("a");
+        TextAnimator* animator = object.GetComponent<TextAnimatorHolder>()->Animator();
+        animator->SetCharRotation(0, {0, 0, 350});
+        animator->DORotateChar(0, {0, 0, 10}, 1.0f, c.mode)->SetEase(engine::Ease::Linear);
+        Run(0.5f);
+        EXPECT_NEAR(animator->GetCharRotation(0).z, c.halfway, 0.5f);
+        Run(0.6f);
+        EXPECT_NEAR(animator->GetCharRotation(0).z, c.end, 0.01f);
+    }
+}
+
+// Punches and shakes move a character and leave it exactly where they found it.
+TEST_F(TextAnimationTest, PunchesAndShakesEndOnTheStartingLook) {
+    auto& object = Text("ab");
+    TextAnimator* animator = object.GetComponent<TextAnimatorHolder>()->Animator();
+    animator->SetCharOffset(0, {5, 0, 0});
+    std::vector<TextAnimatorCharData> chars;
+    for (const TextAnimatorCharData& c : GetCharData(*animator)) chars.push_back(c);
+    chars[0].DOPunchCharOffset({0, 30, 0}, 0.5f);
+    chars[0].DOPunchCharScale(0.5f, 0.5f);
+    chars[1].DOShakeCharRotation(0.5f, {0, 0, 40});
+    Run(0.1f);
+    EXPECT_NE(animator->GetCharOffset(0), glm::vec3(5, 0, 0));
+    EXPECT_NE(animator->GetCharScale(0), glm::vec3(1));
+    EXPECT_NE(animator->GetCharRotation(1), glm::vec3(0));
+    Run(0.5f);
+    EXPECT_EQ(animator->GetCharOffset(0), glm::vec3(5, 0, 0));
+    EXPECT_EQ(animator->GetCharScale(0), glm::vec3(1));
+    EXPECT_EQ(animator->GetCharRotation(1), glm::vec3(0));
+}
+
 }  // namespace
 }  // namespace kit_tests

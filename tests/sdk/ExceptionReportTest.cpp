@@ -61,6 +61,12 @@ TEST_F(ExceptionReport, HookExceptionIsReportedWithTheSceneName) {
     EXPECT_EQ(context["scene"], "Forest");
     EXPECT_NE(context["exception"].get<std::string>().find("cat not found"), std::string::npos);
     EXPECT_EQ(context.begin().key(), "scene");
+    // The stack it was reported from, with the frames' names, within 4 KB.
+    const std::string stack = context["stackTrace"].get<std::string>();
+    EXPECT_NE(stack.find("engine::Engine::Step"), std::string::npos) << stack;
+    EXPECT_EQ(stack.find("VantorellStackTrace"), std::string::npos) << "the capture itself is left out";
+    EXPECT_LE(stack.size(), 4096u);
+    EXPECT_EQ(stack.back(), '\n') << "cut at a whole line";
 }
 
 // A worker thread's exception is reported from the main thread, on the next frame.

@@ -20,8 +20,13 @@
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
-#include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
+#include "game/Systems/LevelsSystem/Data/AllSettingData.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
+#include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
+#include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/VantorellDebug.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -60,6 +65,10 @@ GameHarness::GameHarness(Options options) {
     engine::ProcessState::ResetAll();
     vantorell::VantorellAds::SetMediation(options.mediation);
     extensions::Random::Seed(1234);
+    if (options.skipTutorial) {
+        prefs_.SetString(FirstInTutorial::kSaveKey, R"({"isCompleted":true})");
+        prefs_.SetString(MoveCameraTutorial::kSaveKey, R"({"isCompleted":true})");
+    }
     for (auto& [key, value] : options.prefs) prefs_.SetString(key, value);
     engine::PlayerPrefs::SetBackend(&prefs_);
     RegisterNativeStandIns();
@@ -71,6 +80,11 @@ GameHarness::GameHarness(Options options) {
         LevelScene::RegisterGameplay(engine_->registry(), *options.firstLevel);
     }
     StartGame(*engine_, options.startSdk);
+    if (options.skipTutorial && RunUntilScene(SceneNames::Menu, 10)) {
+        auto* progression = Project<ProggressionManager>();
+        if (auto level = progression ? progression->CurrentLevel() : nullptr)
+            Project<LocalSceneManager>()->LoadScene(level->levelScene, engine::LoadSceneMode::Single);
+    }
 }
 
 GameHarness::~GameHarness() {

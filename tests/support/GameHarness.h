@@ -41,6 +41,9 @@ public:
         std::vector<std::pair<std::string, std::string>> prefs;
         // The ad-mediation SDK; unset: none, and no ad ever loads.
         std::shared_ptr<vantorell::VantorellMediation> mediation = nullptr;
+        // A returning player: both tutorials are stored as done and, once the menu is up, the
+        // campaign's current level opens (as the play button would), free to play from its start.
+        bool skipTutorial = false;
     };
 
     GameHarness() : GameHarness(Options{}) {}

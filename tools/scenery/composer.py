@@ -15,8 +15,13 @@ from catalogue import catalogue
 # by at least this much, so the camera can always bring it clear.
 TOP_MARGIN = 3.0
 
+# Gentle multiplies near white (warm, bleached, cool, shaded, rose, leafy): a tinted prop keeps its
+# setting's palette, yet two copies side by side no longer look stamped.
+TINTS = ["#ffe4c4", "#ece6d6", "#d9e2f0", "#d8d0c4", "#f6d8d0", "#e0ebcc"]
+TINTED_SHARE = 0.5
+
 # How far each pose's drawing reaches above what the cat stands on, over the cat's size.
-CAT_HEIGHT = {"sitting": 0.86, "peeking": 0.95, "curled": 0.5, "stretching": 0.6}
+CAT_HEIGHT = {"sitting": 0.86, "peeking": 0.95, "curled": 0.5, "stretching": 0.6, "draped": 0.36, "leaning": 0.82}
 
 
 def _r(v):
@@ -28,6 +33,8 @@ class Level:
         self.setting = setting
         self.items = catalogue(setting)
         self.rng = random.Random(seed)
+        # Tints draw from a sequence of their own, so they leave the layout as it was.
+        self.tint_rng = random.Random(f"tint-{seed}")
         self.n_cats = cats
         self.w = width
         self.h = height
@@ -70,8 +77,10 @@ class Level:
         return surfaces, (x - item["w"] * sx / 2, x + item["w"] * sx / 2, y, y + item["h"] * sy)
 
     def variation(self):
-        """Never the same prop twice unchanged: a little scale (and a flip, in place())."""
-        return self.rng.uniform(0.85, 1.15), None
+        """Never the same prop twice unchanged: a little scale, a tint on about half of them (and a
+        flip, in place())."""
+        tint = self.tint_rng.choice(TINTS) if self.tint_rng.random() < TINTED_SHARE else None
+        return self.rng.uniform(0.85, 1.15), tint
 
     # --- The frame: sky or wall, terraces or floors.
     def frame(self):
@@ -242,9 +251,10 @@ class Level:
             if sill:
                 pose, lift = "peeking", 0.45
             elif kind in ("high", "shelf", "low", "deck"):
-                pose, lift = self.rng.choice([("curled", 0.36), ("sitting", 0.48)])
+                # On a roof, branch or shelf: curled up, sitting, or draped over its edge.
+                pose, lift = self.rng.choice([("curled", 0.36), ("sitting", 0.48), ("draped", 0.18)])
             else:
-                pose, lift = self.rng.choice([("sitting", 0.48), ("stretching", 0.4), ("curled", 0.36), ("sitting", 0.48)])
+                pose, lift = self.rng.choice([("sitting", 0.48), ("stretching", 0.4), ("curled", 0.36), ("leaning", 0.48)])
             y = surface["y"] + lift * size
             if y + size * 0.75 > top - TOP_MARGIN or y - size * 0.7 < self.bottom:
                 continue
@@ -277,7 +287,13 @@ class Level:
                     continue
                 if w_cover > size * 1.6:
                     continue
-                offset = self.rng.uniform(-0.18, 0.18) * size if not sill else 0
+                if sill:
+                    offset = 0
+                elif pose == "leaning":
+                    # Over its body and tail: the cat leans out from behind the cover's edge.
+                    offset = self.rng.uniform(0.15, 0.3) * size
+                else:
+                    offset = self.rng.uniform(-0.18, 0.18) * size
                 box = (x + offset - w_cover / 2, x + offset + w_cover / 2, surface["y"], surface["y"] + item["h"] * sc)
                 if any(self._overlaps(box, c, 0.0) for c in self.cats):
                     continue

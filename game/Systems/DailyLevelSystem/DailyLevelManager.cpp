@@ -1,6 +1,34 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SaveLoadSystem/SLS.h"
+#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
+#include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
+
 namespace catnook {
+
+namespace {
+std::tm Today() {
+    return DailyLevelManager::LocalDate(engine::WallClock::Now());
+}
+}  // namespace
+
+std::tm DailyLevelManager::LocalDate(engine::WallClock::TimePoint at) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm date{};
+    localtime_r(&seconds, &date);
+    return date;
+}
+
+std::string DailyLevelManager::DateText(const std::tm& date) {
+    return fmt::format("{:04}-{:02}-{:02}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+}
 
 void DailyLevelManager::Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager,
                                   MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls) {
@@ -12,6 +40,67 @@ void DailyLevelManager::Construct(MenuSceneLoader* menuSceneLoader, Proggression
 
 void DailyLevelManager::Initialize() {
     initialized = true;
+    sls->LoadOver(saveKey, saveData);
+    if (possibleDailyLevels.empty())
+        engine::Log::Error(
+            "DailyLevelManager: no daily levels are configured; the daily puzzle stays closed");
+    if (mainMenuLoadingContext->loadFrom == MenuLoadFromType::WinDailyLevel) {
+        if (auto daily = DailyData()) mainMenuLoadingContext->hintRewardCount = daily->HintReward();
+        const std::tm today = Today();
+        saveData.lastCompletedDay = today.tm_mday;
+        saveData.lastCompletedDate = DateText(today);
+        sls->Save(saveKey, saveData);
+    }
+    StartDailyTimer();
+}
+
+bool DailyLevelManager::IsClosed() const {
+    return possibleDailyLevels.empty() || proggressionManager->CurrentSumLevelIndex() < openAtLevel;
+}
+
+bool DailyLevelManager::IsTodayCompleted() const {
+    const std::tm today = Today();
+    // A record of an older build holds only the day, read as that day of the current month.
+    if (saveData.lastCompletedDate.empty()) return saveData.lastCompletedDay == today.tm_mday;
+    return saveData.lastCompletedDate == DateText(today);
+}
+
+std::shared_ptr<DailyLevelData> DailyLevelManager::DailyData() const {
+    if (possibleDailyLevels.empty()) return nullptr;
+    const auto count = static_cast<int>(possibleDailyLevels.size());
+    return possibleDailyLevels[Today().tm_yday % count];
+}
+
+int DailyLevelManager::GetSecondsRemainingUntilEndOfDay() const {
+    const auto now = engine::WallClock::Now();
+    std::tm midnight = LocalDate(now);
+    midnight.tm_mday += 1;
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    const auto end = std::chrono::system_clock::from_time_t(std::mktime(&midnight));
+    const double left = std::chrono::duration<double>(end - now).count();
+    // Rounded up, so the countdown never ends while the old day is still on the clock.
+    return std::max(1, static_cast<int>(std::ceil(left)));
+}
+
+extensions::InGameTimer& DailyLevelManager::DailyTimer() {
+    if (!dailyTimer) {
+        dailyTimer = std::make_unique<extensions::InGameTimer>(*this, GetSecondsRemainingUntilEndOfDay());
+        // The game clock can lag the wall clock (it stands still under an ad), so each end
+        // measures the day again.
+        dailyTimerEnded = dailyTimer->OnTimerEnded.Subscribe([this] { StartDailyTimer(); });
+    }
+    return *dailyTimer;
+}
+
+void DailyLevelManager::StartDailyTimer() {
+    auto& timer = DailyTimer();
+    timer.SetWorkTime(GetSecondsRemainingUntilEndOfDay());
+    timer.Start();
+}
+
+void DailyLevelManager::ProcessPlayClick() {
+    if (auto daily = DailyData(); daily && !IsClosed()) menuSceneLoader->LoadDailyLevelScene(*daily);
 }
 
 }  // namespace catnook

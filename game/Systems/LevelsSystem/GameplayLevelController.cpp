@@ -1,5 +1,6 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "engine/object/Guarded.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
 #include "extensions/Extensions.h"
@@ -9,6 +10,7 @@
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
@@ -17,10 +19,7 @@
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
-#include "game/UI/Global/GlobalCanvas.h"
-#include "game/UI/Global/TransitionUI.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
-#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -102,7 +101,7 @@ engine::Routine<> GameplayLevelController::WinRoutine() {
 void GameplayLevelController::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
     mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinLevel;
-    localSceneManager->LoadScene(mainSceneData, engine::LoadSceneMode::Single);
+    LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
 }
 
 void GameplayLevelController::ProcessFail() {
@@ -112,7 +111,8 @@ void GameplayLevelController::ProcessFail() {
 
 void GameplayLevelController::ProcessFailUIWatchRvClick() {
     // With real ads the answer may come after the level is gone.
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, engine::Guarded(this, [this](bool rewarded) {
+    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
+                             engine::Guarded(this, [this](bool rewarded) {
                                  if (!rewarded) return;
                                  levelLifeManager->FullHeal();
                                  if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
@@ -123,30 +123,13 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
 void GameplayLevelController::ProcessFailUITryAgainClick() {
     analyticsManager->LevelFail();
     levelLifeManager->FullHeal();
-    auto* transition = globalCanvas->TransitionUI();
-    if (transition) transition->ShowTransition();
-    localSceneManager->ReloadScene([transition] {
-        if (transition) transition->HideTransition();
-    });
+    LevelSceneExits::Reload(globalCanvas, localSceneManager);
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
     onFailLevel_.Invoke();
 }
 
 void GameplayLevelController::ProcessHomeClick() {
-    auto* transition = globalCanvas->TransitionUI();
-    auto* context = mainMenuLoadingContext;
-    auto* scenes = localSceneManager;
-    SceneData menu = mainSceneData;
-    auto load = [transition, context, scenes, menu] {
-        context->loadFrom = MenuLoadFromType::Boot;
-        scenes->LoadSceneAsync(menu, engine::LoadSceneMode::Single, [transition] {
-            if (transition) transition->HideTransition();
-        });
-    };
-    if (transition)
-        transition->ShowTransition(load);
-    else
-        load();
+    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
 }
 
 }  // namespace catnook

@@ -2,6 +2,7 @@
 // The campaign level's controller: start (after the intro), win, fail, revive, try again and
 // home, with the level's music and what analytics and progression are told of each.
 
+#include <functional>
 #include <memory>
 #include <vector>
 

@@ -23,9 +23,7 @@ public:
 protected:
     // Runs after injection and before the level's services are initialised.
     void Awake() override;
-
-private:
-    engine::Routine<> IntroRoutine();
+    virtual engine::Routine<> IntroRoutine();
 
     ILevelSceneController* levelController = nullptr;
     ILevelCanvas* levelCanvas = nullptr;

@@ -1,14 +1,20 @@
 #pragma once
-// The first-level tutorial. Its start is here: behind the transition cover it loads the first
-// level of the first setting. (The guided find, zoom and hint steps arrive with the tutorials;
-// until then winning that level completes it, so the next launch opens the menu.)
+// The first-level tutorial. Behind the transition cover it loads the first level of the first
+// setting and guides the player through it step by step: find the cat the finger points at, pinch
+// to zoom, find a second cat, then spend a hint from the hint button. Only the tutorial's own hints
+// are spent before that (each granted and spent at once), misses cost nothing, and its completion
+// is saved when the last step switches the level back to normal play.
 
 #include "engine/core/Event.h"
 #include "engine/di/SignalBus.h"
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/Systems/SceneManagementSystem/SceneData.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace catnook {
 
@@ -25,6 +31,7 @@ class SLS;
 class FirstInTutorial : public engine::Component {
 public:
     static constexpr const char* kSaveKey = "FirstInTutorialSaves";
+    static constexpr int kLastStep = 21;
 
     struct SaveData {
         bool isCompleted = false;
@@ -38,22 +45,41 @@ public:
     void Initialize();
     bool IsCompleted() const { return saveData.isCompleted; }
     void StartTutorial();
+    // The step the routine is at (1 to 21), 0 while it is not running.
+    int CurrentStep() const { return step_; }
 
     engine::Sink<> OnComplete{onComplete_};
     SaveData saveData;
 
-    // The level services, as the level announces them.
-    LevelHintManager* levelHintManager = nullptr;
-    GameplayLevelCameraController* cameraController = nullptr;
-    FindManager* findManager = nullptr;
-    GameplayLevelCanvas* gameplayLevelCanvas = nullptr;
+    // The level services, as the level announces them; empty once that level is gone.
+    engine::Ref<LevelHintManager> levelHintManager;
+    engine::Ref<GameplayLevelCameraController> cameraController;
+    engine::Ref<FindManager> findManager;
+    engine::Ref<GameplayLevelCanvas> gameplayLevelCanvas;
 
 private:
     engine::Event<> onComplete_;
 
     engine::Routine<> TutorialRoutine();
-    // Follows the tutorial's level through restarts: each new start of it brings a find manager.
-    void WatchForWin(FindManager* levelFindManager);
+    engine::Routine<> Steps();
+    // Waits, then tells whether the tutorial's level is still there to guide.
+    engine::Routine<bool> Pause(float seconds);
+    // Waits until the flag is set or the level is gone; true if the level is still there.
+    engine::Routine<bool> Until(const bool& flag);
+    bool HoldsLevel() const;
+    // Waits for the find of the cat the finger points at (misses are free), then takes the finger
+    // away and zooms out: three steps from firstStep. True if the level is still there.
+    engine::Routine<bool> GuidedFind(int firstStep);
+    void HideHintAndSettings();
+    // The records of a level left unfinished by an earlier run of the tutorial.
+    void ClearLevelRecords();
+    void LockLevel();
+    void PointAtNearestCat();
+    // Grants a hint and spends it at once, so the stock ends where it began.
+    void SpendTutorialHint(bool withZoom);
+    // The hint widget draws (and takes taps) above the fade while the player is asked to use it.
+    void LiftHintAboveFade(bool lifted);
+    void HidePointers();
     // Saves the tutorial as complete and raises OnComplete.
     void Complete();
 
@@ -63,9 +89,11 @@ private:
     SLS* sls = nullptr;
     AllSettingData* allSettingData = nullptr;
     engine::Subscription hintSignal_, cameraSignal_, findSignal_, canvasSignal_;
-    // The level the tutorial loaded, while its win is awaited (empty otherwise).
-    SceneData tutorialLevel_;
+    // The tutorial's level won before the last step (too few cats to guide through).
     engine::Subscription levelWon_;
+    bool won_ = false;
+    int step_ = 0;
+    engine::Ref<engine::Canvas> hintLift_;
 };
 
 }  // namespace catnook

@@ -22,14 +22,16 @@ engine::Routine<> LoadingUI::AnimateRoutine(std::function<bool()> isCompleted) {
     co_await engine::WaitWhile([this] { return IsFilling(); });
 }
 
-bool LoadingUI::IsFilling() const { return fillTween_ && fillTween_->IsActive() && !fillTween_->IsComplete(); }
+bool LoadingUI::IsFilling() const {
+    return fillTween_ && fillTween_->IsActive() && !fillTween_->IsComplete();
+}
 
 engine::TweenPtr LoadingUI::TweenFill(float to, float duration) {
     engine::Image* image = fillProggressImage;
     if (!image) return nullptr;
     auto tween = engine::Tweens::To([image] { return image->fillAmount(); },
                                     [image](float v) { image->SetFillAmount(v); }, to, duration);
-    tween->SetLink(*this);
+    fillCurve.ApplyTo(*tween).SetLink(*this);
     return tween;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "kit/SimpleAnimation/CoreModule/Core/ChangableCurve.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,8 @@ class LoadingUI : public engine::Component {
 public:
     engine::GameObject* content = nullptr;
     engine::Image* fillProggressImage = nullptr;
+    // How the bar eases toward each point it runs to.
+    Features::SimpleAnimation::ChangableCurve fillCurve = engine::Ease::OutCubic;
 
     // Sets the bar to empty.
     void Construct();

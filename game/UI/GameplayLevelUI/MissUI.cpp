@@ -52,10 +52,13 @@ void MissUI::ShowMarker(const std::string& prefab, glm::vec3 screenPoint) {
     auto* markerContent = parts.second;
     if (!markerContent) return;
     if (auto* rect = marker->rectTransform()) {
-        // The layer fills the screen: a point anchored at its bottom left is a screen position.
+        // A point anchored at the layer's bottom left, offset from it by the screen distance (the
+        // layer may sit inside the safe area rather than fill the screen).
         rect->anchorMin = rect->anchorMax = {0, 0};
-        rect->anchoredPosition =
-            glm::vec2{screenPoint.x, screenPoint.y} / engine::UIRaycast::ScaleOf(*marker);
+        const engine::GameObject* layer = marker->parent();
+        const engine::Rect area = layer ? engine::UIRaycast::ScreenRect(*layer) : engine::Rect{};
+        rect->anchoredPosition = (glm::vec2{screenPoint.x, screenPoint.y} - glm::vec2{area.x, area.y}) /
+                                 engine::UIRaycast::ScaleOf(*marker);
     }
     markerContent->SetActive(false);
     // Every step is guarded by the view: a scene change destroys markers that are still up.

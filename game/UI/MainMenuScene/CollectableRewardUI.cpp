@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/Systems/CollectionSystem/Data/CollectableData.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 
@@ -36,7 +37,8 @@ bool CollectableRewardUI::IsShown() const {
 }
 
 glm::vec3 CollectableRewardUI::RewardIconPos() const {
-    return rewardIcon ? rewardIcon->gameObject().transform().position() : glm::vec3(0);
+    return rewardIcon ? glm::vec3{engine::UIRaycast::ScreenRect(rewardIcon->gameObject()).center(), 0}
+                      : glm::vec3(0);
 }
 
 }  // namespace catnook

@@ -35,6 +35,7 @@ public:
     void Show(std::shared_ptr<CollectableData> collectableData, std::function<void()> callback = {});
     void Hide(std::function<void()> callback = {});
     bool IsShown() const;
+    // Screen pixels, origin bottom left: where the reward's flight starts.
     glm::vec3 RewardIconPos() const;
 
     engine::Sink<> OnHide{onHide_};

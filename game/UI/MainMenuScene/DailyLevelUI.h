@@ -1,12 +1,16 @@
 #pragma once
-// The daily puzzle's menu button. Until the daily puzzle itself is playable it shows its closed
-// face: the level it opens at, and a floating warning when tapped.
+// The daily puzzle's menu button in its three faces: closed (the level it opens at, and a
+// warning when tapped), open (the time left today, opening the play window) and completed
+// (opening a window with the time until the next puzzle). The face is chosen as the menu opens
+// and again when the day ends while the menu is up.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/object/Component.h"
+#include "extensions/Timers/TimeFormater.h"
 
 namespace engine {
 class Button;
@@ -16,22 +20,38 @@ class Label;
 
 namespace catnook {
 
+class DailyLevelManager;
 class GlobalCanvas;
 
 class DailyLevelUI : public engine::Component {
 public:
-    // The campaign total the daily puzzle opens at.
-    int openAtLevel = 10;
-
+    engine::GameObject* content = nullptr;
     engine::GameObject* buttonContent = nullptr;
+
+    engine::GameObject* openButtonContent = nullptr;
+    engine::Button* openButton = nullptr;
+    engine::Label* timerText = nullptr;
+    engine::GameObject* completedButtonContent = nullptr;
+    engine::Button* completedButton = nullptr;
     engine::GameObject* closedButtonContent = nullptr;
     engine::Button* closedButton = nullptr;
     engine::Label* openAtText = nullptr;
     std::string openAtTextFormat = "Lvl. {0}";
     std::string unlocksAtLevelWarningText = "Unlocks at level {0}";
 
-    void Construct(GlobalCanvas* globalCanvas) { this->globalCanvas = globalCanvas; }
+    engine::GameObject* playContent = nullptr;
+    engine::Button* closeButton = nullptr;
+    engine::Button* playButton = nullptr;
+
+    engine::GameObject* completedContent = nullptr;
+    engine::Label* conpletedInfoText = nullptr;
+    std::string conpletedInfoTextFormat =
+        "You`ve completed today`s puzzle! Time remaining until the next puzzle: <color=#F66A6A> {0}</color>";
+    engine::Button* continueButton = nullptr;
+
+    void Construct(DailyLevelManager* dailyLevelManager, GlobalCanvas* globalCanvas);
     void Initialize();
+    void ProcessOpenTimerTick(float timeToEnd);
     // The floating warning the closed face gives when tapped.
     void ShowLockedWarning();
     std::string LockedWarning() const;
@@ -39,10 +59,18 @@ public:
     void ShowButtonUI(std::function<void()> callback = {});
     void HideButtonUI(std::function<void()> callback = {});
     void HideButtonUIImmediately();
+    void ShowPlayUI(std::function<void()> callback = {});
+    void HidePlayUI(std::function<void()> callback = {});
+    void ShowCompletedUI(std::function<void()> callback = {});
+    void HideCompletedUI(std::function<void()> callback = {});
 
 private:
+    void ChooseFace();
+
+    DailyLevelManager* dailyLevelManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;
-    engine::Subscription closedSubscription;
+    extensions::TimeFormater timeFormater;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace catnook

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -70,7 +71,8 @@ bool HintRewardUI::IsShown() const {
 }
 
 glm::vec3 HintRewardUI::RewardIconPos() const {
-    return rewardIcon ? rewardIcon->gameObject().transform().position() : glm::vec3(0);
+    return rewardIcon ? glm::vec3{engine::UIRaycast::ScreenRect(rewardIcon->gameObject()).center(), 0}
+                      : glm::vec3(0);
 }
 
 }  // namespace catnook

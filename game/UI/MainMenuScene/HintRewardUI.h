@@ -44,6 +44,7 @@ public:
     void ProcessClaimRVClick();
     void Hide(std::function<void()> callback = {});
     bool IsShown() const;
+    // Screen pixels, origin bottom left: where the reward's flight starts.
     glm::vec3 RewardIconPos() const;
 
     engine::Sink<> OnHide{onHide_};

@@ -3,9 +3,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuBackdrop.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
@@ -22,10 +24,13 @@ void MenuSceneCanvas::Construct() {
     hintRewardUI = gameObject().GetComponentInChildren<catnook::HintRewardUI>(true);
     collectableRewardUI = gameObject().GetComponentInChildren<catnook::CollectableRewardUI>(true);
     dailyLevelUI = gameObject().GetComponentInChildren<catnook::DailyLevelUI>(true);
+    collectionUI = gameObject().GetComponentInChildren<catnook::CollectionUI>(true);
     menuSettingsUI = gameObject().GetComponentInChildren<catnook::MenuSettingsUI>(true);
 }
 
 void MenuSceneCanvas::Initialize() {
+    if (bg)
+        if (auto* backdrop = bg->GetComponentInChildren<MenuBackdrop>(true)) backdrop->Initialize();
     if (playLevelUI) playLevelUI->Initialize();
     if (settingProggressionUI) {
         settingProggressionUI->SetSetting();
@@ -35,6 +40,7 @@ void MenuSceneCanvas::Initialize() {
     if (collectableRewardUI) collectableRewardUI->Initialize();
     if (hintRewardUI) hintRewardUI->Initialize();
     if (dailyLevelUI) dailyLevelUI->Initialize();
+    if (collectionUI) collectionUI->Initialize();
     if (menuSettingsUI) menuSettingsUI->Initialize();
 }
 

@@ -15,6 +15,7 @@ class GameObject;
 namespace catnook {
 
 class CollectableRewardUI;
+class CollectionUI;
 class DailyLevelUI;
 class HintCollectUI;
 class HintRewardUI;
@@ -37,6 +38,7 @@ public:
     catnook::HintRewardUI* HintRewardUI() const { return hintRewardUI; }
     catnook::CollectableRewardUI* CollectableRewardUI() const { return collectableRewardUI; }
     catnook::DailyLevelUI* DailyLevelUI() const { return dailyLevelUI; }
+    catnook::CollectionUI* CollectionUI() const { return collectionUI; }
     catnook::MenuSettingsUI* MenuSettingsUI() const { return menuSettingsUI; }
 
     void SetInteractable(bool interactable) override;
@@ -57,6 +59,7 @@ private:
     catnook::HintRewardUI* hintRewardUI = nullptr;
     catnook::CollectableRewardUI* collectableRewardUI = nullptr;
     catnook::DailyLevelUI* dailyLevelUI = nullptr;
+    catnook::CollectionUI* collectionUI = nullptr;
     catnook::MenuSettingsUI* menuSettingsUI = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
@@ -61,7 +62,9 @@ void PlayLevelUI::BounceButton() {
 }
 
 glm::vec3 PlayLevelUI::PlayLevelButtonPos() const {
-    return playLevelButton ? playLevelButton->gameObject().transform().position() : glm::vec3(0);
+    return playLevelButton
+               ? glm::vec3{engine::UIRaycast::ScreenRect(playLevelButton->gameObject()).center(), 0}
+               : glm::vec3(0);
 }
 
 void PlayLevelUI::Show(std::function<void()> callback) {

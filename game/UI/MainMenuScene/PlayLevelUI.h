@@ -35,6 +35,7 @@ public:
     void PlayLevelProcess();
     // One swell of the play button, as the hints that flew to it arrive.
     void BounceButton();
+    // Screen pixels, origin bottom left: where the claimed hints fly to.
     glm::vec3 PlayLevelButtonPos() const;
 
     void Show(std::function<void()> callback = {});

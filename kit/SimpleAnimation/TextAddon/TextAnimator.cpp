@@ -8,26 +8,11 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Features::SimpleAnimation::TextAddon {
 
 namespace {
-
-// Code points outside <...> tags.
-int VisibleCharacters(const std::string& text) {
-    int count = 0;
-    bool inTag = false;
-    for (unsigned char c : text) {
-        if (inTag) {
-            inTag = c != '>';
-        } else if (c == '<') {
-            inTag = true;
-        } else if ((c & 0xC0) != 0x80) {
-            ++count;  // not a UTF-8 continuation byte
-        }
-    }
-    return count;
-}
 
 glm::u8vec4 ToBytes(glm::vec4 color) {
     const glm::vec4 scaled = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -46,18 +31,36 @@ TextAnimator::~TextAnimator() {
     Dispose();
 }
 
-int TextAnimator::CharacterCount() const {
+const std::vector<glm::u8vec4>& TextAnimator::PlainColours() const {
     const engine::Label* label = label_.get();
-    return label ? VisibleCharacters(label->text) : 0;
+    if (!label) {
+        plainColours_.clear();
+        counted_ = false;
+        return plainColours_;
+    }
+    if (counted_ && countedText_ == label->text) return plainColours_;
+    countedText_ = label->text;
+    counted_ = true;
+    plainColours_.clear();
+    for (const auto& c : engine::TextLayout::Characters(label->text)) {
+        glm::vec4 colour = label->color;
+        if (c.color)
+            colour = glm::vec4(glm::vec3(c.color->r, c.color->g, c.color->b) / 255.0f, label->color.a);
+        plainColours_.push_back(ToBytes(colour));
+    }
+    return plainColours_;
+}
+
+int TextAnimator::CharacterCount() const {
+    return static_cast<int>(PlainColours().size());
 }
 
 const std::vector<TextAnimator::CharLook>& TextAnimator::Looks() const {
-    const auto count = static_cast<std::size_t>(CharacterCount());
-    if (looks_.size() != count) {
-        const engine::Label* label = label_.get();
-        CharLook plain;
-        if (label) plain.color = ToBytes(label->color);
-        looks_.resize(count, plain);
+    const auto& plain = PlainColours();
+    const std::size_t kept = looks_.size();
+    if (kept != plain.size()) {
+        looks_.resize(plain.size());
+        for (std::size_t i = kept; i < plain.size(); ++i) looks_[i].color = plain[i];
     }
     return looks_;
 }
@@ -118,16 +121,77 @@ engine::TweenPtr TextAnimator::DOOffsetChar(int index, glm::vec3 endValue, float
                                     duration));
 }
 
-engine::TweenPtr TextAnimator::DORotateChar(int index, glm::vec3 endValue, float duration) {
-    return Track(engine::Tweens::To([this, index] { return GetCharRotation(index); },
-                                    [this, index](glm::vec3 v) { SetCharRotation(index, v); }, endValue,
-                                    duration));
+engine::TweenPtr TextAnimator::DORotateChar(int index, glm::vec3 endValue, float duration,
+                                            RotateMode rotateMode) {
+    if (rotateMode == RotateMode::FastBeyond360)
+        return Track(engine::Tweens::To([this, index] { return GetCharRotation(index); },
+                                        [this, index](glm::vec3 v) { SetCharRotation(index, v); }, endValue,
+                                        duration));
+    // The other modes measure from the rotation the tween starts at, so the turn is set up then.
+    // Fast turns each axis by its difference wrapped to [-180, 180).
+    auto from = std::make_shared<glm::vec3>(0.0f);
+    auto turn = std::make_shared<glm::vec3>(0.0f);
+    auto tween = engine::Tweens::To(
+        [] { return 0.0f; },
+        [this, index, from, turn](float t) { SetCharRotation(index, *from + *turn * t); }, 1.0f, duration);
+    tween->OnStart([this, index, from, turn, endValue, rotateMode] {
+        *from = GetCharRotation(index);
+        if (rotateMode == RotateMode::Fast) {
+            const glm::vec3 delta = endValue - *from;
+            *turn = delta - 360.0f * glm::floor((delta + 180.0f) / 360.0f);
+        } else {
+            *turn = endValue;
+        }
+    });
+    return Track(tween);
 }
 
 engine::TweenPtr TextAnimator::DOScaleChar(int index, glm::vec3 endValue, float duration) {
     return Track(engine::Tweens::To([this, index] { return GetCharScale(index); },
                                     [this, index](glm::vec3 v) { SetCharScale(index, v); }, endValue,
                                     duration));
+}
+
+engine::TweenPtr TextAnimator::DOPunchCharOffset(int index, glm::vec3 punch, float duration, int vibrato,
+                                                 float elasticity) {
+    return Track(engine::Tweens::Punch([this, index] { return GetCharOffset(index); },
+                                       [this, index](glm::vec3 v) { SetCharOffset(index, v); }, punch,
+                                       duration, vibrato, elasticity));
+}
+
+engine::TweenPtr TextAnimator::DOPunchCharRotation(int index, glm::vec3 punch, float duration, int vibrato,
+                                                   float elasticity) {
+    return Track(engine::Tweens::Punch([this, index] { return GetCharRotation(index); },
+                                       [this, index](glm::vec3 v) { SetCharRotation(index, v); }, punch,
+                                       duration, vibrato, elasticity));
+}
+
+engine::TweenPtr TextAnimator::DOPunchCharScale(int index, glm::vec3 punch, float duration, int vibrato,
+                                                float elasticity) {
+    return Track(engine::Tweens::Punch([this, index] { return GetCharScale(index); },
+                                       [this, index](glm::vec3 v) { SetCharScale(index, v); }, punch,
+                                       duration, vibrato, elasticity));
+}
+
+engine::TweenPtr TextAnimator::DOShakeCharOffset(int index, float duration, glm::vec3 strength, int vibrato,
+                                                 float randomness, bool fadeOut) {
+    return Track(engine::Tweens::Shake([this, index] { return GetCharOffset(index); },
+                                       [this, index](glm::vec3 v) { SetCharOffset(index, v); }, duration,
+                                       strength, vibrato, randomness, fadeOut));
+}
+
+engine::TweenPtr TextAnimator::DOShakeCharRotation(int index, float duration, glm::vec3 strength, int vibrato,
+                                                   float randomness, bool fadeOut) {
+    return Track(engine::Tweens::Shake([this, index] { return GetCharRotation(index); },
+                                       [this, index](glm::vec3 v) { SetCharRotation(index, v); }, duration,
+                                       strength, vibrato, randomness, fadeOut));
+}
+
+engine::TweenPtr TextAnimator::DOShakeCharScale(int index, float duration, glm::vec3 strength, int vibrato,
+                                                float randomness, bool fadeOut) {
+    return Track(engine::Tweens::Shake([this, index] { return GetCharScale(index); },
+                                       [this, index](glm::vec3 v) { SetCharScale(index, v); }, duration,
+                                       strength, vibrato, randomness, fadeOut));
 }
 
 engine::TweenPtr TextAnimator::Track(engine::TweenPtr tween) {

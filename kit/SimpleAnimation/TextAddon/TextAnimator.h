@@ -1,11 +1,14 @@
 #pragma once
 // TextAnimator: per-character looks for one label: a colour (8 bits per channel), an offset from
-// the laid-out place, a rotation (Euler degrees) and a scale, and tweens of them. Characters are
-// the label's visible ones: rich-text tags do not count. The state follows the text: a longer text
-// gets new characters in the label's plain look, a shorter one drops the extra ones.
+// the laid-out place, a rotation (Euler degrees) and a scale, and tweens, punches and shakes of
+// them. Characters are counted as the text layout indexes them (rich-text tags and line breaks do
+// not count), so index i is the laid-out character whose `index` is i, wrapped or not. The state
+// follows the text: a longer text gets new characters in their plain look (the label's colour, or
+// the colour their tag gives), a shorter one drops the extra ones.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -19,6 +22,10 @@ class Label;
 }  // namespace engine
 
 namespace Features::SimpleAnimation::TextAddon {
+
+// How a rotation tween reaches its end value: the short way round (each axis turns at most 180
+// degrees), straight to the value with its full turns, or by adding the value to the rotation.
+enum class RotateMode { Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd };
 
 class TextAnimator {
 public:
@@ -52,8 +59,23 @@ public:
     engine::TweenPtr DOColorChar(int index, glm::vec4 endValue, float duration);
     engine::TweenPtr DOFadeChar(int index, float endValue, float duration);
     engine::TweenPtr DOOffsetChar(int index, glm::vec3 endValue, float duration);
-    engine::TweenPtr DORotateChar(int index, glm::vec3 endValue, float duration);
+    engine::TweenPtr DORotateChar(int index, glm::vec3 endValue, float duration,
+                                  RotateMode rotateMode = RotateMode::Fast);
     engine::TweenPtr DOScaleChar(int index, glm::vec3 endValue, float duration);
+
+    // Swing around the value read at the start and end exactly on it (see engine::Tweens).
+    engine::TweenPtr DOPunchCharOffset(int index, glm::vec3 punch, float duration, int vibrato,
+                                       float elasticity);
+    engine::TweenPtr DOPunchCharRotation(int index, glm::vec3 punch, float duration, int vibrato,
+                                         float elasticity);
+    engine::TweenPtr DOPunchCharScale(int index, glm::vec3 punch, float duration, int vibrato,
+                                      float elasticity);
+    engine::TweenPtr DOShakeCharOffset(int index, float duration, glm::vec3 strength, int vibrato,
+                                       float randomness, bool fadeOut);
+    engine::TweenPtr DOShakeCharRotation(int index, float duration, glm::vec3 strength, int vibrato,
+                                         float randomness, bool fadeOut);
+    engine::TweenPtr DOShakeCharScale(int index, float duration, glm::vec3 strength, int vibrato,
+                                      float randomness, bool fadeOut);
 
     // Kills its tweens and forgets every look: the label is drawn plainly again.
     void Dispose();
@@ -61,8 +83,13 @@ public:
 private:
     CharLook* Look(int index);
     engine::TweenPtr Track(engine::TweenPtr tween);
+    // The plain colour of each character of the label's current text, read again when it changes.
+    const std::vector<glm::u8vec4>& PlainColours() const;
 
     engine::Ref<engine::Label> label_;
+    mutable std::string countedText_;
+    mutable bool counted_ = false;
+    mutable std::vector<glm::u8vec4> plainColours_;
     mutable std::vector<CharLook> looks_;
     std::vector<std::weak_ptr<engine::Tween>> tweens_;
 };

@@ -23,14 +23,49 @@ struct TextAnimatorCharData {
     void DOOffsetChar(glm::vec3 endValue, float duration) const {
         animator->DOOffsetChar(index, endValue, duration);
     }
-    void DORotateChar(glm::vec3 endValue, float duration) const {
-        animator->DORotateChar(index, endValue, duration);
+    void DORotateChar(glm::vec3 endValue, float duration, RotateMode rotateMode = RotateMode::Fast) const {
+        animator->DORotateChar(index, endValue, duration, rotateMode);
     }
     void DOScaleChar(glm::vec3 endValue, float duration) const {
         animator->DOScaleChar(index, endValue, duration);
     }
     void DOScaleChar(float endValue, float duration) const {
         animator->DOScaleChar(index, glm::vec3(endValue), duration);
+    }
+
+    void DOPunchCharOffset(glm::vec3 punch, float duration, int vibrato = 10, float elastity = 1.0f) const {
+        animator->DOPunchCharOffset(index, punch, duration, vibrato, elastity);
+    }
+    void DOPunchCharRotation(glm::vec3 punch, float duration, int vibrato = 10, float elastity = 1.0f) const {
+        animator->DOPunchCharRotation(index, punch, duration, vibrato, elastity);
+    }
+    void DOPunchCharScale(glm::vec3 punch, float duration, int vibrato = 10, float elastity = 1.0f) const {
+        animator->DOPunchCharScale(index, punch, duration, vibrato, elastity);
+    }
+    void DOPunchCharScale(float punch, float duration, int vibrato = 10, float elastity = 1.0f) const {
+        animator->DOPunchCharScale(index, glm::vec3(punch), duration, vibrato, elastity);
+    }
+
+    void DOShakeCharOffset(float duration, float strength, int vibrato = 10, float randomness = 90.0f,
+                           bool fadeOut = true) const {
+        animator->DOShakeCharOffset(index, duration, glm::vec3(strength, strength, 0.0f), vibrato, randomness,
+                                    fadeOut);
+    }
+    void DOShakeCharOffset(float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90.0f,
+                           bool fadeOut = true) const {
+        animator->DOShakeCharOffset(index, duration, strength, vibrato, randomness, fadeOut);
+    }
+    void DOShakeCharRotation(float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90.0f,
+                             bool fadeOut = true) const {
+        animator->DOShakeCharRotation(index, duration, strength, vibrato, randomness, fadeOut);
+    }
+    void DOShakeCharScale(float duration, glm::vec3 strength, int vibrato = 10, float randomness = 90.0f,
+                          bool fadeOut = true) const {
+        animator->DOShakeCharScale(index, duration, strength, vibrato, randomness, fadeOut);
+    }
+    void DOShakeCharScale(float duration, float strength, int vibrato = 10, float randomness = 90.0f,
+                          bool fadeOut = true) const {
+        animator->DOShakeCharScale(index, duration, glm::vec3(strength), vibrato, randomness, fadeOut);
     }
 
     void SetCharColor(glm::u8vec4 color) const { animator->SetCharColor(index, color); }

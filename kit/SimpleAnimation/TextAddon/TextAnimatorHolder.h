@@ -18,6 +18,8 @@ class TextAnimatorHolder : public engine::Component {
 public:
     // Created on first use while the label is active and enabled; null before that.
     TextAnimator* Animator();
+    // The animator made so far, without making one (what the label is drawn with).
+    const TextAnimator* CurrentAnimator() const { return textAnimator.get(); }
     // The label on the same object, looked up on first use.
     engine::Label* WorkText();
 

@@ -3,6 +3,7 @@
 // A device build puts the platform's mediation SDK behind it; desktop runs and tests put the
 // simulated network of outside/ there. Events are raised on the main thread, from Update.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     virtual void HideBanner(const std::string& adUnit) = 0;
     virtual void StartBannerAutoRefresh(const std::string& adUnit) = 0;
     virtual void StopBannerAutoRefresh(const std::string& adUnit) = 0;
+
+    // Consent: whether the player's region needs the GDPR consent flow, the mediation SDK's own
+    // consent form for an existing user (the callback runs once it is closed), and the consent.
+    virtual bool IsConsentFlowGdpr() const = 0;
+    virtual void ShowConsentFormForExistingUser(std::function<void()> onCompleted) = 0;
+    virtual void SetHasUserConsent(bool consent) = 0;
 
     virtual std::vector<VantorellNetworkInfo> AvailableMediatedNetworks() const = 0;
     virtual void ShowMediationDebugger() = 0;

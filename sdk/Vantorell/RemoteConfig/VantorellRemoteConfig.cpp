@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Application.h"
 #include "extensions/Random.h"
+#include "sdk/Vantorell/Localization/VantorellLocalization.h"
 #include "sdk/Vantorell/RemoteConfig/LenientJson.h"
 #include "sdk/Vantorell/RemoteConfig/RemoteConfigResponse.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
@@ -168,6 +169,7 @@ bool VantorellRemoteConfig::ParseConfig(std::string_view text, VantorellRemoteJS
 
 void VantorellRemoteConfig::ApplyConfig(const VantorellRemoteJSONConfig& config) {
     statics.remoteJsonConfig = config;
+    if (config.localization) VantorellLocalization::Setup(*config.localization);
     if (config.game_config) VantorellManager::statics.remoteConfig = *config.game_config;
     if (config.game_settings) statics.gameSettings = *config.game_settings;
     if (config.internals) statics.gameInternalSettings = *config.internals;

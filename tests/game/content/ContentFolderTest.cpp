@@ -16,9 +16,10 @@
 namespace catnook {
 namespace {
 
-std::string LevelText(const std::string& id) {
+std::string LevelText(const std::string& id, const std::string& cats = "[-3, 0]") {
     return R"({"id": ")" + id + R"(", "bounds": {"x": -10, "y": -10, "width": 20, "height": 20},
-        "cats": [{"position": [-3, 0], "radius": 1.2, "size": 2}, {"position": [3, 0], "radius": 1.2, "size": 2}]})";
+        "cats": [{"position": )" +
+           cats + R"(, "radius": 1.2, "size": 2}, {"position": [3, 0], "radius": 1.2, "size": 2}]})";
 }
 
 // Two settings (two levels, one level) and their two animals.
@@ -39,6 +40,9 @@ std::map<std::string, std::string> GoodFiles() {
         {"levels/B1.json", LevelText("B1")},
         {"levels/A2.json", LevelText("A2")},
         {"levels/A1.json", LevelText("A1")},
+        {"daily.json", R"({"levels": [{"levelScene": "D1", "hintReward": 3}, {"levelScene": "D2"}]})"},
+        {"levels/D1.json", LevelText("D1", "[-5, 2]")},
+        {"levels/D2.json", LevelText("D2", "[4, -6]")},
     };
 }
 
@@ -67,6 +71,54 @@ TEST_F(ContentFolderTest, GoodFolderGivesTheCampaignWithItsLevelsAndRewards) {
     EXPECT_EQ(content.startHintCount, 3);
     EXPECT_EQ(content.hints->GetTargetHint(7), 4);
     EXPECT_EQ(content.hints->GetRewardAt(0), 1);
+    ASSERT_EQ(content.daily.size(), 2u);
+    EXPECT_EQ(content.daily[0]->HintReward(), 3);
+    EXPECT_EQ(content.daily[1]->HintReward(), 2) << "the default";
+    ASSERT_EQ(content.dailyLevels.size(), 2u);
+    EXPECT_EQ(content.dailyLevels[1].id, "D2");
+}
+
+// A daily entry without a level of its own is reported and left out of the rotation.
+TEST_F(ContentFolderTest, DailyEntriesNeedLevelsOfTheirOwn) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> changes;
+        std::string problem;
+        std::size_t kept;
+    } cases[] = {
+        {"no rotation file", {{"daily.json", ""}}, "daily.json: not valid JSON", 0},
+        {"a campaign level",
+         {{"daily.json", R"({"levels": [{"levelScene": "D1"}, {"levelScene": "A2"}]})"}},
+         "daily.json: levels[1].levelScene: \"A2\" is a campaign level",
+         1},
+        {"a copy of a campaign level",
+         {{"levels/D2.json", LevelText("D2")}},
+         "levels/D2.json: cats: the same as levels/A1.json",
+         1},
+        {"no level file",
+         {{"daily.json", R"({"levels": [{"levelScene": "D1"}, {"levelScene": "D9"}]})"}},
+         "daily.json: levels[1].levelScene: no usable level file levels/D9.json",
+         1},
+        {"listed twice",
+         {{"daily.json", R"({"levels": [{"levelScene": "D1"}, {"levelScene": "D1"}]})"}},
+         "daily.json: levels[1].levelScene: \"D1\" is listed twice",
+         1},
+        {"negative reward",
+         {{"daily.json", R"({"levels": [{"levelScene": "D1"}, {"levelScene": "D2", "hintReward": -1}]})"}},
+         "daily.json: levels[1].hintReward: must be 0 or more",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto files = GoodFiles();
+        for (const auto& [name, text] : c.changes) files[name] = text;
+        const auto result = Load(files);
+        ASSERT_EQ(result.problems.size(), 1u) << ::testing::PrintToString(result.problems);
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+        EXPECT_EQ(result.content.campaign->allSetting.size(), 2u) << "the campaign is not touched";
+        EXPECT_EQ(result.content.daily.size(), c.kept);
+        EXPECT_EQ(result.content.dailyLevels.size(), c.kept);
+    }
 }
 
 // What each fault is reported as, and whether the game keeps the folder's campaign.

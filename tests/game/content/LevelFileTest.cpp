@@ -16,7 +16,7 @@ constexpr const char* kGood = R"({
   "bounds": {"x": -10, "y": -12, "width": 20, "height": 24},
   "camera": {"minSize": 8, "maxSize": 12, "startSize": 11, "start": [1, 2], "moveSpeed": -1, "zoomSpeed": -2},
   "intro": {"delay": 0.25, "zoomStartScale": 12, "zoomEndScale": 9},
-  "play": {"lives": 3, "comboLifetime": 4, "clickMaxDelta": 12},
+  "play": {"lives": 3, "comboLifetime": 4, "clickMaxDelta": 12, "levelTime": 90},
   "music": ["Music"],
   "collectSounds": ["Collect2"],
   "cats": [
@@ -51,6 +51,7 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_FLOAT_EQ(level.introCameraZoomEndScale, 9);
     EXPECT_EQ(level.levelLifeCount, 3);
     EXPECT_FLOAT_EQ(level.clickMaxDelta, 12);
+    EXPECT_FLOAT_EQ(level.levelTime, 90);
     EXPECT_EQ(level.collectSounds, std::vector<std::string>{"Collect2"});
     ASSERT_EQ(level.points.size(), 2u);
     EXPECT_EQ(level.points[0].position, glm::vec2(-4, 5));

@@ -11,12 +11,14 @@
 
 namespace catnook::fixtures {
 
-// The life-lost explanation is marked as seen unless a test is about it.
+// Played as a returning player would, from the menu: the tutorials are done. The life-lost
+// explanation is marked as seen unless a test is about it.
 inline testing::GameHarness::Options Level(std::vector<FindPointLayout> points, bool explanationSeen = true) {
     testing::GameHarness::Options options;
     LevelLayout layout;
     layout.points = std::move(points);
     options.firstLevel = layout;
+    options.skipTutorial = true;
     if (explanationSeen) options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
     return options;
 }

@@ -25,6 +25,8 @@
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/TransitionUI.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace catnook {
@@ -82,7 +84,9 @@ TEST_F(LevelLife, AWinReportsTheLevelWonShowsTheScreenForTwoRealSecondsThenTheMe
     ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 3));
     double shownFor = engine::Time::unscaledTimeAsDouble() - wonAt;
     EXPECT_GE(shownFor, 2.0);
-    EXPECT_LE(shownFor, 2.0 + 3 * (1.0 / 60));  // the load is applied at the next frame start
+    // Then the transition cover fades in (real time too) and the menu loads behind it.
+    EXPECT_LE(shownFor, 2.0 + 0.3 + 4 * (1.0 / 60));
+    EXPECT_TRUE(game.Project<GlobalCanvas>()->TransitionUI()->IsShown());
     engine::Time::SetTimeScale(1);
     EXPECT_EQ(game.Project<MainMenuLoadingContext>()->loadFrom, MenuLoadFromType::WinLevel);
 

@@ -100,7 +100,7 @@ TEST(LifeLostExplanation, FreezesPlayUntilATapAfterAMomentAndNeverComesBack) {
         game.Tap(game.ScreenPointOf(fixtures::EmptySpot()));
         EXPECT_TRUE(find.isCanControll);
         EXPECT_TRUE(camera.isCanControll);
-        EXPECT_FALSE(mask->content->activeSelf());
+        EXPECT_FALSE(mask->IsMasked());                                 // the dimming fades out
         EXPECT_EQ(game.InScene<LevelLifeManager>()->CurrentLife(), 4);  // the closing tap is no miss
         stored = game.prefs().GetString("LostAnimationSaves");
     }

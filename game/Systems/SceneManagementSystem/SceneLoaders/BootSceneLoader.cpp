@@ -1,10 +1,15 @@
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneLoader.h"
 
+#include <memory>
+
+#include "engine/core/Engine.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/TutorialSystem/TutorialManager.h"
 #include "game/UI/BootSceneUI/BootSceneCanvas.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/TransitionUI.h"
 #include "sdk/Vantorell/Vantorell.h"
 
 namespace catnook {
@@ -29,7 +34,13 @@ engine::Routine<> BootSceneLoader::LoadSceneRoutine(SceneData sceneData) {
         co_return;
     }
     mainMenuLoadingContext->loadFrom = MenuLoadFromType::Boot;
-    auto operation = localSceneManager->LoadSceneAsync(sceneData, engine::LoadSceneMode::Single);
+    // The menu comes in behind the transition cover, which goes once it is in.
+    auto* canvas = engine::Engine::Current().projectContainer().TryResolve<GlobalCanvas>();
+    TransitionUI* transition = canvas ? canvas->TransitionUI() : nullptr;
+    auto operation =
+        localSceneManager->LoadSceneAsync(sceneData, engine::LoadSceneMode::Single, [transition] {
+            if (transition) transition->HideTransition();
+        });
     operation->allowSceneActivation = false;
     isSceneLoaded = false;
     loadingUI->Animate([this] { return isSceneLoaded; });
@@ -39,6 +50,13 @@ engine::Routine<> BootSceneLoader::LoadSceneRoutine(SceneData sceneData) {
     co_await engine::WaitWhile(preparing);
     isSceneLoaded = true;
     co_await engine::WaitForSeconds(0.5f);
+    if (transition) {
+        // Shared: the cover outlives this scene, should it go first.
+        auto covered = std::make_shared<bool>(false);
+        transition->ShowTransition([covered] { *covered = true; });
+        auto isCovered = [covered] { return *covered; };
+        co_await engine::WaitUntil(isCovered);
+    }
     operation->allowSceneActivation = true;
     vantorell::Vantorell::LogGameLoadTime();
 }

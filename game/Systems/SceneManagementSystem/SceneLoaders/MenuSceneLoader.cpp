@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "engine/object/Ref.h"
 #include "engine/scene/AsyncOperation.h"
 #include "game/Systems/LevelsSystem/Data/LevelData.h"
 #include "game/Systems/LevelsSystem/Data/SettingData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
+#include "game/UI/Global/Floating/FloatingUI.h"
 #include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TransitionUI.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintCollectUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
@@ -97,12 +100,15 @@ void MenuSceneLoader::BootEntrance() {
     auto* setting = menuSceneCanvas->SettingProggressionUI();
     auto* daily = menuSceneCanvas->DailyLevelUI();
     auto* settings = menuSceneCanvas->MenuSettingsUI();
+    auto* collection = menuSceneCanvas->CollectionUI();
     if (play) play->HideImmediately();
+    if (collection) collection->HideButtonUIImmediately();
     if (daily) daily->HideButtonUIImmediately();
     if (settings) settings->HideButtonImmediatelyUI();
     if (hintCollect) hintCollect->HideImmediately();
     if (setting) setting->HideImmediately();
     if (play) play->Show();
+    if (collection) collection->ShowButtonUI();
     if (daily) daily->ShowButtonUI();
     if (settings) settings->ShowButtonUI();
     if (hintCollect) hintCollect->Show();
@@ -146,8 +152,6 @@ engine::Routine<> MenuSceneLoader::LoadFromLevel_SettingChange() {
     co_await ChangeSetting();
 }
 
-// The animal's flight to the collection button belongs to the floating overlay; until it has
-// one, the screen's close ends the step.
 engine::Routine<> MenuSceneLoader::CollectableRewardUIRoutine() {
     auto* reward = menuSceneCanvas->CollectableRewardUI();
     auto finished = proggressionManager->PreviosSetting();
@@ -156,6 +160,12 @@ engine::Routine<> MenuSceneLoader::CollectableRewardUIRoutine() {
     auto subscription = reward->OnHide.Subscribe(Setter(closed));
     reward->Show(finished->CollectableReward());
     co_await WaitFor(closed);
+    // The flight is not waited for: the hint screen opens under it.
+    auto* floating = globalCanvas ? globalCanvas->FloatingUI() : nullptr;
+    auto* collection = menuSceneCanvas->CollectionUI();
+    if (floating && collection)
+        floating->AnimateSettingAnimalCollect(finished->CollectableReward(), reward->RewardIconPos(),
+                                              collection->OpenCollectionButtonPos(), 1.0f, 1.0f, 0.2f);
 }
 
 engine::Routine<> MenuSceneLoader::HintRewardUIRoutine(std::string headerText) {
@@ -170,8 +180,16 @@ engine::Routine<> MenuSceneLoader::HintRewardUIRoutine(std::string headerText) {
     reward->Show(mainMenuLoadingContext->hintRewardCount);
     co_await WaitFor(claimed);
     mainMenuLoadingContext->hintRewardCount = 0;
-    // The hints land on the play button: it swells to take them.
-    if (auto* play = menuSceneCanvas->PlayLevelUI()) play->BounceButton();
+    // The hints fly to the play button, which swells to take them.
+    auto* play = menuSceneCanvas->PlayLevelUI();
+    auto* floating = globalCanvas ? globalCanvas->FloatingUI() : nullptr;
+    if (play && floating)
+        floating->AnimateHintRewardCollect(reward->RewardIconPos(), play->PlayLevelButtonPos(),
+                                           [play = engine::Ref<PlayLevelUI>(play)] {
+                                               if (play) play->BounceButton();
+                                           });
+    else if (play)
+        play->BounceButton();
     co_await engine::NextFrame();
 }
 
@@ -214,23 +232,30 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     // A second call while one load is under way would start a second load.
     if (leaving) co_return;
     leaving = true;
-    auto operation = localSceneManager->LoadSceneAsync(levelData.LevelScene(), engine::LoadSceneMode::Single);
+    auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr;
+    // The cover goes once the level is in (the load's callback outlives this menu), so the switch
+    // itself is never seen.
+    auto operation = localSceneManager->LoadSceneAsync(levelData.LevelScene(), engine::LoadSceneMode::Single,
+                                                       [transition] {
+                                                           if (transition) transition->HideTransition();
+                                                       });
     if (operation) operation->allowSceneActivation = false;
 
     auto* setting = menuSceneCanvas->SettingProggressionUI();
     menuSceneCanvas->ShowBlackBG();
     if (setting) setting->SetOrder(10);
 
-    auto* transition = globalCanvas ? globalCanvas->TransitionUI() : nullptr;
     const Flag settingsHidden = Started(menuSceneCanvas->MenuSettingsUI(), &MenuSettingsUI::HideButtonUI);
     const Flag playHidden = Started(menuSceneCanvas->PlayLevelUI(), &PlayLevelUI::Hide);
     const Flag hintCollectHidden = Started(menuSceneCanvas->HintCollectUI(), &HintCollectUI::Hide);
+    const Flag collectionHidden = Started(menuSceneCanvas->CollectionUI(), &CollectionUI::HideButtonUI);
     const Flag dailyHidden = Started(menuSceneCanvas->DailyLevelUI(), &DailyLevelUI::HideButtonUI);
     const Flag transitionShown = Started(transition, &TransitionUI::ShowTransition);
     co_await WaitFor(transitionShown);
     co_await WaitFor(settingsHidden);
     co_await WaitFor(playHidden);
     co_await WaitFor(hintCollectHidden);
+    co_await WaitFor(collectionHidden);
     co_await WaitFor(dailyHidden);
 
     if (operation) {
@@ -245,7 +270,6 @@ engine::Routine<> MenuSceneLoader::LoadSceneRoutine(LevelData levelData) {
     co_await WaitFor(bgHidden);
 
     if (operation) operation->allowSceneActivation = true;
-    if (transition) transition->HideTransition();
 }
 
 }  // namespace catnook

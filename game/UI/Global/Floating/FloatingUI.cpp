@@ -9,7 +9,9 @@
 #include "engine/object/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
+#include "game/UI/Global/Floating/HintRewardFloatingView.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
+#include "game/UI/Global/Floating/SettingFloatingAnimalCollectableView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
 
@@ -68,6 +70,31 @@ void FloatingUI::AnimateWarning(const std::string& warningText, glm::vec3 startP
     view->Animate({at.x, at.y, 0});
 }
 
+void FloatingUI::AnimateHintRewardCollect(glm::vec3 startPoint, glm::vec3 endPoint,
+                                          std::function<void()> callback) {
+    auto* object = SpawnAt(hintRewardFloatingViewPrefab, startPoint);
+    auto* view = object ? object->GetComponent<HintRewardFloatingView>() : nullptr;
+    if (!view) {
+        if (callback) callback();
+        return;
+    }
+    const float scale = engine::UIRaycast::ScaleOf(*object);
+    view->Animate(glm::vec2{startPoint} / scale, glm::vec2{endPoint} / scale, std::move(callback));
+}
+
+void FloatingUI::AnimateSettingAnimalCollect(std::shared_ptr<CollectableData> collectableData,
+                                             glm::vec3 startPoint, glm::vec3 endPoint, float duration,
+                                             float startScale, float endScale) {
+    auto* object = SpawnAt(settingFloatingAnimalCollectableViewPrefab, startPoint);
+    auto* view = object ? object->GetComponent<SettingFloatingAnimalCollectableView>() : nullptr;
+    if (!view) return;
+    view->SetUp(std::move(collectableData));
+    const float scale = engine::UIRaycast::ScaleOf(*object);
+    const float bend = static_cast<float>(engine::Screen::width()) / 3 / scale;
+    view->Animate(glm::vec2{startPoint} / scale, glm::vec2{endPoint} / scale, duration, startScale, endScale,
+                  bend);
+}
+
 InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const std::string& infoTextValue) {
     auto* view = Hidden<InfoFloatingView>(SpawnAt(infoFloatingViewPrefab, screenPoint));
     if (view) {
@@ -79,7 +106,13 @@ InfoFloatingView* FloatingUI::ShowInfoFloatingView(glm::vec3 screenPoint, const 
 
 TextFloatingView* FloatingUI::ShowTextFloatingView(glm::vec3 screenPoint, const std::string& textValue,
                                                    float custonFontSize) {
-    auto* view = Hidden<TextFloatingView>(SpawnAt(textFloatingViewPrefab, screenPoint));
+    return ShowTextFloatingView(textFloatingViewPrefab, screenPoint, textValue, custonFontSize);
+}
+
+TextFloatingView* FloatingUI::ShowTextFloatingView(const std::string& customCounterFloatingViewPrefab,
+                                                   glm::vec3 screenPoint, const std::string& textValue,
+                                                   float custonFontSize) {
+    auto* view = Hidden<TextFloatingView>(SpawnAt(customCounterFloatingViewPrefab, screenPoint));
     if (view) view->Show(textValue, custonFontSize);
     return view;
 }

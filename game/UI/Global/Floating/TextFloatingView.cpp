@@ -26,4 +26,12 @@ void TextFloatingView::BuildPrefab(engine::GameObject& root) {
     view.text = &label;
 }
 
+void TextFloatingView::BuildCounterPrefab(engine::GameObject& root) {
+    BuildPrefab(root);
+    root.rectTransform()->sizeDelta = {600, 600};
+    auto& view = *root.GetComponent<TextFloatingView>();
+    view.text->fontSize = 350;
+    view.text->color = {1.0f, 0.95f, 0.84f, 1};
+}
+
 }  // namespace catnook
