@@ -19,14 +19,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
-#include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
+#include "game/UI/Global/TutorialUI.h"
 
 namespace catnook::app {
 
@@ -44,10 +46,23 @@ constexpr float kBigPixels = 140;
 // How many times the camera may zoom in one step before the bot zooms out again.
 constexpr int kZoomSteps = 2;
 
-// Buttons outside a level, most wanted first; an ad-watching bot prefers the doubled claim.
-const std::vector<std::string> kMenuButtonsWithAds{"claimRVButton", "claimButton", "closeButton",
+// Buttons outside a level, most wanted first: rewards, then today's daily puzzle, then the
+// campaign. An ad-watching bot prefers the doubled claim. A path names a button whose name is shared.
+const std::vector<std::string> kMenuButtonsWithAds{"claimRVButton",
+                                                   "claimButton",
+                                                   "CollectableRewardUI/closeButton",
+                                                   "DailyCompletedUI/continueButton",
+                                                   "DailyPlayUI/playButton",
+                                                   "DailyLevelUI/openButton",
                                                    "playLevelButton"};
-const std::vector<std::string> kMenuButtons{"claimButton", "closeButton", "playLevelButton"};
+const std::vector<std::string> kMenuButtons{"claimButton",
+                                            "CollectableRewardUI/closeButton",
+                                            "DailyCompletedUI/continueButton",
+                                            "DailyPlayUI/playButton",
+                                            "DailyLevelUI/openButton",
+                                            "playLevelButton"};
+// Windows that stop play until answered, wherever they come up.
+const std::vector<std::string> kDismiss{"cancelButton"};
 
 constexpr const char* kTapToContinue = "Tap To Continue";
 
@@ -56,12 +71,6 @@ T* InScene(const engine::Scene& scene) {
     for (auto* root : scene.GetRootGameObjects())
         if (auto* t = root->GetComponentInChildren<T>(true)) return t;
     return nullptr;
-}
-
-// The button's own name: the last name of a listed path.
-std::string_view NameOf(std::string_view listed) {
-    const auto slash = listed.rfind('/');
-    return slash == std::string_view::npos ? listed : listed.substr(slash + 1);
 }
 
 long ResidentKb() {
@@ -108,6 +117,7 @@ double PlayBot::Uniform() {
 }
 
 void PlayBot::BeforeFrame(engine::Engine& engine) {
+    engine_ = &engine;
     const double now = engine::Time::timeAsDouble();
     Observe(engine, now);
     if (!done_ && input_.Idle() && now >= waitUntil_) Decide(engine, now);
@@ -145,7 +155,9 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         record.won = true;
         for (int i = play.found; i < play.goal; ++i) record.findTimes.push_back(now - play.startedAt);
         record.timeToWin += now - play.startedAt;
-        if (std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end()) wonIds_.push_back(play.id);
+        if (placeInCampaign_.count(play.id) &&
+            std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end())
+            wonIds_.push_back(play.id);
         checkSave_ = true;
     }
 }
@@ -178,9 +190,22 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
     attempt_ = std::move(play);
 }
 
-bool PlayBot::Listed(const std::string& name) const {
-    return std::any_of(buttons_.begin(), buttons_.end(),
-                       [&](const std::string& listed) { return NameOf(listed) == name; });
+std::optional<std::string> PlayBot::OnScreen(const std::string& wanted) const {
+    if (!engine_) return std::nullopt;
+    const auto named = UIListing::Matching(*engine_, wanted);
+    for (const auto& listed : buttons_) {
+        // The listing gives a bare name where it is the only one of its kind, a path otherwise.
+        const auto buttons = UIListing::Matching(*engine_, listed);
+        if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Button* b) {
+                return std::find(named.begin(), named.end(), b) != named.end();
+            }))
+            return listed;
+    }
+    return std::nullopt;
+}
+
+bool PlayBot::Listed(const std::string& wanted) const {
+    return OnScreen(wanted).has_value();
 }
 
 bool PlayBot::Stale(const std::string& name) const {
@@ -190,16 +215,14 @@ bool PlayBot::Stale(const std::string& name) const {
 void PlayBot::Press(const std::string& name, double now, double thenWait) {
     repeats_ = name == lastPress_ ? repeats_ + 1 : 0;
     lastPress_ = name;
-    // The listing gives a path where a name is shared; press what it listed.
-    for (const auto& listed : buttons_)
-        if (NameOf(listed) == name) {
-            Script::Command command;
-            command.kind = Script::Kind::Press;
-            command.at = now;
-            command.name = listed;
-            input_.Push(std::move(command));
-            break;
-        }
+    // Press what the listing shows, so the press reaches the button on screen.
+    if (const auto listed = OnScreen(name)) {
+        Script::Command command;
+        command.kind = Script::Kind::Press;
+        command.at = now;
+        command.name = *listed;
+        input_.Push(std::move(command));
+    }
     waitUntil_ = now + thenWait;
 }
 
@@ -220,6 +243,11 @@ void PlayBot::Decide(engine::Engine& engine, double now) {
         lastPress_.clear();
         repeats_ = 0;
     }
+    for (const auto& name : kDismiss)
+        if (Listed(name)) {
+            Press(name, now, Between(0.5, 0.9));
+            return;
+        }
     if (attempt_)
         PlayLevel(engine, now);
     else
@@ -255,7 +283,8 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + 0.5;
         return;
     }
-    if (const auto* fail = InScene<FailUI>(*scene); fail && fail->IsShown()) {
+    // Out of lives, or out of time in the daily puzzle: the fail screens offer a second chance.
+    if (Listed("tryAgainButton")) {
         if (options_.watchAds && Listed("watchRVButton") && !Stale("watchRVButton"))
             Press("watchRVButton", now, 1.0);
         else if (Listed("tryAgainButton"))
@@ -270,6 +299,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
             Press("closeButton", now, 0.8);
             return;
         }
+        if (FollowPointer(engine, now)) return;
         // A message that waits for a tap anywhere.
         const auto texts = UIListing::Texts(engine);
         if (std::find(texts.begin(), texts.end(), kTapToContinue) != texts.end()) {
@@ -284,8 +314,8 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + 0.1;
         return;
     }
-    if (options_.watchAds && Listed("wandButton")) {
-        Press("wandButton", now, 1.0);
+    if (options_.watchAds && Listed("MagicWandUI/rvButton") && !Stale("MagicWandUI/rvButton")) {
+        Press("MagicWandUI/rvButton", now, 1.0);
         ++Record().wandUses;
         return;
     }
@@ -323,6 +353,31 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         return;
     }
     waitUntil_ = now + kGlance;
+}
+
+bool PlayBot::FollowPointer(engine::Engine& engine, double now) {
+    const auto* global = InScene<GlobalCanvas>(engine.scenes().persistentScene());
+    const TutorialUI* pointers = global ? global->TutorialUI() : nullptr;
+    if (!pointers) return false;
+    auto shown = [](const engine::GameObject* pointer) { return pointer && pointer->activeInHierarchy(); };
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const glm::vec2 centre{width / 2, height * 0.45f};
+    if (shown(pointers->zoomContent)) {
+        Pinch(centre, 300, 420, now);
+        return true;
+    }
+    if (shown(pointers->moveContent)) {
+        Drag(centre + glm::vec2{150, 0}, centre - glm::vec2{150, 0}, now);
+        return true;
+    }
+    // The finger on the hint button: the only button it points at.
+    if (shown(pointers->clickContent) && Listed("hintButton")) {
+        Press("hintButton", now, 1.5);
+        ++Record().hints;
+        return true;
+    }
+    return false;
 }
 
 void PlayBot::Glance(const engine::Camera& camera) {
@@ -548,7 +603,8 @@ void PlayBot::Finish() {
     }
     std::size_t at = 0;
     for (auto& record : report_.levels) {
-        if (!record.won) continue;
+        // The daily puzzle sends no level events of its own.
+        if (!record.won || record.setting < 0) continue;
         // The level's completion, after a start (a retry starts it again).
         bool started = false;
         while (at < names.size() && names[at] != "level_complete")

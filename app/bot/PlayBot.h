@@ -82,6 +82,8 @@ private:
     void Decide(engine::Engine& engine, double now);
     void PlayLevel(engine::Engine& engine, double now);
     void AtMenu(double now);
+    // The tutorial's pointers while it holds the level: a pinch, a drag or the hint they ask for.
+    bool FollowPointer(engine::Engine& engine, double now);
     void Glance(const engine::Camera& camera);
     void TapTarget(const engine::Camera& camera, double now);
     void Explore(const engine::Camera& camera, double now);
@@ -92,7 +94,10 @@ private:
     void Tap(glm::vec2 screen, double now);
     void Drag(glm::vec2 from, glm::vec2 to, double now);
     void Pinch(glm::vec2 centre, float from, float to, double now);
-    bool Listed(const std::string& name) const;
+    // The listed entry (a name, or a path where names are shared) of the on-screen button that
+    // `wanted` (a name or a path) names.
+    std::optional<std::string> OnScreen(const std::string& wanted) const;
+    bool Listed(const std::string& wanted) const;
     // Pressed three times running and still there.
     bool Stale(const std::string& name) const;
     BotLevelRecord& Record() { return report_.levels.back(); }
@@ -108,10 +113,12 @@ private:
     std::mt19937 random_;
     std::map<std::string, std::pair<int, int>> placeInCampaign_;
     int campaignLevels_ = 0;
+    // Campaign levels won at least once.
     std::vector<std::string> wonIds_;
 
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;
+    engine::Engine* engine_ = nullptr;
     std::vector<std::string> buttons_;
     std::string lastPress_;
     int repeats_ = 0;
