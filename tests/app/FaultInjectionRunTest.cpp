@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -89,8 +90,8 @@ protected:
     bool mounted_ = false;
 };
 
-// Twenty kills at moments drawn from a fixed seed, each run going on from the save the last one
-// left: the store always opens, is never set aside as damaged, progress never goes back, and
+// Twenty kills at moments in play drawn from a fixed seed, each run going on from the save the
+// last one left: the store always opens, is never set aside as damaged, progress never goes back, and
 // every level the event log says was completed is in the saved progress.
 TEST_F(AppFaultInjectionRunTest, KilledAtRandomMomentsKeepsEverySave) {
     const fs::path data = sandbox_.Path() / "data";
@@ -99,10 +100,16 @@ TEST_F(AppFaultInjectionRunTest, KilledAtRandomMomentsKeepsEverySave) {
     int progress = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        const auto delay = std::chrono::milliseconds(100 + random() % 500);
-        const auto started = std::chrono::steady_clock::now();
+        // A moment in play, however fast this machine runs: once the event log has grown by a
+        // drawn amount (about 25 kB a level).
+        const auto grown = static_cast<std::uintmax_t>(1000 + random() % 30000);
+        std::error_code ec;
+        const auto before = fs::file_size(data / "events.jsonl", ec);
+        const std::uintmax_t start = ec ? 0 : before;
         const ProcessResult r = catnook_.RunAndSignal(BotArgs(data, "100000"), SIGKILL, [&] {
-            return std::chrono::steady_clock::now() - started >= delay;
+            std::error_code sizeError;
+            const auto size = fs::file_size(data / "events.jsonl", sizeError);
+            return !sizeError && size >= start + grown;
         });
         ASSERT_EQ(r.exitCode, 128 + SIGKILL) << r.err;
         const int now = Progress(Saved(data));
