@@ -43,7 +43,7 @@ constexpr double kPinchSeconds = 0.4;
 constexpr double kNoticeInPlainView = 0.45;
 // A cat this wide on screen is as easy to spot as it gets.
 constexpr float kBigPixels = 140;
-// How many times the camera may zoom in one step before the bot zooms out again.
+// Zoom steps of a search, from the widest view to the closest, before it starts over.
 constexpr int kZoomSteps = 2;
 
 // Buttons outside a level, most wanted first: rewards, then today's daily puzzle, then the
