@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Label.h"
 #include "sdk/Vantorell/Localization/VantorellLocalization.h"
 
