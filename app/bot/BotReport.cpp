@@ -46,7 +46,9 @@ constexpr const char* kPalette[] = {"#e07a5f", "#3d8b8b", "#f2a541", "#6a4c93",
 }  // namespace
 
 std::pair<double, double> BotReport::RssWindows() const {
-    const auto won = Won(levels);
+    auto won = Won(levels);
+    // The first level's samples start with the process booting: it is left out.
+    if (won.size() > 3) won.erase(won.begin());
     if (won.empty()) return {0, 0};
     const std::size_t window = std::max<std::size_t>(1, std::min<std::size_t>(100, won.size() / 3));
     auto mean = [&](std::size_t from) {
@@ -68,7 +70,7 @@ bool BotReport::RssFlat() const {
 bool BotReport::Passed() const {
     const auto won = Won(levels);
     return RssFlat() && errorLines == 0 && std::all_of(won.begin(), won.end(), [](const BotLevelRecord* r) {
-               return r->saveReopened && r->eventsLogged;
+               return r->saveReopened && (r->eventsLogged || r->setting < 0);
            });
 }
 

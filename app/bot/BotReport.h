@@ -30,7 +30,8 @@ struct BotLevelRecord {
     long peakRssKb = 0;
     // After the win: a second connection read the store, and it held what the game holds.
     bool saveReopened = false;
-    // The level's start and completion are in the event log.
+    // The level's start and completion are in the event log (campaign levels: the daily puzzle
+    // sends no level events).
     bool eventsLogged = false;
 };
 
@@ -41,9 +42,10 @@ public:
     int errorLines = 0;
     std::vector<std::string> settingNames;
 
-    // The last share of won levels (100, or a third for short runs) within 5% of the first.
+    // The last share of won levels (100, or a third for short runs) within 5% of the first; the
+    // first level played, whose samples include the start-up, is left out.
     bool RssFlat() const;
-    // RSS flat, no error lines, every won level's save reopened and its events logged.
+    // RSS flat, no error lines, every won level's save reopened and each campaign level's events logged.
     bool Passed() const;
 
     nlohmann::ordered_json Json() const;

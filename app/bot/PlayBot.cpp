@@ -9,7 +9,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/DataFolder.h"
 #include "app/UIListing.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -20,14 +19,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
-#include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/Global/TutorialUI.h"
 
 namespace catnook::app {
@@ -43,13 +43,26 @@ constexpr double kPinchSeconds = 0.4;
 constexpr double kNoticeInPlainView = 0.45;
 // A cat this wide on screen is as easy to spot as it gets.
 constexpr float kBigPixels = 140;
-// How many times the camera may zoom in one step before the bot zooms out again.
+// Zoom steps of a search, from the widest view to the closest, before it starts over.
 constexpr int kZoomSteps = 2;
 
-// Buttons outside a level, most wanted first; an ad-watching bot prefers the doubled claim.
-const std::vector<std::string> kMenuButtonsWithAds{"claimRVButton", "claimButton", "closeButton",
+// Buttons outside a level, most wanted first: rewards, then today's daily puzzle, then the
+// campaign. An ad-watching bot prefers the doubled claim. A path names a button whose name is shared.
+const std::vector<std::string> kMenuButtonsWithAds{"claimRVButton",
+                                                   "claimButton",
+                                                   "CollectableRewardUI/closeButton",
+                                                   "DailyCompletedUI/continueButton",
+                                                   "DailyPlayUI/playButton",
+                                                   "DailyLevelUI/openButton",
                                                    "playLevelButton"};
-const std::vector<std::string> kMenuButtons{"claimButton", "closeButton", "playLevelButton"};
+const std::vector<std::string> kMenuButtons{"claimButton",
+                                            "CollectableRewardUI/closeButton",
+                                            "DailyCompletedUI/continueButton",
+                                            "DailyPlayUI/playButton",
+                                            "DailyLevelUI/openButton",
+                                            "playLevelButton"};
+// Windows that stop play until answered, wherever they come up.
+const std::vector<std::string> kDismiss{"cancelButton"};
 
 constexpr const char* kTapToContinue = "Tap To Continue";
 
@@ -58,12 +71,6 @@ T* InScene(const engine::Scene& scene) {
     for (auto* root : scene.GetRootGameObjects())
         if (auto* t = root->GetComponentInChildren<T>(true)) return t;
     return nullptr;
-}
-
-// The button's own name: the last name of a listed path.
-std::string_view NameOf(std::string_view listed) {
-    const auto slash = listed.rfind('/');
-    return slash == std::string_view::npos ? listed : listed.substr(slash + 1);
 }
 
 long ResidentKb() {
@@ -100,7 +107,7 @@ PlayBot::PlayBot(BotOptions options, const GameContent& content, std::filesystem
     eventLogStart_ = std::filesystem::file_size(dataFolder_ / "events.jsonl", ec);
     if (ec) eventLogStart_ = 0;
     errors_ = engine::Log::Listeners().Subscribe([this](engine::LogLevel level, std::string_view) {
-        if (level >= engine::LogLevel::Error) ++report_.errorLines;
+        if (level >= engine::LogLevel::Error) ++errorLines_;
     });
 }
 
@@ -110,6 +117,7 @@ double PlayBot::Uniform() {
 }
 
 void PlayBot::BeforeFrame(engine::Engine& engine) {
+    engine_ = &engine;
     const double now = engine::Time::timeAsDouble();
     Observe(engine, now);
     if (!done_ && input_.Idle() && now >= waitUntil_) Decide(engine, now);
@@ -147,7 +155,9 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         record.won = true;
         for (int i = play.found; i < play.goal; ++i) record.findTimes.push_back(now - play.startedAt);
         record.timeToWin += now - play.startedAt;
-        if (std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end()) wonIds_.push_back(play.id);
+        if (placeInCampaign_.count(play.id) &&
+            std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end())
+            wonIds_.push_back(play.id);
         checkSave_ = true;
     }
 }
@@ -180,22 +190,39 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
     attempt_ = std::move(play);
 }
 
-bool PlayBot::Listed(const std::string& name) const {
-    return std::any_of(buttons_.begin(), buttons_.end(),
-                       [&](const std::string& listed) { return NameOf(listed) == name; });
+std::optional<std::string> PlayBot::OnScreen(const std::string& wanted) const {
+    if (!engine_) return std::nullopt;
+    const auto named = UIListing::Matching(*engine_, wanted);
+    for (const auto& listed : buttons_) {
+        // The listing gives a bare name where it is the only one of its kind, a path otherwise.
+        const auto buttons = UIListing::Matching(*engine_, listed);
+        if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Button* b) {
+                return std::find(named.begin(), named.end(), b) != named.end();
+            }))
+            return listed;
+    }
+    return std::nullopt;
+}
+
+bool PlayBot::Listed(const std::string& wanted) const {
+    return OnScreen(wanted).has_value();
+}
+
+bool PlayBot::Stale(const std::string& name) const {
+    return name == lastPress_ && repeats_ >= 2;
 }
 
 void PlayBot::Press(const std::string& name, double now, double thenWait) {
-    // The listing gives a path where a name is shared; press what it listed.
-    for (const auto& listed : buttons_)
-        if (NameOf(listed) == name) {
-            Script::Command command;
-            command.kind = Script::Kind::Press;
-            command.at = now;
-            command.name = listed;
-            input_.Push(std::move(command));
-            break;
-        }
+    repeats_ = name == lastPress_ ? repeats_ + 1 : 0;
+    lastPress_ = name;
+    // Press what the listing shows, so the press reaches the button on screen.
+    if (const auto listed = OnScreen(name)) {
+        Script::Command command;
+        command.kind = Script::Kind::Press;
+        command.at = now;
+        command.name = *listed;
+        input_.Push(std::move(command));
+    }
     waitUntil_ = now + thenWait;
 }
 
@@ -210,19 +237,24 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
     buttons_ = UIListing::Buttons(engine);
-    // The rating window comes up over whatever is on screen after three minutes; a player
-    // dismisses it first.
-    if (Listed("cancelButton")) {
-        Press("cancelButton", now, Between(0.5, 0.9));
-        return;
+    // Presses repeat honestly across screens (play, level after level); only one screen's count.
+    if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
+        lastScene_ = scene;
+        lastPress_.clear();
+        repeats_ = 0;
     }
+    for (const auto& name : kDismiss)
+        if (Listed(name)) {
+            Press(name, now, Between(0.5, 0.9));
+            return;
+        }
     if (attempt_)
         PlayLevel(engine, now);
     else
-        AtMenu(engine, now);
+        AtMenu(now);
 }
 
-void PlayBot::AtMenu(engine::Engine& engine, double now) {
+void PlayBot::AtMenu(double now) {
     if (checkSave_ && Listed("playLevelButton")) {
         CheckSavedLevel();
         checkSave_ = false;
@@ -235,9 +267,9 @@ void PlayBot::AtMenu(engine::Engine& engine, double now) {
             return;
         }
     }
-    (void)engine;
+    // A press that keeps leaving its button there (an ad that does not come) gives way to the next.
     for (const auto& name : options_.watchAds ? kMenuButtonsWithAds : kMenuButtons)
-        if (Listed(name)) {
+        if (Listed(name) && !Stale(name)) {
             Press(name, now, Between(0.5, 0.9));
             return;
         }
@@ -251,8 +283,9 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + 0.5;
         return;
     }
-    if (const auto* fail = InScene<FailUI>(*scene); fail && fail->IsShown()) {
-        if (options_.watchAds && Listed("watchRVButton"))
+    // Out of lives, or out of time in the daily puzzle: the fail screens offer a second chance.
+    if (Listed("tryAgainButton")) {
+        if (options_.watchAds && Listed("watchRVButton") && !Stale("watchRVButton"))
             Press("watchRVButton", now, 1.0);
         else if (Listed("tryAgainButton"))
             Press("tryAgainButton", now, 1.0);
@@ -278,6 +311,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
             Press("closeButton", now, 0.8);
             return;
         }
+        if (FollowPointer(engine, now)) return;
         // A message that waits for a tap anywhere.
         const auto texts = UIListing::Texts(engine);
         if (std::find(texts.begin(), texts.end(), kTapToContinue) != texts.end()) {
@@ -292,8 +326,8 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + 0.1;
         return;
     }
-    if (options_.watchAds && Listed("wandButton")) {
-        Press("wandButton", now, 1.0);
+    if (options_.watchAds && Listed("MagicWandUI/rvButton") && !Stale("MagicWandUI/rvButton")) {
+        Press("MagicWandUI/rvButton", now, 1.0);
         ++Record().wandUses;
         return;
     }
@@ -308,7 +342,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         TapTarget(*camera, now);
         return;
     }
-    Glance(*camera, now);
+    Glance(*camera);
     if (play.target) {
         // A moment to aim.
         waitUntil_ = now + Between(0.15, 0.45);
@@ -333,7 +367,32 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
     waitUntil_ = now + kGlance;
 }
 
-void PlayBot::Glance(const engine::Camera& camera, double /*now*/) {
+bool PlayBot::FollowPointer(engine::Engine& engine, double now) {
+    const auto* global = InScene<GlobalCanvas>(engine.scenes().persistentScene());
+    const TutorialUI* pointers = global ? global->TutorialUI() : nullptr;
+    if (!pointers) return false;
+    auto shown = [](const engine::GameObject* pointer) { return pointer && pointer->activeInHierarchy(); };
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const glm::vec2 centre{width / 2, height * 0.45f};
+    if (shown(pointers->zoomContent)) {
+        Pinch(centre, 300, 420, now);
+        return true;
+    }
+    if (shown(pointers->moveContent)) {
+        Drag(centre + glm::vec2{150, 0}, centre - glm::vec2{150, 0}, now);
+        return true;
+    }
+    // The finger on the hint button: the only button it points at.
+    if (shown(pointers->clickContent) && Listed("hintButton")) {
+        Press("hintButton", now, 1.5);
+        ++Record().hints;
+        return true;
+    }
+    return false;
+}
+
+void PlayBot::Glance(const engine::Camera& camera) {
     Attempt& play = *attempt_;
     const auto& cats = sight_.Cats(play.id);
     const auto& points = play.find->allFindPoints;
@@ -446,7 +505,9 @@ void PlayBot::PlanWaypoints(const engine::Camera& camera) {
     play.waypoints.clear();
     for (float x : steps(bounds.x, bounds.width, halfWidth))
         for (float y : steps(bounds.y, bounds.height, halfHeight)) play.waypoints.push_back({x, y});
-    std::shuffle(play.waypoints.begin(), play.waypoints.end(), random_);
+    for (std::size_t i = play.waypoints.size(); i > 1; --i)
+        std::swap(play.waypoints[i - 1],
+                  play.waypoints[static_cast<std::size_t>(Uniform() * static_cast<double>(i))]);
 }
 
 void PlayBot::Explore(const engine::Camera& camera, double now) {
@@ -526,15 +587,20 @@ void PlayBot::Pinch(glm::vec2 centre, float from, float to, double now) {
 void PlayBot::CheckSavedLevel() {
     if (report_.levels.empty()) return;
     BotLevelRecord& record = Record();
+    // A store the game could not write (a full disk, a read-only folder) holds only what came
+    // before: the game has said so, and there is nothing to compare.
+    const auto* store = dynamic_cast<const engine::SqlitePrefs*>(&engine::PlayerPrefs::Backend());
+    if (!store || store->ReadOnly()) return;
     // A second connection, as the next launch would open the file.
-    const auto reopened = engine::SqlitePrefs::Open(dataFolder_ / DataFolder::kPrefsFileName);
-    record.saveReopened = reopened && reopened->Entries() == engine::PlayerPrefs::Backend().Entries();
+    const auto reopened = engine::SqlitePrefs::Open(store->File());
+    record.saveReopened = reopened && reopened->Entries() == store->Entries();
     if (!record.saveReopened)
         engine::Log::Warning(
             fmt::format("bot: the store did not reopen with every save after {}", record.id));
 }
 
 void PlayBot::Finish() {
+    report_.errorLines = errorLines_;
     // This run's part of the event log: one start and one completion per level won, in order.
     std::ifstream in(dataFolder_ / "events.jsonl", std::ios::binary);
     in.seekg(static_cast<std::streamoff>(eventLogStart_));
@@ -549,7 +615,8 @@ void PlayBot::Finish() {
     }
     std::size_t at = 0;
     for (auto& record : report_.levels) {
-        if (!record.won) continue;
+        // The daily puzzle sends no level events of its own.
+        if (!record.won || record.setting < 0) continue;
         // The level's completion, after a start (a retry starts it again).
         bool started = false;
         while (at < names.size() && names[at] != "level_complete")

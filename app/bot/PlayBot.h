@@ -5,6 +5,7 @@
 // at it), decides, and queues taps, drags, pinches and button presses. Every choice comes from one
 // generator seeded from the options, so a seed plays the same run every time.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,7 @@
 namespace engine {
 class Camera;
 class Engine;
+class Scene;
 }  // namespace engine
 
 namespace catnook {
@@ -39,7 +41,8 @@ public:
 
     // Looks, decides and feeds the input for the coming frame; call it right before each frame.
     void BeforeFrame(engine::Engine& engine);
-    // Checks the event log against the levels played; call once, after the run.
+    // Checks the event log against the levels played and counts the error lines into the
+    // report; call once, after the run.
     void Finish();
 
     // Set when a queued command could not be carried out.
@@ -78,8 +81,10 @@ private:
     void StartAttempt(const FindManager& find, const std::string& id, double now);
     void Decide(engine::Engine& engine, double now);
     void PlayLevel(engine::Engine& engine, double now);
-    void AtMenu(engine::Engine& engine, double now);
-    void Glance(const engine::Camera& camera, double now);
+    void AtMenu(double now);
+    // The tutorial's pointers while it holds the level: a pinch, a drag or the hint they ask for.
+    bool FollowPointer(engine::Engine& engine, double now);
+    void Glance(const engine::Camera& camera);
     void TapTarget(const engine::Camera& camera, double now);
     void Explore(const engine::Camera& camera, double now);
     void PlanWaypoints(const engine::Camera& camera);
@@ -89,7 +94,12 @@ private:
     void Tap(glm::vec2 screen, double now);
     void Drag(glm::vec2 from, glm::vec2 to, double now);
     void Pinch(glm::vec2 centre, float from, float to, double now);
-    bool Listed(const std::string& name) const;
+    // The listed entry (a name, or a path where names are shared) of the on-screen button that
+    // `wanted` (a name or a path) names.
+    std::optional<std::string> OnScreen(const std::string& wanted) const;
+    bool Listed(const std::string& wanted) const;
+    // Pressed three times running and still there.
+    bool Stale(const std::string& name) const;
     BotLevelRecord& Record() { return report_.levels.back(); }
     double Uniform();
     double Between(double low, double high) { return low + (high - low) * Uniform(); }
@@ -103,17 +113,24 @@ private:
     std::mt19937 random_;
     std::map<std::string, std::pair<int, int>> placeInCampaign_;
     int campaignLevels_ = 0;
+    // Campaign levels won at least once.
     std::vector<std::string> wonIds_;
 
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;
+    engine::Engine* engine_ = nullptr;
     std::vector<std::string> buttons_;
+    std::string lastPress_;
+    int repeats_ = 0;
+    const engine::Scene* lastScene_ = nullptr;
     std::optional<Attempt> attempt_;
     // Set by a win, cleared once the menu is back and the save has been checked.
     bool checkSave_ = false;
     bool done_ = false;
     double nextRssAt_ = 0;
     std::uintmax_t eventLogStart_ = 0;
+    // Lines may come from any thread.
+    std::atomic<int> errorLines_{0};
     engine::Subscription errors_;
 };
 

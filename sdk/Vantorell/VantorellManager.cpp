@@ -318,8 +318,13 @@ void VantorellManager::SaveSettings() {
     const std::string& path = statics.vantorellSavePath;
     if (path.empty()) return;
     std::string error;
-    if (!VantorellFiles::Write(path, engine::json::ToJson(statics.vantorellSavedSettings), error))
-        Log::Format(LogLevel::Error, "Setting save exception: {}", error);
+    if (!VantorellFiles::Write(path, engine::json::ToJson(statics.vantorellSavedSettings), error)) {
+        // A full disk fails every save alike: said once, until a save gets through again.
+        if (!statics.settingsSaveFailing) Log::Format(LogLevel::Error, "Setting save exception: {}", error);
+        statics.settingsSaveFailing = true;
+        return;
+    }
+    statics.settingsSaveFailing = false;
 }
 
 std::int64_t VantorellManager::CurrentTimestampInSeconds() {
@@ -334,12 +339,13 @@ bool VantorellManager::IsDebuggable() {
 
 namespace {
 // The SDK's statics, reset between tests as one.
-[[maybe_unused]] const bool kStaticsRegistered = engine::ProcessState::Register(engine::ProcessState::Layer::Sdk, [] {
-    VantorellManager::ResetStatics();
-    VantorellRemoteConfig::ResetStatics();
-    VantorellDebug::ResetStatics();
-    VantorellConfig::ResetStatics();
-});
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Sdk, [] {
+        VantorellManager::ResetStatics();
+        VantorellRemoteConfig::ResetStatics();
+        VantorellDebug::ResetStatics();
+        VantorellConfig::ResetStatics();
+    });
 }  // namespace
 
 }  // namespace vantorell

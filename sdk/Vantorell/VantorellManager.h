@@ -43,6 +43,8 @@ struct VantorellManagerStatics {
     std::string deviceIDFA;
     std::string deviceOS;
     std::string vantorellSavePath;
+    // The last save of the settings file failed (its error was logged).
+    bool settingsSaveFailing = false;
     bool _level_started = false;
     std::string source;
     std::string campaign;

@@ -1,5 +1,6 @@
 // The bot report's long-run checks: memory compared over the first and last windows of won
-// levels, and a run failing on any error line, unreopened save or missing events.
+// levels (the first level, which starts with the process, left out), and a run failing on any
+// error line, unreopened save or missing events.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ BotReport WonLevels(const std::vector<long>& peaks) {
     for (long kb : peaks) {
         BotLevelRecord level;
         level.won = true;
+        level.setting = 0;
         level.peakRssKb = kb;
         level.saveReopened = level.eventsLogged = true;
         report.levels.push_back(level);
@@ -29,9 +31,8 @@ TEST(AppBotReportTest, MemoryIsComparedOverTheFirstAndLastThirds) {
     } cases[] = {
         {{100, 100, 100, 105, 105, 105}, true},  // 5% up: within
         {{100, 100, 100, 100, 106, 106}, false},
-        {{100, 200, 100, 100, 100, 100}, true},  // a spike in the middle is not growth
-        {{120, 100, 100, 100, 100, 100}, true},
-        {{100, 120}, true},  // two levels are no trend
+        {{100, 100, 200, 100, 100, 100, 100}, true},  // a spike in the middle is not growth
+        {{40, 100, 100, 100, 100, 100, 100}, true},   // the first level grows from the start-up
         {{}, true},
     };
     for (const auto& c : cases) {

@@ -72,12 +72,12 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
 }
 
 TEST_F(AppBotRunTest, SoakOfThirtyLevelsHoldsFlat) {
-    // From the second setting on, where the levels are of one size: the first levels are smaller,
-    // and growth from content is not a leak.
+    // From the third setting on: the first levels are smaller and the game's pools and caches grow
+    // with the levels up to there, which is not a leak.
     const fs::path data = sandbox_.Path() / "data";
     Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
     Prefs(data, "ProggressionSaves",
-          R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
+          R"({"currentSettingIndex":2,"currentLevelIndex":2,"currentSumLevelIndex":18})");
     const fs::path report = sandbox_.Path() / "soak.json";
     const ProcessResult r = Bot(data, report, {"--seed", "11", "--bot-levels", "30"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -88,12 +88,14 @@ TEST_F(AppBotRunTest, SoakOfThirtyLevelsHoldsFlat) {
     EXPECT_EQ(soak.at("checks").at("errorLines"), 0);
     const auto& levels = soak.at("levels");
     ASSERT_EQ(levels.size(), 30u);
-    EXPECT_EQ(levels[0].at("level"), "Level11");
+    // Today's daily puzzle (open from the tenth level), then the campaign where the save stood.
+    EXPECT_EQ(levels[0].at("level"), "Daily1");
+    EXPECT_EQ(levels[1].at("level"), "Level19");
     for (const auto& level : levels) {
         SCOPED_TRACE(level.at("level").get<std::string>());
         EXPECT_TRUE(level.at("won").get<bool>());
         EXPECT_TRUE(level.at("saveReopened").get<bool>());
-        EXPECT_TRUE(level.at("eventsLogged").get<bool>());
+        if (level.at("setting") >= 0) EXPECT_TRUE(level.at("eventsLogged").get<bool>());
     }
     const double first = soak.at("checks").at("rssFirstKb"), last = soak.at("checks").at("rssLastKb");
     EXPECT_LE(last, first * 1.05);

@@ -167,6 +167,23 @@ TEST_F(VantorellStartup, UnwritableSettingsFileIsLoggedAndTheSdkGoesOn) {
     StartSdk();
     EXPECT_TRUE(log.Has(LogLevel::Error, "Setting save exception: "));
     EXPECT_EQ(VantorellManager::statics.deviceId, "device-0001");
+
+    // Every later save fails alike and is not said again; once one gets through, the next
+    // failure is news.
+    auto saveErrors = [&] {
+        int n = 0;
+        for (const auto& line : log.lines) n += line.message.starts_with("Setting save exception: ");
+        return n;
+    };
+    VantorellManager::SaveSettings();
+    VantorellManager::SaveSettings();
+    EXPECT_EQ(saveErrors(), 1);
+    std::filesystem::remove(SettingsFile());
+    VantorellManager::SaveSettings();
+    std::filesystem::remove(SettingsFile());
+    std::filesystem::create_directories(SettingsFile());
+    VantorellManager::SaveSettings();
+    EXPECT_EQ(saveErrors(), 2);
 }
 
 TEST_F(VantorellStartup, NativeMessagesStoreTheirStatus) {

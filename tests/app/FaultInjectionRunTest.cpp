@@ -1,0 +1,233 @@
+// The real binary played by the bot under faults from outside: killed at random moments, a full
+// disk, a read-only data folder, and a publisher server that stalls, answers garbage or answers
+// slowly. Whatever happens, the store reopens with every write the game had made before.
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "tests/app/CatnookProcess.h"
+#include "tests/app/ServedContent.h"
+#include "tests/app/TempFolder.h"
+
+namespace catnook::app::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Behaviour = tools::PublisherServer::Behaviour;
+using Route = tools::PublisherServer::Route;
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class AppFaultInjectionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { catnook_.SetDeadline(std::chrono::seconds(120)); }
+
+    void TearDown() override {
+        if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
+    }
+
+    // A small tmpfs for the data folder; false where this machine does not allow mounting.
+    bool MountSmallDisk(const std::string& size) {
+        fs::create_directories(disk_);
+        mounted_ = ::mount("tmpfs", disk_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+        return mounted_;
+    }
+
+    void Prefs(const fs::path& data, const std::string& key, const std::string& value) {
+        const ProcessResult r = catnook_.Run({"--data-dir", data.string(), "prefs", "set", key, value});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+
+    // Every key and value, as the next launch reads them; fails the test when the store does not open.
+    std::string Saved(const fs::path& data) {
+        const ProcessResult r = catnook_.Run({"--data-dir", data.string(), "prefs", "list"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+
+    // The levels completed, from a listing of the store.
+    static int Progress(const std::string& listing) {
+        const std::string key = "ProggressionSaves\t";
+        const auto at = listing.find(key);
+        if (at == std::string::npos) return 0;
+        const auto end = listing.find('\n', at);
+        const auto saved =
+            nlohmann::json::parse(listing.substr(at + key.size(), end - at - key.size()), nullptr, false);
+        return saved.is_object() ? saved.value("currentSumLevelIndex", 0) : 0;
+    }
+
+    std::vector<std::string> BotArgs(const fs::path& data, const std::string& seconds) {
+        return {"--headless",   "--bot",         "--content-dir", served_.Folder().string(),
+                "--data-dir",   data.string(),   "--seconds",     seconds,
+                "--bot-report", report_.string()};
+    }
+
+    nlohmann::json Report() {
+        std::ifstream in(report_);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    TempFolder sandbox_;
+    ServedContent served_{sandbox_.Path()};
+    CatnookProcess catnook_{sandbox_.Path()};
+    fs::path report_ = sandbox_.Path() / "bot.json";
+    fs::path disk_ = sandbox_.Path() / "disk";
+    bool mounted_ = false;
+};
+
+// Twenty kills at moments in play drawn from a fixed seed, each run going on from the save the
+// last one left: the store always opens, is never set aside as damaged, progress never goes back, and
+// every level the event log says was completed is in the saved progress.
+TEST_F(AppFaultInjectionRunTest, KilledAtRandomMomentsKeepsEverySave) {
+    const fs::path data = sandbox_.Path() / "data";
+    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    std::mt19937 random(2026);
+    int progress = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // A moment in play, however fast this machine runs: once the event log has grown by a
+        // drawn amount (about 25 kB a level).
+        const auto grown = static_cast<std::uintmax_t>(1000 + random() % 30000);
+        std::error_code ec;
+        const auto before = fs::file_size(data / "events.jsonl", ec);
+        const std::uintmax_t start = ec ? 0 : before;
+        const ProcessResult r = catnook_.RunAndSignal(BotArgs(data, "100000"), SIGKILL, [&] {
+            std::error_code sizeError;
+            const auto size = fs::file_size(data / "events.jsonl", sizeError);
+            return !sizeError && size >= start + grown;
+        });
+        ASSERT_EQ(r.exitCode, 128 + SIGKILL) << r.err;
+        const int now = Progress(Saved(data));
+        EXPECT_GE(now, progress);
+        progress = now;
+        std::ifstream events(data / "events.jsonl");
+        int completed = 0;
+        for (std::string line; std::getline(events, line);)
+            completed += line.find(R"("name":"level_complete")") != std::string::npos;
+        EXPECT_LE(completed, progress);
+    }
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find("prefs.db."), std::string::npos) << entry.path();
+    // The kills landed in play, not all before it.
+    EXPECT_GT(progress, 0);
+}
+
+// The disk fills up between sessions: the game plays on, says once that it cannot save, and the
+// progress saved before is all there once space is back.
+TEST_F(AppFaultInjectionRunTest, FullDiskPlaysOnSaysSoOnceAndLosesNothing) {
+    if (!MountSmallDisk("1m")) GTEST_SKIP() << "this machine does not allow mounting a small tmpfs";
+    const fs::path data = disk_ / "data";
+    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    std::vector<std::string> oneLevel = BotArgs(data, "2000");
+    oneLevel.insert(oneLevel.end(), {"--bot-levels", "1"});
+    ProcessResult r = catnook_.Run(oneLevel);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string before = Saved(data);
+    ASSERT_GT(Progress(before), 0);
+
+    {
+        std::ofstream filler(disk_ / "filler", std::ios::binary);
+        const std::string block(64 * 1024, 'x');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    r = catnook_.Run(BotArgs(data, "250"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "cannot be saved this session"), 1) << r.err;
+    EXPECT_LE(Count(r.err, "Setting save exception"), 1) << r.err;
+    EXPECT_LE(Count(r.err, "Desktop event log: cannot write"), 1) << r.err;
+    const auto played = Report();
+    ASSERT_TRUE(played.is_object());
+    EXPECT_TRUE(played.at("levels").at(0).at("won").get<bool>()) << "the game did not play on";
+
+    fs::remove(disk_ / "filler");
+    EXPECT_EQ(Saved(data), before);
+}
+
+// A data folder that cannot be written: progress shows and play goes on, said once.
+TEST_F(AppFaultInjectionRunTest, ReadOnlyDataFolderPlaysOnAndKeepsTheSave) {
+    const bool root = ::geteuid() == 0;
+    // Permissions do not stop root: a read-only mount does.
+    if (root && !MountSmallDisk("4m")) GTEST_SKIP() << "root without mounting cannot make a read-only folder";
+    const fs::path data = (root ? disk_ : sandbox_.Path()) / "data";
+    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    ASSERT_EQ(catnook_.Run(BotArgs(data, "200")).exitCode, 0);
+    const std::string before = Saved(data);
+    if (root)
+        ASSERT_EQ(::mount("tmpfs", disk_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    else
+        fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+
+    const ProcessResult r = catnook_.Run(BotArgs(data, "300"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Count(r.err, "cannot be saved this session"), 1) << r.err;
+    const auto played = Report();
+    ASSERT_TRUE(played.is_object());
+    EXPECT_TRUE(played.at("levels").at(0).at("won").get<bool>()) << "the game did not play on";
+    EXPECT_EQ(Saved(data), before);
+    if (!root) fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// A server that stalls (its answer never comes), answers garbage, or answers late: the game
+// starts with what it has, the bot wins a level, and the store is whole.
+TEST_F(AppFaultInjectionRunTest, PublisherServerThatStallsAnswersGarbageOrAnswersLate) {
+    struct Case {
+        const char* name;
+        Behaviour behaviour;
+        // Set: the stalled answers come after this long.
+        std::optional<std::chrono::milliseconds> releaseAfter;
+    } cases[] = {
+        {"garbage", Behaviour::Garbage, std::nullopt},
+        {"late", Behaviour::Stall, std::chrono::milliseconds(1500)},
+        {"stall", Behaviour::Stall, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& server = served_.Server();
+        // The stalled case holds the short server-time request only: the configuration's own time-out
+        // is long, and the late case covers an answer that is held.
+        const bool stallAll = c.releaseAfter || c.behaviour != Behaviour::Stall;
+        if (stallAll) {
+            server.SetBehaviour(Route::Version, c.behaviour);
+            server.SetBehaviour(Route::Config, c.behaviour);
+        }
+        server.SetBehaviour(Route::Info, c.behaviour);
+        std::thread release;
+        if (c.releaseAfter)
+            release = std::thread([&server, after = *c.releaseAfter] {
+                std::this_thread::sleep_for(after);
+                for (Route route : {Route::Version, Route::Config, Route::Info})
+                    server.SetBehaviour(route, Behaviour::Serve);
+            });
+        const fs::path data = sandbox_.Path() / c.name;
+        Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+        const ProcessResult r = catnook_.Run(BotArgs(data, "300"));
+        if (release.joinable()) release.join();
+        for (Route route : {Route::Version, Route::Config, Route::Info})
+            server.SetBehaviour(route, Behaviour::Serve);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const auto played = Report();
+        ASSERT_TRUE(played.is_object());
+        EXPECT_TRUE(played.at("levels").at(0).at("won").get<bool>());
+        EXPECT_NE(Saved(data).find("ProggressionSaves"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace catnook::app::test
