@@ -118,7 +118,7 @@ bool LevelFindability::Tappable(const LevelLayout& level, const FindPointLayout&
         const bool across = cat.position.x - r >= xMin - halfWidth &&
                             cat.position.x + r <= xMax + halfWidth && 2 * r <= 2 * halfWidth;
         // Centres cy with cy - size <= y - r and y + r <= cy + size - band.
-        auto below = [&](float share) {
+        auto below = [&, yMin = yMin, yMax = yMax](float share) {
             const float band = 2 * size * share;
             const float needLow = cat.position.y + r - size + band;
             const float needHigh = cat.position.y - r + size;
