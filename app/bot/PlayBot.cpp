@@ -124,9 +124,34 @@ void PlayBot::BeforeFrame(engine::Engine& engine) {
     input_.BeforeFrame(engine);
 }
 
+const PlayBot::LevelParts& PlayBot::Parts(const engine::Scene* scene) {
+    if (!scene) {
+        parts_ = {};
+        return parts_;
+    }
+    const auto roots = scene->GetRootGameObjects();
+    const engine::GameObject* first = roots.empty() ? nullptr : roots.front();
+    // A scene keeps its parts until it is rebuilt: its first root goes (a reload), or roots are added.
+    const bool same = scene == parts_.scene && roots.size() == parts_.roots && first &&
+                      parts_.firstRoot.get() == first && (!parts_.find || parts_.find.get());
+    if (same) return parts_;
+    parts_ = {};
+    parts_.scene = scene;
+    parts_.firstRoot = first;
+    parts_.roots = roots.size();
+    parts_.find = InScene<FindManager>(*scene);
+    if (parts_.find) {
+        parts_.life = InScene<LevelLifeManager>(*scene);
+        parts_.win = InScene<WinUI>(*scene);
+        parts_.controller = InScene<GameplayLevelCameraController>(*scene);
+    }
+    return parts_;
+}
+
 void PlayBot::Observe(engine::Engine& engine, double now) {
     const engine::Scene* scene = engine.scenes().GetActiveScene();
-    const FindManager* find = scene ? InScene<FindManager>(*scene) : nullptr;
+    const LevelParts& parts = Parts(scene);
+    const FindManager* find = parts.find.get();
     if (!find || !find->initialized) {
         attempt_.reset();
         return;
@@ -139,7 +164,7 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         play.lastFindAt = now;
         play.target.reset();
     }
-    if (const auto* life = InScene<LevelLifeManager>(*scene)) {
+    if (const auto* life = parts.life.get()) {
         const int lives = life->CurrentLife();
         if (lives < play.lives) record.livesLost += play.lives - lives;
         play.lives = lives;
@@ -149,7 +174,7 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         nextRssAt_ = now + 1;
     }
     // The win clears the found marks in the same frame as the last find: the win screen tells.
-    const auto* win = InScene<WinUI>(*scene);
+    const auto* win = parts.win.get();
     if (!play.won && win && win->IsShown()) {
         play.won = true;
         record.won = true;
@@ -184,8 +209,7 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
     play.found = find.FindedCount();
     play.goal = find.GoalCount();
     play.lives = 0;
-    if (const auto* scene = find.gameObject().scene())
-        if (const auto* life = InScene<LevelLifeManager>(*scene)) play.lives = life->CurrentLife();
+    if (const auto* life = parts_.life.get()) play.lives = life->CurrentLife();
     play.lastFindAt = now;
     attempt_ = std::move(play);
 }
@@ -331,7 +355,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         ++Record().wandUses;
         return;
     }
-    const auto* controller = InScene<GameplayLevelCameraController>(*scene);
+    const auto* controller = Parts(scene).controller.get();
     const engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
     if (!camera) {
         waitUntil_ = now + 0.25;

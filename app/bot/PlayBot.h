@@ -21,6 +21,7 @@
 #include "app/bot/BotReport.h"
 #include "app/bot/BotSight.h"
 #include "engine/core/Event.h"
+#include "engine/object/Ref.h"
 #include "game/Scenes/GameContent.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ class Scene;
 
 namespace catnook {
 class FindManager;
-}
+class GameplayLevelCameraController;
+class LevelLifeManager;
+class WinUI;
+}  // namespace catnook
 
 namespace catnook::app {
 
@@ -76,6 +80,19 @@ private:
         // Where the target was on screen when the bot last dragged to bring it to the middle.
         std::optional<glm::vec2> centring;
     };
+
+    // The active scene's level parts, looked up once per scene rather than searched every frame.
+    struct LevelParts {
+        const engine::Scene* scene = nullptr;
+        // What tells a rebuilt scene at the same address from the one looked at.
+        engine::Ref<const engine::GameObject> firstRoot;
+        std::size_t roots = 0;
+        engine::Ref<const FindManager> find;
+        engine::Ref<const LevelLifeManager> life;
+        engine::Ref<const WinUI> win;
+        engine::Ref<const GameplayLevelCameraController> controller;
+    };
+    const LevelParts& Parts(const engine::Scene* scene);
 
     void Observe(engine::Engine& engine, double now);
     void StartAttempt(const FindManager& find, const std::string& id, double now);
@@ -123,6 +140,7 @@ private:
     std::string lastPress_;
     int repeats_ = 0;
     const engine::Scene* lastScene_ = nullptr;
+    LevelParts parts_;
     std::optional<Attempt> attempt_;
     // Set by a win, cleared once the menu is back and the save has been checked.
     bool checkSave_ = false;
