@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/ui/Screen.h"
+#include "frontend/sdl/SvgLibrary.h"
 
 namespace catnook::app {
 
@@ -21,9 +22,17 @@ const std::vector<CatFindability>& BotSight::Cats(const std::string& levelId) {
     auto known = measured_.find(levelId);
     if (known != measured_.end()) return known->second;
     std::vector<CatFindability> cats;
-    if (auto layout = layouts_.find(levelId); layout != layouts_.end())
-        cats = LevelFindability::Measure(*layout->second,
-                                         frontend::LevelArtLayers::Paint(*layout->second, kTexelsPerUnit));
+    if (auto found = layouts_.find(levelId); found != layouts_.end()) {
+        const LevelLayout& layout = *found->second;
+        if (layout.artFolder != heldFolder_) {
+            held_.clear();
+            heldFolder_ = layout.artFolder;
+        }
+        for (const auto& art : layout.art)
+            if (!held_.count(art.id))
+                held_.emplace(art.id, frontend::SvgLibrary::Get(layout.artFolder, art.id));
+        cats = LevelFindability::Measure(layout, frontend::LevelArtLayers::Paint(layout, kTexelsPerUnit));
+    }
     return measured_.emplace(levelId, std::move(cats)).first->second;
 }
 

@@ -3,7 +3,9 @@
 // the front props, how it stands out), painted once per level, and whether a cat lies on screen
 // below the HUD at the current camera. The bot taps only cats this says a player could see.
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@
 
 namespace engine {
 class Camera;
+}
+
+namespace catnook::frontend {
+class SvgDrawing;
 }
 
 namespace catnook::app {
@@ -35,6 +41,11 @@ public:
 private:
     std::map<std::string, const LevelLayout*> layouts_;
     std::map<std::string, std::vector<CatFindability>> measured_;
+    // The drawings of the art folder last painted. The library forgets a drawing once nothing holds
+    // it, and reading one again and painting it the first time costs ten times a painting: a
+    // setting's levels share their drawings, so the next level of the setting paints from these.
+    std::filesystem::path heldFolder_;
+    std::map<std::string, std::shared_ptr<const frontend::SvgDrawing>> held_;
 };
 
 }  // namespace catnook::app
