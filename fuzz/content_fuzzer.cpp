@@ -1,7 +1,7 @@
-// The content folder's files as designers edit them: the campaign, the collection and the hint
-// schedule. The first byte picks which file the text replaces in a small folder that is
+// The content folder's files as designers edit them: the campaign, the collection, the hint
+// schedule and the daily puzzle's rotation. The first byte picks which file the text replaces in a small folder that is
 // otherwise sound, so the readers' cross-checks (levels named by the campaign, animals named
-// by settings) run too.
+// by settings, daily levels that must not be campaign levels) run too.
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +21,7 @@ struct File {
     const char* defaultText;
 };
 
-const std::array<File, 3> kFiles{{
+const std::array<File, 4> kFiles{{
     {catnook::ContentFolder::kCampaignFile,
      R"({"allSetting":[{"levels":[{"levelScene":"Level01"}],"settingMainMenuIcon":"meadow",
          "settingMainMenuName":"Meadow","collectableReward":{"uniqueID":"fox"}}]})"},
@@ -30,11 +30,16 @@ const std::array<File, 3> kFiles{{
     {catnook::ContentFolder::kHintsFile,
      R"({"startHintCount":5,"hintTargetLevelCurve":[{"time":0,"value":3,"inTangent":0,"outTangent":0}],
          "hintRewardCurve":[{"time":0,"value":1,"inTangent":0,"outTangent":0}]})"},
+    {catnook::ContentFolder::kDailyFile, R"({"levels":[{"levelScene":"Daily1","hintReward":1}]})"},
 }};
 
 constexpr const char* kLevel =
     R"({"id":"Level01","bounds":{"x":-10,"y":-10,"width":20,"height":20},
         "cats":[{"position":[1,1],"radius":1},{"position":[-2,3],"radius":1}]})";
+// The daily rotation's level: a level file of its own, with cats of its own.
+constexpr const char* kDailyLevel =
+    R"({"id":"Daily1","bounds":{"x":-10,"y":-10,"width":20,"height":20},
+        "cats":[{"position":[4,-2],"radius":1},{"position":[-5,6],"radius":1}]})";
 
 void Write(const fs::path& file, std::string_view text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -46,6 +51,7 @@ const fs::path& Folder() {
         auto path = fs::temp_directory_path() / ("catnook-content-fuzz-" + std::to_string(getpid()));
         fs::create_directories(path / catnook::ContentFolder::kLevelsFolder);
         Write(path / catnook::ContentFolder::kLevelsFolder / "Level01.json", kLevel);
+        Write(path / catnook::ContentFolder::kLevelsFolder / "Daily1.json", kDailyLevel);
         return path;
     }();
     return folder;
