@@ -24,13 +24,11 @@ const std::vector<CatFindability>& BotSight::Cats(const std::string& levelId) {
     std::vector<CatFindability> cats;
     if (auto found = layouts_.find(levelId); found != layouts_.end()) {
         const LevelLayout& layout = *found->second;
-        if (layout.artFolder != heldFolder_) {
-            held_.clear();
-            heldFolder_ = layout.artFolder;
-        }
+        // Taken while the last level's are still held, so the drawings they share stay read.
+        std::vector<std::shared_ptr<const frontend::SvgDrawing>> drawings;
         for (const auto& art : layout.art)
-            if (!held_.count(art.id))
-                held_.emplace(art.id, frontend::SvgLibrary::Get(layout.artFolder, art.id));
+            drawings.push_back(frontend::SvgLibrary::Get(layout.artFolder, art.id));
+        held_ = std::move(drawings);
         cats = LevelFindability::Measure(layout, frontend::LevelArtLayers::Paint(layout, kTexelsPerUnit));
     }
     return measured_.emplace(levelId, std::move(cats)).first->second;

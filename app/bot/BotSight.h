@@ -3,7 +3,6 @@
 // the front props, how it stands out), painted once per level, and whether a cat lies on screen
 // below the HUD at the current camera. The bot taps only cats this says a player could see.
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,11 +40,11 @@ public:
 private:
     std::map<std::string, const LevelLayout*> layouts_;
     std::map<std::string, std::vector<CatFindability>> measured_;
-    // The drawings of the art folder last painted. The library forgets a drawing once nothing holds
-    // it, and reading one again and painting it the first time costs ten times a painting: a
-    // setting's levels share their drawings, so the next level of the setting paints from these.
-    std::filesystem::path heldFolder_;
-    std::map<std::string, std::shared_ptr<const frontend::SvgDrawing>> held_;
+    // The drawings of the level last painted. The library forgets a drawing once nothing holds it,
+    // and reading one again and painting it the first time costs ten times a painting; a setting's
+    // levels share most of their drawings, so the next level paints most of its own warm. Only
+    // one level's are held: together they take about as much memory as the game's whole level.
+    std::vector<std::shared_ptr<const frontend::SvgDrawing>> held_;
 };
 
 }  // namespace catnook::app
