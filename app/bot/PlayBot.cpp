@@ -156,7 +156,7 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         attempt_.reset();
         return;
     }
-    if (!attempt_ || attempt_->find != find) StartAttempt(*find, scene->name(), now);
+    if (!attempt_ || attempt_->find.get() != find) StartAttempt(*find, scene->name(), now);
     Attempt& play = *attempt_;
     BotLevelRecord& record = Record();
     for (; play.found < find->FindedCount(); ++play.found) {
@@ -217,14 +217,12 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
 std::optional<std::string> PlayBot::OnScreen(const std::string& wanted) const {
     if (!engine_) return std::nullopt;
     const auto named = UIListing::Matching(*engine_, wanted);
-    for (const auto& listed : buttons_) {
-        // The listing gives a bare name where it is the only one of its kind, a path otherwise.
-        const auto buttons = UIListing::Matching(*engine_, listed);
-        if (std::any_of(buttons.begin(), buttons.end(), [&](const engine::Button* b) {
+    // The listing gives a bare name where it is the only one of its kind, a path otherwise.
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (std::any_of(listedButtons_[i].begin(), listedButtons_[i].end(), [&](const engine::Button* b) {
                 return std::find(named.begin(), named.end(), b) != named.end();
             }))
-            return listed;
-    }
+            return buttons_[i];
     return std::nullopt;
 }
 
@@ -261,6 +259,8 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
     buttons_ = UIListing::Buttons(engine);
+    listedButtons_.clear();
+    for (const auto& listed : buttons_) listedButtons_.push_back(UIListing::Matching(engine, listed));
     // Presses repeat honestly across screens (play, level after level); only one screen's count.
     if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
         lastScene_ = scene;

@@ -25,6 +25,7 @@
 #include "game/Scenes/GameContent.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Engine;
 class Scene;
@@ -56,7 +57,9 @@ public:
 private:
     // One attempt at a level, from its scene's start.
     struct Attempt {
-        const FindManager* find = nullptr;
+        // A weak link: a try again rebuilds the level, and its new find manager may take the
+        // old one's address.
+        engine::Ref<const FindManager> find;
         std::string id;
         double startedAt = 0;
         int found = 0;
@@ -137,6 +140,8 @@ private:
     double lastAttemptStart_ = 0;
     engine::Engine* engine_ = nullptr;
     std::vector<std::string> buttons_;
+    // The buttons each entry of `buttons_` names, looked up once per decision.
+    std::vector<std::vector<engine::Button*>> listedButtons_;
     std::string lastPress_;
     int repeats_ = 0;
     const engine::Scene* lastScene_ = nullptr;

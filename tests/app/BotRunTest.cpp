@@ -1,6 +1,7 @@
-// The play-bot on the real binary: a fresh install played alike for a seed, and a soak of 30
-// levels that must hold its memory flat, log no errors, leave a store that reopens with every
-// save after each level and put every level's events in the event log.
+// The play-bot on the real binary: a fresh install played alike for a seed, a level failed and
+// tried again until won, and a soak of 30 levels that must hold its memory flat, log no errors,
+// leave a store that reopens with every save after each level and put every level's events in
+// the event log.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,38 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
     }
     EXPECT_EQ(play("b", "3"), first);
     EXPECT_NE(play("c", "4"), first);
+}
+
+TEST_F(AppBotRunTest, EachTryAgainIsAnAttemptOfItsOwn) {
+    // Missing often enough to run out of lives now and then, without ads: every fail screen is
+    // answered with a try again, which rebuilds the level.
+    const fs::path data = sandbox_.Path() / "data";
+    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    Prefs(data, "ProggressionSaves",
+          R"({"currentSettingIndex":0,"currentLevelIndex":4,"currentSumLevelIndex":4})");
+    const fs::path report = sandbox_.Path() / "retries.json";
+    const ProcessResult r = Bot(
+        data, report, {"--seed", "5", "--bot-levels", "1", "--bot-miss-rate", "0.35", "--bot-ads", "off"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = r.out + r.err;
+    int fails = 0;
+    for (auto at = log.find("LevelFail 5"); at != std::string::npos; at = log.find("LevelFail 5", at + 1))
+        ++fails;
+    ASSERT_GT(fails, 0) << "the level was never failed; raise the miss rate";
+
+    const auto levels = Read(report).at("levels");
+    ASSERT_EQ(levels.size(), 1u) << levels;
+    const auto& level = levels[0];
+    EXPECT_EQ(level.at("level"), "Level05");
+    EXPECT_TRUE(level.at("won").get<bool>());
+    EXPECT_EQ(level.at("attempts").get<int>(), fails + 1);
+    EXPECT_GE(level.at("livesLost").get<int>(), fails);
+    // The finds are the winning attempt's, one per cat of the goal, in order.
+    const auto& finds = level.at("findTimes");
+    ASSERT_FALSE(finds.empty());
+    for (std::size_t i = 1; i < finds.size(); ++i)
+        EXPECT_LE(finds[i - 1].get<double>(), finds[i].get<double>());
+    EXPECT_LE(finds.back().get<double>(), level.at("timeToWin").get<double>());
 }
 
 TEST_F(AppBotSoakTest, SoakOfThirtyLevelsHoldsFlat) {
