@@ -28,6 +28,14 @@ protected:
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
 
+    // A data folder past the tutorial, its progression saved as `progression`.
+    fs::path SavedAt(const std::string& progression) {
+        const fs::path data = sandbox_.Path() / "data";
+        Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+        Prefs(data, "ProggressionSaves", progression);
+        return data;
+    }
+
     ProcessResult Bot(const fs::path& data, const fs::path& report, std::vector<std::string> more) {
         std::vector<std::string> args{"--headless", "--bot",       "--content-dir", served_.Folder().string(),
                                       "--data-dir", data.string(), "--bot-report",  report.string(),
@@ -87,10 +95,8 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
 TEST_F(AppBotRunTest, EachTryAgainIsAnAttemptOfItsOwn) {
     // Missing often enough to run out of lives now and then, without ads: every fail screen is
     // answered with a try again, which rebuilds the level.
-    const fs::path data = sandbox_.Path() / "data";
-    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
-    Prefs(data, "ProggressionSaves",
-          R"({"currentSettingIndex":0,"currentLevelIndex":4,"currentSumLevelIndex":4})");
+    const fs::path data =
+        SavedAt(R"({"currentSettingIndex":0,"currentLevelIndex":4,"currentSumLevelIndex":4})");
     const fs::path report = sandbox_.Path() / "retries.json";
     const ProcessResult r = Bot(
         data, report, {"--seed", "5", "--bot-levels", "1", "--bot-miss-rate", "0.35", "--bot-ads", "off"});
@@ -119,10 +125,8 @@ TEST_F(AppBotRunTest, EachTryAgainIsAnAttemptOfItsOwn) {
 TEST_F(AppBotSoakTest, SoakOfThirtyLevelsHoldsFlat) {
     // From the third setting on: the first levels are smaller and the game's pools and caches grow
     // with the levels up to there, which is not a leak.
-    const fs::path data = sandbox_.Path() / "data";
-    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
-    Prefs(data, "ProggressionSaves",
-          R"({"currentSettingIndex":2,"currentLevelIndex":2,"currentSumLevelIndex":18})");
+    const fs::path data =
+        SavedAt(R"({"currentSettingIndex":2,"currentLevelIndex":2,"currentSumLevelIndex":18})");
     const fs::path report = sandbox_.Path() / "soak.json";
     const ProcessResult r = Bot(data, report, {"--seed", "11", "--bot-levels", "30"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
