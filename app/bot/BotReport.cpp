@@ -47,9 +47,10 @@ constexpr const char* kPalette[] = {"#e07a5f", "#3d8b8b", "#f2a541", "#6a4c93",
 
 std::pair<double, double> BotReport::RssWindows() const {
     auto won = Won(levels);
+    // Too short a run to tell growth from start-up.
+    if (won.size() < 4) return {0, 0};
     // The first level's samples start with the process booting: it is left out.
-    if (won.size() > 3) won.erase(won.begin());
-    if (won.empty()) return {0, 0};
+    won.erase(won.begin());
     const std::size_t window = std::max<std::size_t>(1, std::min<std::size_t>(100, won.size() / 3));
     auto mean = [&](std::size_t from) {
         double sum = 0;

@@ -43,7 +43,8 @@ public:
     std::vector<std::string> settingNames;
 
     // The last share of won levels (100, or a third for short runs) within 5% of the first; the
-    // first level played, whose samples include the start-up, is left out.
+    // first level played, whose samples include the start-up, is left out, and a run of fewer
+    // than four won levels is too short to judge.
     bool RssFlat() const;
     // RSS flat, no error lines, every won level's save reopened and each campaign level's events logged.
     bool Passed() const;

@@ -30,6 +30,7 @@ TEST(AppBotReportTest, MemoryIsComparedOverTheFirstAndLastThirds) {
         bool flat;
     } cases[] = {
         {{100, 100, 100, 105, 105, 105}, true},  // 5% up: within
+        {{100, 200, 300}, true},                 // too short to judge
         {{100, 100, 100, 100, 106, 106}, false},
         {{100, 100, 200, 100, 100, 100, 100}, true},  // a spike in the middle is not growth
         {{40, 100, 100, 100, 100, 100, 100}, true},   // the first level grows from the start-up
@@ -41,7 +42,7 @@ TEST(AppBotReportTest, MemoryIsComparedOverTheFirstAndLastThirds) {
         EXPECT_EQ(WonLevels(c.peaks).Passed(), c.flat);
     }
     // Levels not won (a failed attempt left behind) do not count.
-    BotReport report = WonLevels({100, 100, 100});
+    BotReport report = WonLevels({100, 100, 100, 100, 100});
     BotLevelRecord lost;
     lost.peakRssKb = 500;
     report.levels.push_back(lost);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,17 @@ protected:
     CatnookProcess catnook_{sandbox_.Path()};
 };
 
+class AppBotSoakTest : public AppBotRunTest {
+protected:
+    AppBotSoakTest() {
+        // Under the address sanitizer freed memory waits in a quarantine of up to 256 MB: growth
+        // of the sanitizer's, not the game's. A small one keeps the memory check about the game.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        catnook_.SetEnv("ASAN_OPTIONS",
+                        (asan && *asan ? std::string(asan) + ":" : std::string()) + "quarantine_size_mb=8");
+    }
+};
+
 TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed) {
     auto play = [&](const std::string& name, const std::string& seed) {
         const fs::path data = sandbox_.Path() / name;
@@ -71,7 +83,7 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
     EXPECT_NE(play("c", "4"), first);
 }
 
-TEST_F(AppBotRunTest, SoakOfThirtyLevelsHoldsFlat) {
+TEST_F(AppBotSoakTest, SoakOfThirtyLevelsHoldsFlat) {
     // From the third setting on: the first levels are smaller and the game's pools and caches grow
     // with the levels up to there, which is not a leak.
     const fs::path data = sandbox_.Path() / "data";
