@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -36,6 +37,8 @@ TEST_F(AppLevelButtonsRunTest, HintSettingsAndHomeLeaveTheLevelWithItsStateKept)
     for (const auto& point : hinted.at("points"))
         if (point.at("outlined")) cat = &point;
     ASSERT_NE(cat, nullptr) << "the hint outlines a cat: " << hinted;
+    const auto& texts = hinted.at("texts");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "4"), texts.end()) << "the button's count: " << texts;
 
     std::ostringstream script;
     script << enterAndHint << "at 8.5 tapworld " << cat->at("position")[0] << " " << cat->at("position")[1]
