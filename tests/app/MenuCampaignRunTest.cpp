@@ -99,7 +99,7 @@ TEST_F(AppMenuCampaignRunTest, TheFirstSettingsEndBringsItsAnimalAndTheSecondSet
     std::ostringstream script;
     script << PlayCurrentLevel(at, "Level08");
     // A press with no such button on screen fails the run: each screen must be up at its time.
-    script << "at " << at + 3.5 << " press CollectableRewardUI/closeButton\n";
+    script << "at " << at + 3.5 << " press collectableRewardUI/closeButton\n";
     script << "at " << at + 4.5 << " press claimButton\n";
     const std::string throughTheRewards = script.str();
 
@@ -122,6 +122,19 @@ TEST_F(AppMenuCampaignRunTest, TheFirstSettingsEndBringsItsAnimalAndTheSecondSet
     EXPECT_EQ(place.at("currentLevelIndex"), 0);
     const auto hints = nlohmann::json::parse(collection.at("prefs").at("HintSaves").get<std::string>());
     EXPECT_GT(hints.at("currentHintCount"), 5);
+}
+
+// The menu's screens carry the names of the canvas's fields, so a button whose own name repeats
+// (each screen has an openButton) is pressed by its screen's field name.
+TEST_F(AppMenuCampaignRunTest, ScreensAreNamedAfterTheCanvasFields) {
+    const nlohmann::json menu = Play(data_, "", 4);
+    EXPECT_EQ(menu.at("buttons"), nlohmann::json::array({"content/collectionUI/buttonContent/openButton",
+                                                         "content/menuSettingsUI/buttonContent/openButton",
+                                                         "closedButton", "playLevelButton"}));
+    const nlohmann::json settings = Play(data_, "at 4 press menuSettingsUI/openButton\n", 5);
+    EXPECT_TRUE(Shows(settings, "Settings")) << settings.at("texts");
+    const nlohmann::json collection = Play(data_, "at 4 press collectionUI/openButton\n", 5);
+    EXPECT_TRUE(Shows(collection, "Collection")) << collection.at("texts");
 }
 
 }  // namespace
