@@ -135,6 +135,56 @@ TEST_F(AppAdsRunTest, WithNoFillTheWarningShowsAndTheFailScreenStays) {
     for (const auto& name : AdEvents()) EXPECT_NE(name, "rew_start");
 }
 
+TEST_F(AppAdsRunTest, PlayClickShowsAnInterstitialOnlyFromTheGamesLevelThreshold) {
+    // A device past the start window, on the menu after it has closed: the play button's
+    // placement shows an interstitial once enough campaign levels are won.
+    struct Case {
+        int levelsWon;
+        int interstitials;
+    } cases[] = {{9, 0}, {10, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levelsWon);
+        const fs::path data = sandbox_.Path() / ("won" + std::to_string(c.levelsWon));
+        for (const std::vector<std::string>& set :
+             {std::vector<std::string>{"FirstInTutorialSaves", R"({"isCompleted":true})"},
+              {"ProggressionSaves", R"({"currentSettingIndex":1,"currentLevelIndex":)" +
+                                        std::to_string(c.levelsWon - 8) + R"(,"currentSumLevelIndex":)" +
+                                        std::to_string(c.levelsWon) + "}"},
+              {"firstInstallation", "1", "--int"}}) {
+            std::vector<std::string> args{"--data-dir", data.string(), "prefs", "set"};
+            args.insert(args.end(), set.begin(), set.end());
+            const ProcessResult r = catnook_.Run(args);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+        }
+        const fs::path scriptFile = sandbox_.Path() / "late-play.txt";
+        std::ofstream(scriptFile) << "at 36 press playLevelButton\n";
+        const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data.string(), "--seconds", "46",
+                                              "--script", scriptFile.string(), "--report", report_.string(),
+                                              "--ad-fill", "1", "--ad", "interstitialSeconds=2"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ReadReport().at("ads").at("interstitials"), c.interstitials);
+
+        std::vector<nlohmann::json> shows;
+        std::ifstream in(data / "events.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (!json.is_object() || !json.contains("name")) continue;
+            const auto name = json["name"].get<std::string>();
+            if (name == "int_start" || name == "int_shown" || name == "int_paid" || name == "int_closed")
+                shows.push_back(json);
+        }
+        if (c.interstitials == 0) {
+            EXPECT_TRUE(shows.empty());
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const auto& e : shows) names.push_back(e["name"]);
+        EXPECT_EQ(names, (std::vector<std::string>{"int_start", "int_shown", "int_paid", "int_closed"}));
+        ASSERT_FALSE(shows.empty());
+        EXPECT_NE(shows[0].dump().find("int_play_click"), std::string::npos) << shows[0];
+    }
+}
+
 TEST_F(AppAdsRunTest, BadAdSettingsAreRefusedBeforeTheRun) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--ad-fill", "1.5"},
                                                  {"--ad-latency", "x"},
