@@ -40,13 +40,20 @@ protected:
         EXPECT_TRUE(in) << "no report at " << report_;
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
+    // The named events of a data folder's events.jsonl, in order.
+    static std::vector<nlohmann::json> EventLines(const fs::path& data) {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(data / "events.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.contains("name")) events.push_back(std::move(json));
+        }
+        return events;
+    }
     std::vector<std::string> AdEvents() const {
         std::vector<std::string> names;
-        std::ifstream in(data_ / "events.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const auto json = nlohmann::json::parse(line, nullptr, false);
-            if (!json.is_object() || !json.contains("name")) continue;
-            const auto name = json["name"].get<std::string>();
+        for (const auto& event : EventLines(data_)) {
+            const auto name = event["name"].get<std::string>();
             if (name.starts_with("int_") || name.starts_with("rew_") || name == "level_complete")
                 names.push_back(name);
         }
@@ -165,13 +172,10 @@ TEST_F(AppAdsRunTest, PlayClickShowsAnInterstitialOnlyFromTheGamesLevelThreshold
         EXPECT_EQ(ReadReport().at("ads").at("interstitials"), c.interstitials);
 
         std::vector<nlohmann::json> shows;
-        std::ifstream in(data / "events.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const auto json = nlohmann::json::parse(line, nullptr, false);
-            if (!json.is_object() || !json.contains("name")) continue;
-            const auto name = json["name"].get<std::string>();
+        for (const auto& event : EventLines(data)) {
+            const auto name = event["name"].get<std::string>();
             if (name == "int_start" || name == "int_shown" || name == "int_paid" || name == "int_closed")
-                shows.push_back(json);
+                shows.push_back(event);
         }
         if (c.interstitials == 0) {
             EXPECT_TRUE(shows.empty());
@@ -180,8 +184,9 @@ TEST_F(AppAdsRunTest, PlayClickShowsAnInterstitialOnlyFromTheGamesLevelThreshold
         std::vector<std::string> names;
         for (const auto& e : shows) names.push_back(e["name"]);
         EXPECT_EQ(names, (std::vector<std::string>{"int_start", "int_shown", "int_paid", "int_closed"}));
-        ASSERT_FALSE(shows.empty());
-        EXPECT_NE(shows[0].dump().find("int_play_click"), std::string::npos) << shows[0];
+        ASSERT_EQ(shows.size(), 4u);
+        EXPECT_EQ(shows[0]["envelope"]["placement"], "int_play_click") << shows[0];
+        EXPECT_EQ(shows[1]["envelope"]["placement"], "int_play_click") << shows[1];
     }
 }
 
