@@ -24,6 +24,7 @@
 #include "frontend/sdl/Renderer.h"
 #include "game/Scenes/LevelFile.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
+#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -179,6 +180,33 @@ BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, fixture40, "fixture40")
     ->Args({1, 0})
     ->Args({1, 141})
     ->Args({1, 199})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The still frame of the largest level with its level canvas (counters, hint and settings
+// buttons, combo and the hidden end screens) switched on or off: the HUD's own drawing cost is
+// the difference. range(0): 1 the HUD drawn, 0 its canvas deactivated.
+void BM_SoftwareStillFrameHud(benchmark::State& state) {
+    LevelOnScreen level(BenchLevel("Level48"), {1080, 1920});
+    auto* canvas = level.game->InScene<catnook::GameplayLevelCanvas>();
+    if (!level.ok || !canvas) {
+        state.SkipWithError("level did not start");
+        return;
+    }
+    canvas->gameObject().SetActive(state.range(0) != 0);
+    catnook::frontend::Renderer renderer(level.software, false);
+    renderer.Draw(level.game->engine().scenes());
+    renderer.Draw(level.game->engine().scenes());
+    for (auto _ : state) {
+        renderer.Draw(level.game->engine().scenes());
+        SDL_RenderPresent(level.software);
+    }
+}
+BENCHMARK(BM_SoftwareStillFrameHud)
+    ->ArgName("hud")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

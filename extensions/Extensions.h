@@ -35,7 +35,9 @@
 
 namespace engine {
 class Label;
-}
+class LayoutGroup;
+class ScrollRect;
+}  // namespace engine
 
 namespace extensions {
 
@@ -141,6 +143,9 @@ public:
                                  std::string_view title5, std::string_view format = "{0} {1}");
     // Without decimal digits and hyphens.
     static std::string RemoveNumbers(const std::string& input);
+    // Without decimal digits, hyphens, commas and full stops: a number's every trace ("v1.2-3, ok" -> "v
+    // ok").
+    static std::string RemoveNumbersAndPunctuation(const std::string& input);
     static std::string SetColor(std::string_view targetString, std::string_view colorName);
     static std::string SetColor(std::string_view targetString, glm::vec4 color);
 
@@ -163,6 +168,15 @@ public:
     static engine::RectTransform& SetRight(engine::RectTransform& rect, float right);
     static engine::RectTransform& SetTop(engine::RectTransform& rect, float top);
     static engine::RectTransform& SetBottom(engine::RectTransform& rect, float bottom);
+    // How far the content can scroll past the viewport, in the scroll view's layout units
+    // (negative when the content is the smaller).
+    static float GetMaxVerticalScrollPosition(const engine::ScrollRect& scrollRect);
+    static float GetMaxHorizontalScrollPosition(const engine::ScrollRect& scrollRect);
+    // Lays the group's children out now and restarts its object (its children's OnEnable run again).
+    static void Rebuild(engine::LayoutGroup& layoutGroup);
+    // The same, then freezes the layout 0.1 s of game time later by disabling the group: a list
+    // laid out once stops costing a pass every frame.
+    static void RebuildWithDisable(engine::LayoutGroup& layoutGroup);
     // Counts the label up from initValue to maxValue over duration seconds, written through format.
     static engine::RoutineHandle AnimateText(engine::Label& label, int initValue, int maxValue,
                                              std::string format, float duration);

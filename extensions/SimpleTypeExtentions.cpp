@@ -81,6 +81,14 @@ std::int64_t SimpleTypeExtentions::FormatToNumber(std::int64_t value, std::int64
     return multiples * formatNumber;
 }
 
+std::int64_t SimpleTypeExtentions::AutoFormatToNumber(std::int64_t value) {
+    static constexpr std::int64_t kSteps[] = {10, 50, 100, 500, 1000, 100000, 1000000, 100000000, 1000000000};
+    std::int64_t step = 0;
+    for (const std::int64_t s : kSteps)
+        if (s <= value) step = s;
+    return FormatToNumber(value, step);
+}
+
 std::string SimpleTypeExtentions::FormatBytes(std::int64_t bytes) {
     static constexpr const char* kSuffixes[] = {"kb", "mb", "gb", "tb", "pb"};
     if (bytes < 1000) return fmt::format("{}b", bytes);

@@ -47,6 +47,9 @@ public:
     // The largest multiple of formatNumber not above value, when formatNumber is below value
     // (and not 0); otherwise value.
     static std::int64_t FormatToNumber(std::int64_t value, std::int64_t formatNumber);
+    // FormatToNumber with the largest of the steps 10, 50, 100, 500, 1000, 100000, 1000000,
+    // 100000000, 1000000000 not above value: 1234 -> 1000, 57 -> 50; below 10, value itself.
+    static std::int64_t AutoFormatToNumber(std::int64_t value);
     // Thresholds are powers of 1000 and divisors powers of 1024: 1000 bytes read "1.0kb".
     static std::string FormatBytes(std::int64_t bytes);
 };

@@ -66,6 +66,11 @@ std::string Extensions::RemoveNumbers(const std::string& input) {
     return std::regex_replace(input, pattern, "");
 }
 
+std::string Extensions::RemoveNumbersAndPunctuation(const std::string& input) {
+    static const std::regex pattern(R"([\d\-,.])");
+    return std::regex_replace(input, pattern, "");
+}
+
 std::string Extensions::SetColor(std::string_view targetString, std::string_view colorName) {
     return fmt::format("<color={}>{}</color>", colorName, targetString);
 }

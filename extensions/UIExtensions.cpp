@@ -4,8 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRaycast.h"
 #include "extensions/Extensions.h"
 
@@ -36,7 +40,7 @@ void SetOffsetMax(engine::RectTransform& r, glm::vec2 value) {
 }
 
 engine::Routine<> AnimateTextRoutine(engine::Label* label, int initValue, int maxValue, std::string format,
-                                   float duration) {
+                                     float duration) {
     label->text = fmt::format(fmt::runtime(format), initValue);
     float progress = 0;
     for (;;) {
@@ -104,6 +108,37 @@ engine::RectTransform& Extensions::SetTop(engine::RectTransform& rect, float top
 engine::RectTransform& Extensions::SetBottom(engine::RectTransform& rect, float bottom) {
     SetOffsetMin(rect, {OffsetMin(rect).x, bottom});
     return rect;
+}
+
+float Extensions::GetMaxVerticalScrollPosition(const engine::ScrollRect& scrollRect) {
+    if (!scrollRect.content) return 0;
+    const float scale = engine::UIRaycast::ScaleOf(scrollRect.gameObject());
+    return (engine::UIRaycast::ScreenRect(*scrollRect.content).height -
+            engine::UIRaycast::ScreenRect(scrollRect.Viewport()).height) /
+           scale;
+}
+
+float Extensions::GetMaxHorizontalScrollPosition(const engine::ScrollRect& scrollRect) {
+    if (!scrollRect.content) return 0;
+    const float scale = engine::UIRaycast::ScaleOf(scrollRect.gameObject());
+    return (engine::UIRaycast::ScreenRect(*scrollRect.content).width -
+            engine::UIRaycast::ScreenRect(scrollRect.Viewport()).width) /
+           scale;
+}
+
+void Extensions::Rebuild(engine::LayoutGroup& layoutGroup) {
+    layoutGroup.Arrange();
+    layoutGroup.gameObject().SetActive(false);
+    layoutGroup.gameObject().SetActive(true);
+}
+
+void Extensions::RebuildWithDisable(engine::LayoutGroup& layoutGroup) {
+    layoutGroup.SetEnabled(true);
+    layoutGroup.gameObject().SetActive(false);
+    layoutGroup.gameObject().SetActive(true);
+    layoutGroup.Arrange();
+    engine::Tweens::DelayedCall(
+        0.1f, engine::Guarded(&layoutGroup, [&layoutGroup] { layoutGroup.SetEnabled(false); }));
 }
 
 engine::RoutineHandle Extensions::AnimateText(engine::Label& label, int initValue, int maxValue,

@@ -50,16 +50,16 @@ constexpr int kZoomSteps = 2;
 // campaign. An ad-watching bot prefers the doubled claim. A path names a button whose name is shared.
 const std::vector<std::string> kMenuButtonsWithAds{"claimRVButton",
                                                    "claimButton",
-                                                   "CollectableRewardUI/closeButton",
+                                                   "collectableRewardUI/closeButton",
                                                    "DailyCompletedUI/continueButton",
                                                    "DailyPlayUI/playButton",
-                                                   "DailyLevelUI/openButton",
+                                                   "dailyLevelUI/openButton",
                                                    "playLevelButton"};
 const std::vector<std::string> kMenuButtons{"claimButton",
-                                            "CollectableRewardUI/closeButton",
+                                            "collectableRewardUI/closeButton",
                                             "DailyCompletedUI/continueButton",
                                             "DailyPlayUI/playButton",
-                                            "DailyLevelUI/openButton",
+                                            "dailyLevelUI/openButton",
                                             "playLevelButton"};
 // Windows that stop play until answered, wherever they come up.
 const std::vector<std::string> kDismiss{"cancelButton"};

@@ -31,12 +31,12 @@ public:
     void EndDrag();
     // Moves the content by a distance in layout units (the wheel), clamped.
     void ScrollBy(glm::vec2 delta);
+    GameObject& Viewport() const { return viewport ? *viewport : gameObject(); }
 
 protected:
     void LateUpdate() override;
 
 private:
-    GameObject& Viewport() const { return viewport ? *viewport : gameObject(); }
     // Moves the content back inside the clamp; returns the correction applied (layout units).
     glm::vec2 Clamp();
 

@@ -388,6 +388,9 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     auto& goalUI = HudPanel(canvasObject, "GoalUI", {1, 1}, {-40, -160});
     auto& goal = goalUI.AddComponent<GoalUI>();
     goal.content = &goalUI;
+    // The class's gold and brown read at about 3:1 on the cream card; deeper tones of the same
+    // two hues read at 5:1 and more, and still tell the found count from the total.
+    goal.counterTextFormat = "<color=#9E5A0C>{0}</color><color=#5C3A1E>/{1}</color>";
     HudIcon(goalUI, "cathead");
     goal.counterText = &BesideIcon(goalUI, "counterText");
 

@@ -146,7 +146,7 @@ GameObject& BlackBackground(GameObject& canvas) {
 // The setting panel at the top: the setting's icon and name over its level bar. Its own canvas
 // lets it stay above the black background while the menu leaves.
 void SettingPanel(GameObject& content) {
-    auto& object = Element(content, "SettingProggressionUI", {0.5f, 1}, {0, -330}, {900, 380});
+    auto& object = Element(content, "settingProggressionUI", {0.5f, 1}, {0, -330}, {900, 380});
     auto& ui = object.AddComponent<SettingProggressionUI>();
     ui.canvas = &object.AddComponent<engine::Canvas>();
     auto& panel = Panel(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 380});
@@ -168,7 +168,7 @@ void SettingPanel(GameObject& content) {
 // The hints-to-come panel under the setting panel: a hint icon, the reward's size and the levels
 // still to win for it.
 void HintCollectPanel(GameObject& content) {
-    auto& object = Element(content, "HintCollectUI", {0.5f, 1}, {0, -680}, {900, 200});
+    auto& object = Element(content, "hintCollectUI", {0.5f, 1}, {0, -680}, {900, 200});
     auto& ui = object.AddComponent<HintCollectUI>();
     auto& panel = Panel(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 200});
     ui.content = &panel;
@@ -181,7 +181,7 @@ void HintCollectPanel(GameObject& content) {
 
 // The play panel low in the middle: the level number over the big coral button.
 void PlayPanel(GameObject& content) {
-    auto& object = Element(content, "PlayLevelUI", {0.5f, 0}, {0, 620}, {900, 520});
+    auto& object = Element(content, "playLevelUI", {0.5f, 0}, {0, 620}, {900, 520});
     auto& ui = object.AddComponent<PlayLevelUI>();
     auto& panel = Element(object, "content", {0.5f, 0.5f}, {0, 0}, {900, 520});
     ShowHidePanel::Pop(panel);
@@ -247,7 +247,7 @@ SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm
 
 // The settings button at the bottom right, and the window it opens over the menu.
 void SettingsButtonAndWindow(GameObject& content) {
-    auto& object = GameObject::CreateUI("MenuSettingsUI", &content);
+    auto& object = GameObject::CreateUI("menuSettingsUI", &content);
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<MenuSettingsUI>();
     ui.content = &object;
@@ -368,7 +368,7 @@ GameObject& RewardCard(GameObject& parent, const char* name, glm::vec2 size) {
 }
 
 void HintRewardScreen(GameObject& canvas) {
-    auto& card = RewardCard(canvas, "HintRewardUI", {880, 1000});
+    auto& card = RewardCard(canvas, "hintRewardUI", {880, 1000});
     auto& ui = card.parent()->parent()->AddComponent<HintRewardUI>();
     ui.content = card.parent();
     ui.headerText = &Text(card, "headerText", {0, 380}, {800, 140}, 72, kCocoa, HintRewardUI::kDefaultHeader);
@@ -381,7 +381,7 @@ void HintRewardScreen(GameObject& canvas) {
 }
 
 void CollectableRewardScreen(GameObject& canvas) {
-    auto& card = RewardCard(canvas, "CollectableRewardUI", {880, 1200});
+    auto& card = RewardCard(canvas, "collectableRewardUI", {880, 1200});
     auto& ui = card.parent()->parent()->AddComponent<CollectableRewardUI>();
     ui.content = card.parent();
     Text(card, "headerText", {0, 500}, {800, 120}, 64, kCocoa, "New friend!");
@@ -431,7 +431,7 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     HintCollectPanel(content);
     PlayPanel(content);
     auto& dailyUI =
-        Element(content, "DailyLevelUI", {0, 0}, {190, 230}, {260, 260}).AddComponent<DailyLevelUI>();
+        Element(content, "dailyLevelUI", {0, 0}, {190, 230}, {260, 260}).AddComponent<DailyLevelUI>();
     dailyUI.content = &dailyUI.gameObject();
     DailyButton(dailyUI.gameObject(), dailyUI);
     SettingsButtonAndWindow(content);

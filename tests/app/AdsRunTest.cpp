@@ -40,13 +40,20 @@ protected:
         EXPECT_TRUE(in) << "no report at " << report_;
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
+    // The named events of a data folder's events.jsonl, in order.
+    static std::vector<nlohmann::json> EventLines(const fs::path& data) {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(data / "events.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.contains("name")) events.push_back(std::move(json));
+        }
+        return events;
+    }
     std::vector<std::string> AdEvents() const {
         std::vector<std::string> names;
-        std::ifstream in(data_ / "events.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const auto json = nlohmann::json::parse(line, nullptr, false);
-            if (!json.is_object() || !json.contains("name")) continue;
-            const auto name = json["name"].get<std::string>();
+        for (const auto& event : EventLines(data_)) {
+            const auto name = event["name"].get<std::string>();
             if (name.starts_with("int_") || name.starts_with("rew_") || name == "level_complete")
                 names.push_back(name);
         }
@@ -133,6 +140,54 @@ TEST_F(AppAdsRunTest, WithNoFillTheWarningShowsAndTheFailScreenStays) {
     EXPECT_EQ(report.at("lives"), 0) << report;
     EXPECT_EQ(report.at("ads").at("rewarded"), 0);
     for (const auto& name : AdEvents()) EXPECT_NE(name, "rew_start");
+}
+
+TEST_F(AppAdsRunTest, PlayClickShowsAnInterstitialOnlyFromTheGamesLevelThreshold) {
+    // A device past the start window, on the menu after it has closed: the play button's
+    // placement shows an interstitial once enough campaign levels are won.
+    struct Case {
+        int levelsWon;
+        int interstitials;
+    } cases[] = {{9, 0}, {10, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levelsWon);
+        const fs::path data = sandbox_.Path() / ("won" + std::to_string(c.levelsWon));
+        for (const std::vector<std::string>& set :
+             {std::vector<std::string>{"FirstInTutorialSaves", R"({"isCompleted":true})"},
+              {"ProggressionSaves", R"({"currentSettingIndex":1,"currentLevelIndex":)" +
+                                        std::to_string(c.levelsWon - 8) + R"(,"currentSumLevelIndex":)" +
+                                        std::to_string(c.levelsWon) + "}"},
+              {"firstInstallation", "1", "--int"}}) {
+            std::vector<std::string> args{"--data-dir", data.string(), "prefs", "set"};
+            args.insert(args.end(), set.begin(), set.end());
+            const ProcessResult r = catnook_.Run(args);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+        }
+        const fs::path scriptFile = sandbox_.Path() / "late-play.txt";
+        std::ofstream(scriptFile) << "at 36 press playLevelButton\n";
+        const ProcessResult r = catnook_.Run({"--headless", "--data-dir", data.string(), "--seconds", "46",
+                                              "--script", scriptFile.string(), "--report", report_.string(),
+                                              "--ad-fill", "1", "--ad", "interstitialSeconds=2"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ReadReport().at("ads").at("interstitials"), c.interstitials);
+
+        std::vector<nlohmann::json> shows;
+        for (const auto& event : EventLines(data)) {
+            const auto name = event["name"].get<std::string>();
+            if (name == "int_start" || name == "int_shown" || name == "int_paid" || name == "int_closed")
+                shows.push_back(event);
+        }
+        if (c.interstitials == 0) {
+            EXPECT_TRUE(shows.empty());
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const auto& e : shows) names.push_back(e["name"]);
+        EXPECT_EQ(names, (std::vector<std::string>{"int_start", "int_shown", "int_paid", "int_closed"}));
+        ASSERT_EQ(shows.size(), 4u);
+        EXPECT_EQ(shows[0]["envelope"]["placement"], "int_play_click") << shows[0];
+        EXPECT_EQ(shows[1]["envelope"]["placement"], "int_play_click") << shows[1];
+    }
 }
 
 TEST_F(AppAdsRunTest, BadAdSettingsAreRefusedBeforeTheRun) {

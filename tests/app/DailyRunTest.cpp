@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
-    const std::string open = "at 3 press DailyLevelUI/openButton\nat 3.5 press playButton\n";
+    const std::string open = "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\n";
     ProcessResult r;
     // Where the day's cats are, from a run that only enters the level (its saves are thrown away).
     const fs::path look = sandbox_.Path() / "look";
@@ -108,7 +108,7 @@ TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
 // The countdown runs out; a rewarded ad on the time-out screen gives a minute more.
 TEST_F(AppDailyRunTest, TimeOutThenAnAdsExtraMinute) {
     const std::string script =
-        "at 3 press DailyLevelUI/openButton\nat 3.5 press playButton\nat 262 press watchRVButton\n";
+        "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\nat 262 press watchRVButton\n";
     ProcessResult r;
     const nlohmann::json report = Play(data_, script, 285, r, std::vector<std::string>{"--ad-fill", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

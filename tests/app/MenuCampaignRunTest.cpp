@@ -1,14 +1,17 @@
 // The campaign through the menu, as a player plays it with the catnook executable: the menu's play
 // button, a level won by taps, the way back to the menu with its hint reward, and the next level;
-// the last level of the first setting, its new animal and the second setting.
+// the last level of the first setting, its new animal and the second setting; a level left through
+// its own buttons and entered again.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "game/Scenes/GameBoot.h"
 #include "tests/app/PlayerRun.h"
 
 namespace catnook::app::test {
@@ -99,7 +102,7 @@ TEST_F(AppMenuCampaignRunTest, TheFirstSettingsEndBringsItsAnimalAndTheSecondSet
     std::ostringstream script;
     script << PlayCurrentLevel(at, "Level08");
     // A press with no such button on screen fails the run: each screen must be up at its time.
-    script << "at " << at + 3.5 << " press CollectableRewardUI/closeButton\n";
+    script << "at " << at + 3.5 << " press collectableRewardUI/closeButton\n";
     script << "at " << at + 4.5 << " press claimButton\n";
     const std::string throughTheRewards = script.str();
 
@@ -122,6 +125,53 @@ TEST_F(AppMenuCampaignRunTest, TheFirstSettingsEndBringsItsAnimalAndTheSecondSet
     EXPECT_EQ(place.at("currentLevelIndex"), 0);
     const auto hints = nlohmann::json::parse(collection.at("prefs").at("HintSaves").get<std::string>());
     EXPECT_GT(hints.at("currentHintCount"), 5);
+}
+
+// Menu -> level -> hint (the camera glides to a cat, which is then tapped) -> settings -> home:
+// the menu, with the hint spent and the find kept; the play button brings the level back with it.
+TEST_F(AppMenuCampaignRunTest, HintSettingsAndHomeLeaveTheLevelWithItsStateKept) {
+    const std::string enterAndHint = "at 2.5 press playLevelButton\nat 6 press hintButton\n";
+    // A run on a copy of the saves tells which cat the hint picks; the glide has ended by 8.5 s.
+    const nlohmann::json hinted = Play(Scratch(), enterAndHint, 8.5);
+    ASSERT_EQ(hinted.value("level", ""), SceneNames::FirstLevel) << hinted;
+    const nlohmann::json* cat = nullptr;
+    for (const auto& point : hinted.at("points"))
+        if (point.at("outlined")) cat = &point;
+    ASSERT_NE(cat, nullptr) << "the hint outlines a cat: " << hinted;
+    const auto& texts = hinted.at("texts");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "4"), texts.end()) << "the button's count: " << texts;
+
+    std::ostringstream script;
+    script << enterAndHint << "at 8.5 tapworld " << cat->at("position")[0] << " " << cat->at("position")[1]
+           << "\n"
+           << "at 9.5 press openButton\n"
+           << "at 10.5 press homeButton\n";
+    const nlohmann::json home = Play(data_, script.str(), 16);
+    EXPECT_EQ(home.value("scene", ""), SceneNames::Menu) << home;
+    const auto& prefs = home.at("prefs");
+    EXPECT_EQ(nlohmann::json::parse(prefs.at("HintSaves").get<std::string>()).at("currentHintCount"), 4);
+    EXPECT_EQ(nlohmann::json::parse(prefs.at("FindedSaves").get<std::string>()).at("completedPoints").size(),
+              1u)
+        << prefs;
+    EXPECT_FALSE(prefs.contains("ProggressionSaves")) << "leaving is not winning";
+
+    const nlohmann::json back = Play(data_, "at 2.5 press playLevelButton\n", 6);
+    EXPECT_EQ(back.value("level", ""), hinted.value("level", "")) << back;
+    EXPECT_EQ(back.value("found", 0), 1) << back;
+    EXPECT_EQ(back.value("lives", 0), hinted.value("lives", -1));
+}
+
+// The menu's screens carry the names of the canvas's fields, so a button whose own name repeats
+// (each screen has an openButton) is pressed by its screen's field name.
+TEST_F(AppMenuCampaignRunTest, ScreensAreNamedAfterTheCanvasFields) {
+    const nlohmann::json menu = Play(data_, "", 4);
+    EXPECT_EQ(menu.at("buttons"), nlohmann::json::array({"content/collectionUI/buttonContent/openButton",
+                                                         "content/menuSettingsUI/buttonContent/openButton",
+                                                         "closedButton", "playLevelButton"}));
+    const nlohmann::json settings = Play(data_, "at 4 press menuSettingsUI/openButton\n", 5);
+    EXPECT_TRUE(Shows(settings, "Settings")) << settings.at("texts");
+    const nlohmann::json collection = Play(data_, "at 4 press collectionUI/openButton\n", 5);
+    EXPECT_TRUE(Shows(collection, "Collection")) << collection.at("texts");
 }
 
 }  // namespace

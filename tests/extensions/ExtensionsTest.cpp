@@ -221,6 +221,11 @@ TEST(SimpleTypeExtentions, NumberTexts) {
     EXPECT_EQ(SimpleTypeExtentions::FormatToNumber(1234, 100), 1200);
     EXPECT_EQ(SimpleTypeExtentions::FormatToNumber(50, 100), 50);
     EXPECT_EQ(SimpleTypeExtentions::FormatToNumber(50, 0), 50);
+    // The largest step not above the value.
+    const std::pair<std::int64_t, std::int64_t> autoSteps[] = {
+        {7, 7}, {57, 50}, {99, 50}, {1234, 1000}, {250000, 200000}, {3000000000LL, 3000000000LL}};
+    for (auto [value, rounded] : autoSteps)
+        EXPECT_EQ(SimpleTypeExtentions::AutoFormatToNumber(value), rounded) << value;
 }
 
 TEST(ExtensionsStrings, TextHelpers) {
@@ -229,6 +234,7 @@ TEST(ExtensionsStrings, TextHelpers) {
     EXPECT_EQ(Extensions::Remove("cat and cat", "cat"), " and cat");
     EXPECT_EQ(Extensions::Remove("cat", "dog"), "cat");
     EXPECT_EQ(Extensions::RemoveNumbers("a-1b2"), "ab");
+    EXPECT_EQ(Extensions::RemoveNumbersAndPunctuation("v1.2-3, ok."), "v ok");
     EXPECT_TRUE(Extensions::IsOnlyEnglishAndNumbers(""));
     EXPECT_TRUE(Extensions::IsOnlyEnglishAndNumbers("Level 12"));
     EXPECT_FALSE(Extensions::IsOnlyEnglishAndNumbers("Level-12"));

@@ -6,8 +6,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
@@ -100,6 +103,50 @@ TEST_F(ScreenshotTest, FoundCatFadesOutAndLeavesTheBackdrop) {
     ASSERT_EQ(find_->FindedCount(), 1);
     game_.RunSeconds(3);
     EXPECT_TRUE(Near(ColourAt(Screenshot::Render(game_.engine().scenes()), head), kWall));
+}
+
+// A window's renderer keeps a find's burst from frame to frame: warm sparks spread around the
+// cat on the blue wall, and are gone once their moment has passed.
+TEST_F(ScreenshotTest, AFindBurstsIntoWarmSparksThatSpreadAndGo) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(software, nullptr);
+    int counts[3] = {};
+    {
+        Renderer renderer(software, false);
+        const glm::vec2 low = Cat(0, {-3, -3}), high = Cat(0, {3, 3});
+        auto sparks = [&] {
+            renderer.Draw(game_.engine().scenes());
+            SDL_RenderPresent(software);
+            Picture shot{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+            for (int y = 0; y < height; ++y)
+                std::memcpy(&shot.pixels[static_cast<std::size_t>(y) * width],
+                            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                            static_cast<std::size_t>(width) * 4);
+            int warm = 0;
+            for (float y = std::max(0.0f, low.y); y < std::min<float>(height, high.y); y += 1)
+                for (float x = std::max(0.0f, low.x); x < std::min<float>(width, high.x); x += 1) {
+                    const Rgb c = ColourAt(shot, {x, y});
+                    if (Near(c, {246, 158, 71}, 30) || Near(c, {255, 214, 102}, 30)) ++warm;
+                }
+            return warm;
+        };
+        counts[0] = sparks();
+        game_.Tap(Cat(0));
+        ASSERT_EQ(find_->FindedCount(), 1);
+        sparks();  // the frame that meets the burst
+        game_.RunSeconds(0.25);
+        counts[1] = sparks();
+        game_.RunSeconds(1);
+        counts[2] = sparks();
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(counts[0], 0);
+    EXPECT_GT(counts[1], 40) << "sparks a quarter second after the find";
+    EXPECT_EQ(counts[2], 0) << "a second later";
 }
 
 TEST_F(ScreenshotTest, HintOutlineRingsItsCatOverTheFrontScenery) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Ref.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/AudioSystem/AudioData.h"
+#include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
@@ -188,6 +191,37 @@ TEST_F(MenuFlow, WinInsideASettingFillsTheBarThenGivesInputBack) {
     EXPECT_EQ(Setting().settingProggress->text, "2/3");
     EXPECT_FLOAT_EQ(Fill(), 2.0f / 3);
     EXPECT_TRUE(Shown(Canvas().HintCollectUI()->content));
+}
+
+// The bar moves from the old value to the new one over a second (not in one step), its filling
+// loop heard only while it moves.
+TEST_F(MenuFlow, TheBarFillsOverASecondWhileItsFillingLoopPlays) {
+    ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 2, 2)));
+    ASSERT_NO_FATAL_FAILURE(EnterMenu(MenuLoadFromType::WinLevel, 0));
+    ASSERT_NE(Setting().progressFillingAudio, nullptr);
+    auto filling = [&] {
+        for (auto* source :
+             game_->Project<AudioManager>()->gameObject().GetComponentsInChildren<engine::AudioSource>(false))
+            if (source->clip == Setting().progressFillingAudio->clip && source->isPlaying()) return true;
+        return false;
+    };
+    game_->RunSeconds(0.05);
+    ASSERT_EQ(Setting().settingProggress->text, "1/3");
+    EXPECT_FALSE(filling());
+    // The label takes the new value as the fill sets off.
+    ASSERT_TRUE(game_->RunUntil([&] { return Setting().settingProggress->text == "2/3"; }, 3));
+    EXPECT_LT(Fill(), 0.4f) << "it sets off from the old value";
+    const double start = engine::Time::timeAsDouble();
+    EXPECT_TRUE(filling());
+    game_->RunSeconds(0.25);
+    EXPECT_GT(Fill(), 1.0f / 3);
+    EXPECT_LT(Fill(), 2.0f / 3 - 0.02f) << "a quarter into the fill";
+    EXPECT_TRUE(filling());
+
+    ASSERT_TRUE(game_->RunUntil([&] { return Fill() == 2.0f / 3 && !filling(); }, 3));
+    const double took = engine::Time::timeAsDouble() - start;
+    EXPECT_GT(took, 0.9);
+    EXPECT_LT(took, 1.5) << "the fill's second and the loop's short fade";
 }
 
 // The last level of setting 0 won, with 2 hints due: animal, hints, finished setting, new setting.
