@@ -119,7 +119,9 @@ TEST_F(AppFaultInjectionRunTest, KilledAtRandomMomentsKeepsEverySave) {
         int completed = 0;
         for (std::string line; std::getline(events, line);)
             completed += line.find(R"("name":"level_complete")") != std::string::npos;
-        EXPECT_LE(completed, progress);
+        // A win is reported and then saved in the same frame: a kill between the two leaves at
+        // most that one level reported but not yet saved, and it is played again.
+        EXPECT_LE(completed, progress + 1);
     }
     for (const auto& entry : fs::directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find("prefs.db."), std::string::npos) << entry.path();
