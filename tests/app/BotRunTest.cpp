@@ -144,7 +144,9 @@ TEST_F(AppBotSoakTest, SoakOfThirtyLevelsHoldsFlat) {
         SCOPED_TRACE(level.at("level").get<std::string>());
         EXPECT_TRUE(level.at("won").get<bool>());
         EXPECT_TRUE(level.at("saveReopened").get<bool>());
-        if (level.at("setting") >= 0) EXPECT_TRUE(level.at("eventsLogged").get<bool>());
+        if (level.at("setting") >= 0) {
+            EXPECT_TRUE(level.at("eventsLogged").get<bool>());
+        }
     }
     const double first = soak.at("checks").at("rssFirstKb"), last = soak.at("checks").at("rssLastKb");
     EXPECT_LE(last, first * 1.05);

@@ -92,8 +92,12 @@ TEST(LevelArtPainter, FlatTilesShowOnlyTheFlaggedCatsUnderTheFrontLayer) {
         for (float x = 0.05f; x < 2; x += 0.1f) {
             const bool differs = at(with, {x, y}) != at(without, {x, y});
             (y < 1 ? under : above) += differs;
-            if (y > 1) EXPECT_EQ(at(without, {x, y}), 0xff0000ffu);
-            if (y < 0.9f) EXPECT_EQ(at(with, {x, y}), 0xff00ff00u);
+            if (y > 1) {
+                EXPECT_EQ(at(without, {x, y}), 0xff0000ffu);
+            }
+            if (y < 0.9f) {
+                EXPECT_EQ(at(with, {x, y}), 0xff00ff00u);
+            }
         }
     EXPECT_GT(above, 10);
     EXPECT_EQ(under, 0);

@@ -94,8 +94,9 @@ TEST_P(MenuScreenshot, PlayButtonIsCoralUnderTheCreamSettingPanel) {
     EXPECT_TRUE(Near(ColourAt(shot, {button.x + button.width * 0.08f, button.center().y}), kCoral, 16));
     EXPECT_TRUE(
         Near(ColourAt(shot, {panel.x + panel.width * 0.5f, panel.y + panel.height * 0.06f}), kCream, 16));
-    if (TextRenderer::FindFont(false))
+    if (TextRenderer::FindFont(false)) {
         EXPECT_GT(Count(shot, button, {255, 255, 255}), 50) << "the Play label";
+    }
 }
 
 // The hint reward screen dims the menu and puts its coral claim button on a cream card.

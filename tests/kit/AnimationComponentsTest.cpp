@@ -229,7 +229,9 @@ TEST_F(ComponentTest, AShowAndAHideInTheSameFrameEndAsTheLaterOne) {
         EXPECT_EQ(panel.activeSelf(), !hideLast);
         EXPECT_EQ(shown, hideLast ? 0 : 1);
         EXPECT_EQ(hidden, hideLast ? 1 : 0);
-        if (!hideLast) EXPECT_FLOAT_EQ(image->color.a, 1.0f);
+        if (!hideLast) {
+            EXPECT_FLOAT_EQ(image->color.a, 1.0f);
+        }
     }
 }
 

@@ -133,7 +133,9 @@ TEST_F(RatePopup, OnlyATopRatingOpensTheReviewFlow) {
         prefs_.DeleteAll();
         reviewFlows = 0;
         auto& popup = ShowNow();
-        if (c.star >= 0) ASSERT_TRUE(popup.starButtons[static_cast<std::size_t>(c.star)]->Click());
+        if (c.star >= 0) {
+            ASSERT_TRUE(popup.starButtons[static_cast<std::size_t>(c.star)]->Click());
+        }
         ASSERT_TRUE((c.submit ? popup.submitButton : popup.cancelButton)->Click());
         EXPECT_EQ(reviewFlows, c.reviews);
         EXPECT_FALSE(popup.canvasGroup->interactable) << "no second press while it fades out";

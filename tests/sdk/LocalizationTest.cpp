@@ -67,7 +67,9 @@ TEST_F(Localization, TheDeviceLanguageSelectsTheTableLanguage) {
         VantorellLocalization::Setup({});
         EXPECT_EQ(VantorellLocalization::statics.currentLanguage, c.language);
         EXPECT_EQ(log.Has(engine::LogLevel::Warning, "is not supported!"), *c.warning != '\0');
-        if (*c.warning) EXPECT_TRUE(log.Has(engine::LogLevel::Warning, c.warning));
+        if (*c.warning) {
+            EXPECT_TRUE(log.Has(engine::LogLevel::Warning, c.warning));
+        }
         EXPECT_EQ(log.Has(engine::LogLevel::Error, "language could not be read"), c.error);
     }
 }

@@ -38,7 +38,7 @@ public:
         std::optional<LevelLayout> firstLevel = std::nullopt;
         bool startSdk = true;
         // Stored before the game starts, as a previous session would have left them.
-        std::vector<std::pair<std::string, std::string>> prefs;
+        std::vector<std::pair<std::string, std::string>> prefs = {};
         // The ad-mediation SDK; unset: none, and no ad ever loads.
         std::shared_ptr<vantorell::VantorellMediation> mediation = nullptr;
         // A returning player: both tutorials are stored as done and, once the menu is up, the

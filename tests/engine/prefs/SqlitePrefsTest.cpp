@@ -266,7 +266,9 @@ TEST_F(SqlitePrefsTest, FailingDiskAtOpeningLeavesTheFileInPlace) {
         ASSERT_EQ(Errors().size(), errorsBefore + 1) << "said once";
         EXPECT_NE(Errors().back().find(file.string()), std::string::npos) << Errors().back();
         ASSERT_EQ(prefs != nullptr, c.progressShown) << Errors().back();
-        if (prefs) EXPECT_TRUE(prefs->ReadOnly());
+        if (prefs) {
+            EXPECT_TRUE(prefs->ReadOnly());
+        }
         prefs.reset();
         prefs = SqlitePrefs::Open(file);
         ASSERT_NE(prefs, nullptr);
