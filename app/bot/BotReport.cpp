@@ -52,12 +52,14 @@ std::pair<double, double> BotReport::RssWindows() const {
     // The first level's samples start with the process booting: it is left out.
     won.erase(won.begin());
     const std::size_t window = std::max<std::size_t>(1, std::min<std::size_t>(100, won.size() / 3));
-    auto mean = [&](std::size_t from) {
-        double sum = 0;
-        for (std::size_t i = from; i < from + window; ++i) sum += static_cast<double>(won[i]->peakRssKb);
-        return sum / static_cast<double>(window);
+    // Each window's peak: the pools and caches warming up over the first levels settle inside
+    // the first window, while a leak keeps raising the last one.
+    auto peak = [&](std::size_t from) {
+        long most = 0;
+        for (std::size_t i = from; i < from + window; ++i) most = std::max(most, won[i]->peakRssKb);
+        return static_cast<double>(most);
     };
-    return {mean(0), mean(won.size() - window)};
+    return {peak(0), peak(won.size() - window)};
 }
 
 bool BotReport::RssFlat() const {

@@ -32,8 +32,10 @@ TEST(AppBotReportTest, MemoryIsComparedOverTheFirstAndLastThirds) {
         {{100, 100, 100, 105, 105, 105}, true},  // 5% up: within
         {{100, 200, 300}, true},                 // too short to judge
         {{100, 100, 100, 100, 106, 106}, false},
-        {{100, 100, 200, 100, 100, 100, 100}, true},  // a spike in the middle is not growth
-        {{40, 100, 100, 100, 100, 100, 100}, true},   // the first level grows from the start-up
+        {{100, 100, 200, 100, 100, 100, 100}, true},           // a spike in the middle is not growth
+        {{40, 100, 100, 100, 100, 100, 100}, true},            // the first level grows from the start-up
+        {{50, 80, 90, 96, 96, 96, 96, 97, 97, 97}, true},      // a warm-up that settles in the first third
+        {{50, 80, 90, 96, 96, 96, 99, 100, 101, 102}, false},  // still climbing at the end
         {{}, true},
     };
     for (const auto& c : cases) {
