@@ -12,6 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/GameRunner.h"
 #include "app/PrefsCommand.h"
+#include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ValidateContentCommand.h"
 #include "frontend/sdl/SdlWindowBackend.h"
@@ -44,7 +45,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         const std::filesystem::path contentFolder =
             options.contentDir ? *options.contentDir : std::filesystem::path(CATNOOK_CONTENT_DIR);
         std::error_code ec;
-        if (!options.prefs && !std::filesystem::is_directory(contentFolder, ec)) {
+        const bool tool = options.prefs || options.save;
+        if (!tool && !std::filesystem::is_directory(contentFolder, ec)) {
             err << "catnook: --content-dir: the folder " << contentFolder.string() << " does not exist\n";
             return kUsageError;
         }
@@ -78,7 +80,7 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         }
 
         std::unique_ptr<frontend::SdlWindowBackend> window;
-        if (!options.prefs && !options.headless) {
+        if (!tool && !options.headless) {
             std::string error;
             window = frontend::SdlWindowBackend::Open(GameRunner::WindowHooks(), error);
             if (!window) {
@@ -95,6 +97,7 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         }
 
         if (options.prefs) return PrefsCommand::Run(*options.prefs, *dataFolder, out, err);
+        if (options.save) return SaveCommand::Run(*options.save, *dataFolder, out, err);
         // Content problems are reported and played around: what is broken falls back to safe defaults.
         auto content = ContentFolder::Load(contentFolder);
         for (const auto& problem : content.problems) err << "catnook: content: " << problem << "\n";

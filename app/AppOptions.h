@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/PrefsRequest.h"
+#include "app/SaveRequest.h"
 #include "app/bot/BotOptions.h"
 #include "engine/ui/Screen.h"
 
@@ -50,6 +51,8 @@ struct AppOptions {
     std::optional<BotOptions> bot;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
+    // Set when the save transfer tool was asked for instead of a game run.
+    std::optional<SaveRequest> save;
 };
 
 }  // namespace catnook::app

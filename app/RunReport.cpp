@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <type_traits>
+
+#include "engine/core/AtomicFile.h"
 
 namespace catnook::app {
 
@@ -67,9 +66,6 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
 
 bool RunReport::Write(const nlohmann::ordered_json& report, const std::filesystem::path& file,
                       std::string& error) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-
     std::string text;
     try {
         // Replacement characters instead of an exception for a text that is not valid UTF-8.
@@ -78,31 +74,7 @@ bool RunReport::Write(const nlohmann::ordered_json& report, const std::filesyste
         error = std::string("cannot encode the report: ") + e.what();
         return false;
     }
-
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        const int reason = errno;
-        error = "cannot write " + temporary.string() + ": " + std::generic_category().message(reason);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    int reason = errno;
-    const bool closed = std::fclose(out) == 0;
-    if (written && !closed) reason = errno;
-    if (!written || !closed) {
-        error = "cannot write " + temporary.string() + ": " + std::generic_category().message(reason);
-        std::remove(temporary.c_str());
-        return false;
-    }
-
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return engine::AtomicFile::Write(file, text, error);
 }
 
 }  // namespace catnook::app

@@ -18,6 +18,7 @@
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SaveLoadSystem/ProgressTransfer.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
@@ -108,6 +109,7 @@ void ProjectPrefab::Build(engine::GameObject& root, const GameContent& content) 
     Child<AnalyticsManager>(root, "AnalyticsManager");
     Child<AudioManager>(root, "AudioManager");
     Child<SettingsManager>(root, "SettingsManager").audioMixer = &engine::Engine::Current().mixer();
+    Child<ProgressTransfer>(root, "ProgressTransfer");
     BuildGlobalCanvas(root);
 }
 

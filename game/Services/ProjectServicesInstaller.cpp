@@ -12,6 +12,7 @@
 #include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/LevelsSystem/Data/AllSettingData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SaveLoadSystem/ProgressTransfer.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
@@ -49,6 +50,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     ServiceInstance<AllSettingData>(container, allSettingData.get());
     ServiceInstance<AllCollectablesData>(container, allCollectablesData.get());
     Service<GlobalCanvas>(container, 6);
+    Service<ProgressTransfer>(container);
 }
 
 void ProjectServicesInstaller::Awake() {
@@ -63,8 +65,8 @@ void ProjectServicesInstaller::Awake() {
 }
 
 namespace {
-[[maybe_unused]] const bool kStaticsRegistered =
-    engine::ProcessState::Register(engine::ProcessState::Layer::Game, &ProjectServicesInstaller::ResetStatics);
+[[maybe_unused]] const bool kStaticsRegistered = engine::ProcessState::Register(
+    engine::ProcessState::Layer::Game, &ProjectServicesInstaller::ResetStatics);
 }  // namespace
 
 }  // namespace catnook
