@@ -40,6 +40,7 @@
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/SaveLoadSystem/SaveTransfer.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 #include "kit/SafeArea/SafeAreaVisualizer.h"
@@ -244,6 +245,18 @@ void DailyState(const engine::Scene* scene, nlohmann::ordered_json& report) {
         report["timeLeft"] = std::round(timer->TimeLeft() * 100.0) / 100.0;
 }
 
+// When this data folder last exported and imported a save; null before the first.
+void TransferState(const engine::Prefs& store, nlohmann::ordered_json& report) {
+    const SaveTransfer::History history = SaveTransfer::ReadHistory(store);
+    report["lastExport"] = history.lastExport.empty()
+                               ? nlohmann::ordered_json()
+                               : nlohmann::ordered_json{{"at", history.lastExport}, {"file", history.lastExportFile}};
+    report["lastImport"] = history.lastImport.empty() ? nlohmann::ordered_json()
+                                                      : nlohmann::ordered_json{{"at", history.lastImport},
+                                                                               {"file", history.lastImportFile},
+                                                                               {"level", history.lastImportLevel}};
+}
+
 // Painted level art for runs that show or save frames; levels load without it again afterwards.
 class InstalledArt {
 public:
@@ -349,6 +362,7 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
                          {"banner", shown.banner},
                          {"appOpen", shown.appOpen}};
         DailyState(active, report);
+        TransferState(prefs.store(), report);
         std::string error;
         if (!RunReport::Write(report, *settings.report, error)) {
             err << "catnook: " << error << "\n";

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -127,6 +128,69 @@ TEST_F(AppFaultInjectionRunTest, KilledAtRandomMomentsKeepsEverySave) {
         EXPECT_EQ(entry.path().filename().string().find("prefs.db."), std::string::npos) << entry.path();
     // The kills landed in play, not all before it.
     EXPECT_GT(progress, 0);
+}
+
+// `save import` killed at moments drawn from a fixed seed, from its start to past its end: the
+// store always reopens with the save as it was or as the merge makes it, never a mix, and a
+// backup, when one is there, is a whole file.
+TEST_F(AppFaultInjectionRunTest, ImportKilledAtRandomMomentsLeavesTheOldOrTheMergedSave) {
+    const fs::path source = sandbox_.Path() / "source";
+    Prefs(source, "ProggressionSaves", R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
+    Prefs(source, "CollectableSaves", R"({"ownedCollectables":["meadow-hare"]})");
+    Prefs(source, "HintSaves", R"({"currentHintCount":2})");
+    const fs::path file = sandbox_.Path() / "moving.json";
+    ASSERT_EQ(catnook_.Run({"--data-dir", source.string(), "save", "export", file.string()}).exitCode, 0);
+
+    auto device = [&](const fs::path& data) {
+        Prefs(data, "ProggressionSaves", R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})");
+        Prefs(data, "CollectableSaves", R"({"ownedCollectables":["winter-fox"]})");
+        Prefs(data, "FindedSaves", R"({"completedPoints":[1,4]})");
+    };
+    // The device's own note of the import holds its time, which differs from run to run.
+    auto withoutHistory = [&](const fs::path& data) {
+        std::istringstream listing(Saved(data));
+        std::string kept;
+        for (std::string line; std::getline(listing, line);)
+            if (line.rfind("SaveTransferSaves\t", 0) != 0) kept += line + "\n";
+        return kept;
+    };
+    const std::vector<std::string> import{"save", "import", file.string()};
+    auto args = [&](const fs::path& data) {
+        std::vector<std::string> all{"--data-dir", data.string()};
+        all.insert(all.end(), import.begin(), import.end());
+        return all;
+    };
+    const fs::path whole = sandbox_.Path() / "whole";
+    device(whole);
+    const std::string old = withoutHistory(whole);
+    const ProcessResult full = catnook_.Run(args(whole));
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    const std::string merged = withoutHistory(whole);
+    ASSERT_NE(merged, old);
+
+    std::mt19937 random(33);
+    const auto span = std::max<long>(1, static_cast<long>(full.elapsed.count()) * 1500);
+    int killed = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const fs::path data = sandbox_.Path() / ("device" + std::to_string(round));
+        device(data);
+        const auto after = std::chrono::microseconds(random() % static_cast<unsigned long>(span));
+        const auto start = std::chrono::steady_clock::now();
+        const ProcessResult r = catnook_.RunAndSignal(args(data), SIGKILL, [&] {
+            return std::chrono::steady_clock::now() - start >= after;
+        });
+        killed += r.exitCode == 128 + SIGKILL;
+        const std::string now = withoutHistory(data);
+        EXPECT_TRUE(now == old || now == merged) << now;
+        std::error_code ec;
+        for (const auto& backup : fs::directory_iterator(data / "backups", ec)) {
+            const ProcessResult shown =
+                catnook_.Run({"--data-dir", data.string(), "save", "show", backup.path().string()});
+            EXPECT_TRUE(shown.exitCode == 0 || backup.path().extension() == ".tmp") << backup.path() << shown.err;
+        }
+    }
+    EXPECT_GT(killed, 0);
 }
 
 // The disk fills up between sessions: the game plays on, says once that it cannot save, and the
