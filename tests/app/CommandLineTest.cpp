@@ -105,8 +105,31 @@ TEST(AppCommandLineTest, PrefsRequests) {
     }
 }
 
+TEST(AppCommandLineTest, SaveRequests) {
+    struct Case {
+        std::vector<std::string> args;
+        SaveAction action;
+    };
+    const std::vector<Case> cases{
+        {{"save", "export", "out.json"}, SaveAction::Export},
+        {{"save", "import", "out.json"}, SaveAction::Import},
+        {{"save", "show", "out.json"}, SaveAction::Show},
+        {{"save", "show", "out.json", "--data-dir", "/tmp/saves"}, SaveAction::Show},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Parsed p = Parse(c.args);
+        ASSERT_TRUE(p.result.options) << p.err;
+        ASSERT_TRUE(p.result.options->save);
+        EXPECT_FALSE(p.result.options->prefs);
+        EXPECT_EQ(p.result.options->save->action, c.action);
+        EXPECT_EQ(p.result.options->save->file, fs::path("out.json"));
+    }
+}
+
 TEST(AppCommandLineTest, HelpPrintsUsageAndExitsZero) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"prefs", "set", "--help"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--help"}, {"prefs", "set", "--help"}, {"save", "import", "--help"}}) {
         SCOPED_TRACE(testing::PrintToString(args));
         const Parsed p = Parse(args);
         EXPECT_FALSE(p.result.options);
@@ -152,6 +175,13 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"--headless", "--content-dir", missingFolderReport}, "does not exist"},
         {{"--validate-content", "--headless"}, "runs nothing else"},
         {{"--validate-content", "prefs", "list"}, "runs nothing else"},
+        {{"--validate-content", "save", "show", "f.json"}, "runs nothing else"},
+        {{"save"}, "subcommand"},
+        {{"save", "import"}, "FILE"},
+        {{"save", "export", ""}, "the file name is empty"},
+        {{"save", "import", "f.json", "--headless"}, "not for save"},
+        {{"save", "show", "f.json", "--content-dir", "c"}, "not for save"},
+        {{"save", "show", "f.json", "--bot"}, "not for save"},
         {{"--headless", "--seed", "4"}, "go with --bot"},
         {{"--headless", "--bot", "--bot-miss-rate", "1.5"}, "--bot-miss-rate"},
         {{"--headless", "--bot", "--bot-ads", "maybe"}, "--bot-ads"},
