@@ -248,13 +248,15 @@ void DailyState(const engine::Scene* scene, nlohmann::ordered_json& report) {
 // When this data folder last exported and imported a save; null before the first.
 void TransferState(const engine::Prefs& store, nlohmann::ordered_json& report) {
     const SaveTransfer::History history = SaveTransfer::ReadHistory(store);
-    report["lastExport"] = history.lastExport.empty()
+    report["lastExport"] =
+        history.lastExport.empty()
+            ? nlohmann::ordered_json()
+            : nlohmann::ordered_json{{"at", history.lastExport}, {"file", history.lastExportFile}};
+    report["lastImport"] = history.lastImport.empty()
                                ? nlohmann::ordered_json()
-                               : nlohmann::ordered_json{{"at", history.lastExport}, {"file", history.lastExportFile}};
-    report["lastImport"] = history.lastImport.empty() ? nlohmann::ordered_json()
-                                                      : nlohmann::ordered_json{{"at", history.lastImport},
-                                                                               {"file", history.lastImportFile},
-                                                                               {"level", history.lastImportLevel}};
+                               : nlohmann::ordered_json{{"at", history.lastImport},
+                                                        {"file", history.lastImportFile},
+                                                        {"level", history.lastImportLevel}};
 }
 
 // Painted level art for runs that show or save frames; levels load without it again afterwards.

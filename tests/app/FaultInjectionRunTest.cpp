@@ -135,14 +135,16 @@ TEST_F(AppFaultInjectionRunTest, KilledAtRandomMomentsKeepsEverySave) {
 // backup, when one is there, is a whole file.
 TEST_F(AppFaultInjectionRunTest, ImportKilledAtRandomMomentsLeavesTheOldOrTheMergedSave) {
     const fs::path source = sandbox_.Path() / "source";
-    Prefs(source, "ProggressionSaves", R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
+    Prefs(source, "ProggressionSaves",
+          R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
     Prefs(source, "CollectableSaves", R"({"ownedCollectables":["meadow-hare"]})");
     Prefs(source, "HintSaves", R"({"currentHintCount":2})");
     const fs::path file = sandbox_.Path() / "moving.json";
     ASSERT_EQ(catnook_.Run({"--data-dir", source.string(), "save", "export", file.string()}).exitCode, 0);
 
     auto device = [&](const fs::path& data) {
-        Prefs(data, "ProggressionSaves", R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})");
+        Prefs(data, "ProggressionSaves",
+              R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})");
         Prefs(data, "CollectableSaves", R"({"ownedCollectables":["winter-fox"]})");
         Prefs(data, "FindedSaves", R"({"completedPoints":[1,4]})");
     };
@@ -177,9 +179,8 @@ TEST_F(AppFaultInjectionRunTest, ImportKilledAtRandomMomentsLeavesTheOldOrTheMer
         device(data);
         const auto after = std::chrono::microseconds(random() % static_cast<unsigned long>(span));
         const auto start = std::chrono::steady_clock::now();
-        const ProcessResult r = catnook_.RunAndSignal(args(data), SIGKILL, [&] {
-            return std::chrono::steady_clock::now() - start >= after;
-        });
+        const ProcessResult r = catnook_.RunAndSignal(
+            args(data), SIGKILL, [&] { return std::chrono::steady_clock::now() - start >= after; });
         killed += r.exitCode == 128 + SIGKILL;
         const std::string now = withoutHistory(data);
         EXPECT_TRUE(now == old || now == merged) << now;
@@ -187,7 +188,8 @@ TEST_F(AppFaultInjectionRunTest, ImportKilledAtRandomMomentsLeavesTheOldOrTheMer
         for (const auto& backup : fs::directory_iterator(data / "backups", ec)) {
             const ProcessResult shown =
                 catnook_.Run({"--data-dir", data.string(), "save", "show", backup.path().string()});
-            EXPECT_TRUE(shown.exitCode == 0 || backup.path().extension() == ".tmp") << backup.path() << shown.err;
+            EXPECT_TRUE(shown.exitCode == 0 || backup.path().extension() == ".tmp")
+                << backup.path() << shown.err;
         }
     }
     EXPECT_GT(killed, 0);

@@ -38,7 +38,8 @@ protected:
     void SetUpPlayer(const fs::path& data) {
         Set(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
         Set(data, "MoveCameraTutorSaves", R"({"isCompleted":true})");
-        Set(data, "ProggressionSaves", R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
+        Set(data, "ProggressionSaves",
+            R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
         Set(data, "CollectableSaves", R"({"ownedCollectables":["meadow-hare"]})");
         Set(data, "HintSaves",
             R"({"currentHintCount":3,"startCompletedLevelsToGetHint":8,"targetCompletedLevelsToGetHint":12})");
@@ -99,7 +100,8 @@ TEST_F(AppSaveTransferRunTest, ImportIntoASaveFurtherOnKeepsItsProgress) {
     ASSERT_EQ(Save(data_, "export", file_).exitCode, 0);
     const fs::path further = sandbox_.Path() / "further";
     Set(further, "FirstInTutorialSaves", R"({"isCompleted":true})");
-    Set(further, "ProggressionSaves", R"({"currentSettingIndex":2,"currentLevelIndex":4,"currentSumLevelIndex":20})");
+    Set(further, "ProggressionSaves",
+        R"({"currentSettingIndex":2,"currentLevelIndex":4,"currentSumLevelIndex":20})");
     Set(further, "CollectableSaves", R"({"ownedCollectables":["harbour-gull"]})");
     Set(further, "HintSaves",
         R"({"currentHintCount":1,"startCompletedLevelsToGetHint":18,"targetCompletedLevelsToGetHint":22})");
@@ -152,7 +154,8 @@ TEST_F(AppSaveTransferRunTest, DamagedOrNewerFilesAreRefusedAndChangeNothing) {
         {"huge", std::string(2 * 1024 * 1024, ' '), "larger than"},
     };
     const fs::path other = sandbox_.Path() / "other";
-    Set(other, "ProggressionSaves", R"({"currentSettingIndex":0,"currentLevelIndex":1,"currentSumLevelIndex":1})");
+    Set(other, "ProggressionSaves",
+        R"({"currentSettingIndex":0,"currentLevelIndex":1,"currentSumLevelIndex":1})");
     const std::string before = Listing(other);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,18 +35,34 @@ public:
     bool HasKey(std::string_view key) const override { return store_.HasKey(key); }
     int GetInt(std::string_view key, int d) const override { return store_.GetInt(key, d); }
     float GetFloat(std::string_view key, float d) const override { return store_.GetFloat(key, d); }
-    std::string GetString(std::string_view key, std::string d) const override { return store_.GetString(key, d); }
+    std::string GetString(std::string_view key, std::string d) const override {
+        return store_.GetString(key, d);
+    }
     std::vector<engine::PrefEntry> Entries() const override { return store_.Entries(); }
-    void SetInt(std::string_view key, int value) override { Change([&] { store_.SetInt(key, value); }); }
-    void SetFloat(std::string_view key, float value) override { Change([&] { store_.SetFloat(key, value); }); }
+    void SetInt(std::string_view key, int value) override {
+        Change([&] { store_.SetInt(key, value); });
+    }
+    void SetFloat(std::string_view key, float value) override {
+        Change([&] { store_.SetFloat(key, value); });
+    }
     void SetString(std::string_view key, std::string_view value) override {
         Change([&] { store_.SetString(key, value); });
     }
-    void DeleteKey(std::string_view key) override { Change([&] { store_.DeleteKey(key); }); }
-    void DeleteAll() override { Change([&] { store_.DeleteAll(); }); }
-    void Save() override { Change([&] { store_.Save(); }); }
-    void BeginBatch() override { Change([&] { store_.BeginBatch(); }); }
-    void EndBatch() override { Change([&] { store_.EndBatch(); }); }
+    void DeleteKey(std::string_view key) override {
+        Change([&] { store_.DeleteKey(key); });
+    }
+    void DeleteAll() override {
+        Change([&] { store_.DeleteAll(); });
+    }
+    void Save() override {
+        Change([&] { store_.Save(); });
+    }
+    void BeginBatch() override {
+        Change([&] { store_.BeginBatch(); });
+    }
+    void EndBatch() override {
+        Change([&] { store_.EndBatch(); });
+    }
 
 private:
     template <class F>
@@ -61,7 +77,8 @@ private:
 };
 
 void FillDevice(engine::Prefs& prefs) {
-    prefs.SetString("ProggressionSaves", R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})");
+    prefs.SetString("ProggressionSaves",
+                    R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})");
     prefs.SetString("HintSaves", R"({"currentHintCount":6})");
     prefs.SetString("CollectableSaves", R"({"ownedCollectables":["winter-fox"]})");
     prefs.SetString("FindedSaves", R"({"completedPoints":[1,4]})");
@@ -72,7 +89,8 @@ void FillDevice(engine::Prefs& prefs) {
 class SaveImportCrashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WallClock::Set(std::chrono::sys_days{std::chrono::year{2027} / 1 / 4} + std::chrono::hours(12));
+        engine::WallClock::Set(std::chrono::sys_days{std::chrono::year{2027} / 1 / 4} +
+                               std::chrono::hours(12));
         engine::MemoryPrefs brought;
         brought.SetString("ProggressionSaves",
                           R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})");
@@ -80,7 +98,8 @@ protected:
         brought.SetString("CollectableSaves", R"({"ownedCollectables":["meadow-hare"]})");
         brought.SetString("FirstInTutorialSaves", R"({"isCompleted":true})");
         brought.SetInt("RatePopupShown", 1);
-        std::ofstream(file_) << SaveFile::Write(SaveFile::Collect(brought), "0.1.0", engine::WallClock::Now());
+        std::ofstream(file_) << SaveFile::Write(SaveFile::Collect(brought), "0.1.0",
+                                                engine::WallClock::Now());
     }
     void TearDown() override { engine::WallClock::Reset(); }
 

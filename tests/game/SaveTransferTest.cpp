@@ -170,7 +170,8 @@ TEST(SaveTransferTest, DamagedFilesAreRefusedWithTheReason) {
         {"record not a text", WithRecords({{"CollectableSaves", nlohmann::ordered_json::object()}}),
          "CollectableSaves is not a stored text"},
         {"flag not a number", WithRecords({{"RatePopupShown", "1"}}), "RatePopupShown is not a whole number"},
-        {"flag too large", WithRecords({{"RatePopupShown", 4294967296}}), "RatePopupShown is not a whole number"},
+        {"flag too large", WithRecords({{"RatePopupShown", 4294967296}}),
+         "RatePopupShown is not a whole number"},
         {"deeply nested", std::string(100000, '['), "nests deeper"},
         {"too large", std::string(SaveFile::kMaxBytes + 1, ' '), "larger than"},
     };
@@ -187,7 +188,8 @@ TEST(SaveTransferTest, DamagedFilesAreRefusedWithTheReason) {
 TEST(SaveTransferTest, RecordsThisBuildDoesNotKnowAreIgnored) {
     std::string error;
     const auto read = SaveFile::Read(
-        WithRecords({{"ProggressionSaves", Place(0, 3, 3)}, {"PetSaves", "{}"}, {"vantorell_game_start_count", 9}}),
+        WithRecords(
+            {{"ProggressionSaves", Place(0, 3, 3)}, {"PetSaves", "{}"}, {"vantorell_game_start_count", 9}}),
         error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->records, (Records{{"ProggressionSaves", Place(0, 3, 3)}}));
@@ -240,7 +242,8 @@ TEST(SaveTransferTest, MergeKeepsEveryGainOfEitherSave) {
     // Only what changes is written.
     std::vector<std::string> written;
     for (const auto& entry : kept.writes) written.push_back(entry.key);
-    EXPECT_EQ(written, (std::vector<std::string>{"CollectableSaves", "MoveCameraTutorSaves", "RatePopupShown"}));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"CollectableSaves", "MoveCameraTutorSaves", "RatePopupShown"}));
     EXPECT_EQ(kept.changes.size(), 3u);
 
     // The other way round the brought save is further on, and its hints and settings come along.
@@ -277,7 +280,8 @@ class SaveImportTest : public ::testing::Test {
 protected:
     // Noon UTC is 4 January in every time zone the local date could be taken in.
     void SetUp() override {
-        engine::WallClock::Set(std::chrono::sys_days{std::chrono::year{2027} / 1 / 4} + std::chrono::hours(12));
+        engine::WallClock::Set(std::chrono::sys_days{std::chrono::year{2027} / 1 / 4} +
+                               std::chrono::hours(12));
     }
     void TearDown() override { engine::WallClock::Reset(); }
 
@@ -400,7 +404,8 @@ TEST_F(SaveImportTest, NewestImportIsTheLastChangedFile) {
     const fs::path imports = data_ / "imports";
     fs::create_directories(imports / "a-folder");
     const auto now = fs::file_time_type::clock::now();
-    for (const auto& [name, age] : {std::pair{"old.json", 60}, std::pair{"new.json", 5}, std::pair{"mid.json", 30}}) {
+    for (const auto& [name, age] :
+         {std::pair{"old.json", 60}, std::pair{"new.json", 5}, std::pair{"mid.json", 30}}) {
         std::ofstream(imports / name) << "{}";
         fs::last_write_time(imports / name, now - std::chrono::seconds(age));
     }

@@ -41,7 +41,8 @@ constexpr const char* kNoDataFolder = "the game keeps no data folder this run";
 }  // namespace
 
 std::string ProgressTransfer::ExportProgress() {
-    if (engine::Application::persistentDataPath().empty()) return std::string("Export failed: ") + kNoDataFolder;
+    if (engine::Application::persistentDataPath().empty())
+        return std::string("Export failed: ") + kNoDataFolder;
     std::string error;
     const auto file = SaveTransfer::ExportFile(engine::Application::persistentDataPath(), error);
     if (file.empty() || !SaveTransfer::Export(engine::PlayerPrefs::Backend(), file, error)) {
@@ -53,7 +54,8 @@ std::string ProgressTransfer::ExportProgress() {
 }
 
 std::string ProgressTransfer::ImportProgress() {
-    if (engine::Application::persistentDataPath().empty()) return std::string("Import failed: ") + kNoDataFolder;
+    if (engine::Application::persistentDataPath().empty())
+        return std::string("Import failed: ") + kNoDataFolder;
     const auto folder = engine::Application::persistentDataPath() / SaveTransfer::kImportsFolder;
     const auto file = SaveTransfer::NewestImport(engine::Application::persistentDataPath());
     if (!file) return "To import, put a save file into " + folder.string();
