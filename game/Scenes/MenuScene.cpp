@@ -27,13 +27,14 @@
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
+#include "game/UI/MainMenuScene/ProgressTransferUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
 #include "kit/SimpleAnimation/CoreModule/Loop/LoopScaleAnimation.h"
-#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -245,6 +246,19 @@ SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm
     return view;
 }
 
+// Export and import of the progress, and the line that says what came of them.
+void TransferButtons(GameObject& card) {
+    auto& object = Element(card, "progressTransferUI", {0.5f, 0.5f}, {0, -140}, {780, 400});
+    auto& ui = object.AddComponent<ProgressTransferUI>();
+    ui.exportButton = &ColouredButton(object, "exportButton", ProgressTransferUI::kExportText, {-195, 110},
+                                      {370, 120}, kTeal, 44);
+    ui.importButton = &ColouredButton(object, "importButton", ProgressTransferUI::kImportText, {195, 110},
+                                      {370, 120}, kTeal, 44);
+    ui.messageText = &Text(object, "messageText", {0, -80}, {780, 220}, 32, kCocoa);
+    // A data folder's path can be long: it shrinks to fit rather than run off the card.
+    ui.messageText->shrinkToFit = true;
+}
+
 // The settings button at the bottom right, and the window it opens over the menu.
 void SettingsButtonAndWindow(GameObject& content) {
     auto& object = GameObject::CreateUI("menuSettingsUI", &content);
@@ -264,14 +278,15 @@ void SettingsButtonAndWindow(GameObject& content) {
     Picture(window, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
     ShowHidePanel::Make(window);
     ui.windowContent = &window;
-    auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
+    auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 1040});
     Picture(card, "panel", kCream);
     ShowHidePanel::Pop(card);
-    Text(card, "headerText", {0, 270}, {700, 120}, 72, kCocoa, "Settings");
-    ui.musicView = &Switch(card, "musicView", "music", {-260, 40});
-    ui.soundView = &Switch(card, "soundView", "sound", {0, 40});
-    ui.hapticView = &Switch(card, "hapticView", "haptic", {260, 40});
-    ui.versionText = &Text(card, "versionText", {0, -280}, {600, 70}, 36, kCocoa);
+    Text(card, "headerText", {0, 430}, {700, 120}, 72, kCocoa, "Settings");
+    ui.musicView = &Switch(card, "musicView", "music", {-260, 200});
+    ui.soundView = &Switch(card, "soundView", "sound", {0, 200});
+    ui.hapticView = &Switch(card, "hapticView", "haptic", {260, 200});
+    TransferButtons(card);
+    ui.versionText = &Text(card, "versionText", {0, -440}, {600, 70}, 36, kCocoa);
     auto& close = Element(card, "closeButton", {1, 1}, {-60, -60}, {100, 100});
     Picture(close, "close", {1, 1, 1, 1}, true);
     ui.closeButton = &close.AddComponent<engine::Button>();

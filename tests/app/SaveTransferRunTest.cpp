@@ -93,6 +93,29 @@ TEST_F(AppSaveTransferRunTest, ExportImportedIntoAFreshFolderGivesTheSameProgres
               exported.at("prefs").at("vantorell_game_start_count"));
 }
 
+// The same through the settings window: "Export progress" on one device writes into its exports/,
+// the file goes into the other's imports/, and "Import progress" there brings the player back to
+// their level with a word saying so.
+TEST_F(AppSaveTransferRunTest, SettingsWindowExportsAndImports) {
+    SetUpPlayer(data_);
+    const std::string exportScript = "at 3 press menuSettingsUI/openButton\nat 4 press exportButton\n";
+    const nlohmann::json old = Play(data_, exportScript, 5, date_);
+    const fs::path exported = data_ / "exports" / "catnook-save-2027-01-04.json";
+    EXPECT_TRUE(Shows(old, "Progress exported to " + exported.string())) << old.at("texts");
+    ASSERT_TRUE(fs::exists(exported));
+
+    const fs::path fresh = sandbox_.Path() / "fresh";
+    Set(fresh, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    fs::create_directories(fresh / "imports");
+    fs::copy_file(exported, fresh / "imports" / exported.filename());
+    const std::string importScript = "at 3 press menuSettingsUI/openButton\nat 4 press importButton\n";
+    const nlohmann::json now = Play(fresh, importScript, 5.5, date_);
+    EXPECT_TRUE(Shows(now, "Progress imported: Level 11")) << now.at("texts");
+    EXPECT_TRUE(Shows(now, "Level 11")) << now.at("texts");
+    EXPECT_EQ(Record(now, "CollectableSaves"), Record(old, "CollectableSaves"));
+    EXPECT_EQ(Record(now, "HintSaves"), Record(old, "HintSaves"));
+}
+
 // An old export brought to a device that is further on keeps the device's place and hints, and
 // adds the animal only the export had.
 TEST_F(AppSaveTransferRunTest, ImportIntoASaveFurtherOnKeepsItsProgress) {
