@@ -41,15 +41,20 @@ std::string PrefsCommand::Format(const engine::PrefValue& value) {
         value);
 }
 
-int PrefsCommand::Run(const PrefsRequest& request, const std::filesystem::path& dataFolder, std::ostream& out,
-                      std::ostream& err) {
+std::unique_ptr<engine::SqlitePrefs> PrefsCommand::OpenStore(const std::filesystem::path& dataFolder,
+                                                             std::ostream& err) {
     const std::filesystem::path file = dataFolder / DataFolder::kPrefsFileName;
     std::unique_ptr<engine::SqlitePrefs> prefs = engine::SqlitePrefs::Open(file);
-    if (!prefs) {
-        // No in-memory stand-in here: edits that vanish on exit would mislead whoever made them.
-        err << "catnook: cannot open the preferences store " << file.string() << "\n";
-        return kFailure;
-    }
+    // No in-memory stand-in here: edits that vanish on exit would mislead whoever made them.
+    if (!prefs) err << "catnook: cannot open the preferences store " << file.string() << "\n";
+    return prefs;
+}
+
+int PrefsCommand::Run(const PrefsRequest& request, const std::filesystem::path& dataFolder, std::ostream& out,
+                      std::ostream& err) {
+    std::unique_ptr<engine::SqlitePrefs> prefs = OpenStore(dataFolder, err);
+    if (!prefs) return kFailure;
+    const std::filesystem::path& file = prefs->File();
     const bool writes = request.action == PrefsAction::Set || request.action == PrefsAction::Delete;
     if (writes && prefs->ReadOnly()) {
         // The store would keep the change in memory only, and it would be gone when the tool exits.

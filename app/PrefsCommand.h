@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/PrefsRequest.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefs.h"
 
 namespace catnook::app {
 
@@ -18,6 +20,10 @@ public:
     // Opens the store in `dataFolder` and runs the request; returns the exit code.
     static int Run(const PrefsRequest& request, const std::filesystem::path& dataFolder, std::ostream& out,
                    std::ostream& err);
+
+    // The store of the data folder, or null after saying on `err` why it cannot be opened.
+    static std::unique_ptr<engine::SqlitePrefs> OpenStore(const std::filesystem::path& dataFolder,
+                                                          std::ostream& err);
 
     // Runs the request against an open store; returns the exit code.
     static int Execute(const PrefsRequest& request, engine::Prefs& prefs, std::ostream& out,

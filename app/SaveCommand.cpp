@@ -2,23 +2,17 @@
 
 #include <ostream>
 
-#include "app/DataFolder.h"
 #include "app/PrefsCommand.h"
-#include "engine/prefs/SqlitePrefs.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
 
 namespace catnook::app {
 
 int SaveCommand::Run(const SaveRequest& request, const std::filesystem::path& dataFolder, std::ostream& out,
                      std::ostream& err) {
-    const std::filesystem::path file = dataFolder / DataFolder::kPrefsFileName;
-    std::unique_ptr<engine::SqlitePrefs> prefs = engine::SqlitePrefs::Open(file);
-    if (!prefs) {
-        err << "catnook: cannot open the preferences store " << file.string() << "\n";
-        return kFailure;
-    }
+    std::unique_ptr<engine::SqlitePrefs> prefs = PrefsCommand::OpenStore(dataFolder, err);
+    if (!prefs) return kFailure;
     if (request.action == SaveAction::Import && prefs->ReadOnly()) {
-        err << "catnook: the preferences store " << file.string() << " cannot be written ("
+        err << "catnook: the preferences store " << prefs->File().string() << " cannot be written ("
             << prefs->ReadOnlyReason() << "); nothing was imported\n";
         return kFailure;
     }

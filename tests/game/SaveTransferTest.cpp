@@ -225,38 +225,42 @@ TEST(SaveTransferTest, MergeKeepsEveryGainOfEitherSave) {
                         {"DailySaves", Daily(28, "2026-12-28")},
                         {"RatePopupShown", 1}};
 
-    // The device is further on: an old export cannot bring its spent hints back.
-    const SaveMerge::Result kept = SaveMerge::Merge(device, older);
-    EXPECT_FALSE(kept.progressionMoved);
-    EXPECT_EQ(kept.levelBefore, 11);
-    EXPECT_EQ(kept.levelAfter, 11);
-    EXPECT_EQ(Text(kept.merged, "ProggressionSaves"), Place(1, 2, 10));
-    EXPECT_EQ(Text(kept.merged, "HintSaves"), Hints(1, 8, 12));
-    EXPECT_EQ(Text(kept.merged, "SettingsSaves"), R"({"musicValue":false})");
-    EXPECT_EQ(Text(kept.merged, "CollectableSaves"), Owned({"meadow-hare", "harbour-gull", "attic-owl"}));
-    EXPECT_EQ(Text(kept.merged, "FirstInTutorialSaves"), Done(true));
-    EXPECT_EQ(Text(kept.merged, "MoveCameraTutorSaves"), Done(true));
-    EXPECT_EQ(Text(kept.merged, "DailySaves"), Daily(3, "2027-01-03"));
-    ASSERT_TRUE(ValueOf(kept.merged, "RatePopupShown"));
-    EXPECT_EQ(std::get<int>(*ValueOf(kept.merged, "RatePopupShown")), 1);
+    // Whichever side is further on, the merge is that save's place, hints and settings, with every
+    // animal, tutorial and daily win of both: an old export cannot bring spent hints back.
+    struct Case {
+        const Records& mine;
+        const Records& theirs;
+        bool moved;
+        int levelBefore;
+        std::vector<std::string> owned;
+    };
+    const Case cases[] = {
+        {device, older, false, 11, {"meadow-hare", "harbour-gull", "attic-owl"}},
+        {older, device, true, 5, {"harbour-gull", "attic-owl", "meadow-hare"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        const SaveMerge::Result merge = SaveMerge::Merge(c.mine, c.theirs);
+        EXPECT_EQ(merge.progressionMoved, c.moved);
+        EXPECT_EQ(merge.levelBefore, c.levelBefore);
+        EXPECT_EQ(merge.levelAfter, 11);
+        EXPECT_EQ(Text(merge.merged, "ProggressionSaves"), Place(1, 2, 10));
+        EXPECT_EQ(Text(merge.merged, "HintSaves"), Hints(1, 8, 12));
+        EXPECT_EQ(Text(merge.merged, "SettingsSaves"), R"({"musicValue":false})");
+        EXPECT_EQ(Text(merge.merged, "CollectableSaves"), Owned(c.owned));
+        EXPECT_EQ(Text(merge.merged, "FirstInTutorialSaves"), Done(true));
+        EXPECT_EQ(Text(merge.merged, "MoveCameraTutorSaves"), Done(true));
+        EXPECT_EQ(Text(merge.merged, "DailySaves"), Daily(3, "2027-01-03"));
+        ASSERT_TRUE(ValueOf(merge.merged, "RatePopupShown"));
+        EXPECT_EQ(std::get<int>(*ValueOf(merge.merged, "RatePopupShown")), 1);
+    }
     // Only what changes is written.
+    const SaveMerge::Result kept = SaveMerge::Merge(device, older);
     std::vector<std::string> written;
     for (const auto& entry : kept.writes) written.push_back(entry.key);
     EXPECT_EQ(written,
               (std::vector<std::string>{"CollectableSaves", "MoveCameraTutorSaves", "RatePopupShown"}));
     EXPECT_EQ(kept.changes.size(), 3u);
-
-    // The other way round the brought save is further on, and its hints and settings come along.
-    const SaveMerge::Result moved = SaveMerge::Merge(older, device);
-    EXPECT_TRUE(moved.progressionMoved);
-    EXPECT_EQ(moved.levelBefore, 5);
-    EXPECT_EQ(moved.levelAfter, 11);
-    EXPECT_EQ(Text(moved.merged, "ProggressionSaves"), Place(1, 2, 10));
-    EXPECT_EQ(Text(moved.merged, "HintSaves"), Hints(1, 8, 12));
-    EXPECT_EQ(Text(moved.merged, "SettingsSaves"), R"({"musicValue":false})");
-    EXPECT_EQ(Text(moved.merged, "CollectableSaves"), Owned({"harbour-gull", "attic-owl", "meadow-hare"}));
-    EXPECT_EQ(Text(moved.merged, "FirstInTutorialSaves"), Done(true));
-    EXPECT_EQ(Text(moved.merged, "DailySaves"), Daily(3, "2027-01-03"));
 }
 
 // A record one save lacks never erases the other's; on a fresh device the brought save is taken
