@@ -6,29 +6,11 @@
 #include <type_traits>
 
 #include "app/DataFolder.h"
+#include "app/ErrorWatch.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 
 namespace catnook::app {
-
-namespace {
-
-// The store logs a write it could not commit instead of failing the call; a tool must not claim
-// success then, so it listens for that.
-class ErrorWatch {
-public:
-    ErrorWatch()
-        : subscription_(engine::Log::Listeners().Subscribe([this](engine::LogLevel level, std::string_view) {
-              if (level >= engine::LogLevel::Error) failed_ = true;
-          })) {}
-    bool failed() const { return failed_; }
-
-private:
-    bool failed_ = false;
-    engine::Subscription subscription_;
-};
-
-}  // namespace
 
 std::string PrefsCommand::Format(const engine::PrefValue& value) {
     return std::visit(

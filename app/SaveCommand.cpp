@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/ErrorWatch.h"
 #include "app/PrefsCommand.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
 
@@ -50,9 +51,16 @@ int SaveCommand::Execute(const SaveRequest& request, engine::Prefs& prefs,
         return 0;
     }
 
+    ErrorWatch watch;
     const auto imported = SaveTransfer::Import(prefs, *contents, request.file, dataFolder, error);
     if (!imported) {
         err << "catnook: " << error << "\n";
+        return kFailure;
+    }
+    if (watch.failed()) {
+        // The merge is one transaction: a store that could not commit it still holds the old save.
+        err << "catnook: the import could not be saved; the save is as it was (a copy is in "
+            << imported->backup.string() << ")\n";
         return kFailure;
     }
     out << "backed up the save to " << imported->backup.string() << "\n";

@@ -1,13 +1,17 @@
-// The prefs tool against stores in memory: formatting, and a store that fails to write.
+// The prefs and save tools against stores in memory: formatting, and a store that fails to write.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/PrefsCommand.h"
+#include "app/SaveCommand.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
+#include "game/Systems/SaveLoadSystem/SaveFile.h"
+#include "tests/app/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -96,6 +100,28 @@ TEST(AppPrefsCommandTest, AWriteTheStoreCouldNotCommitIsAFailure) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Execute(c.request, healthy).exitCode, 0);
     }
+}
+
+// The same for an import: a merge the store could not commit is a failure, not a success.
+TEST(AppPrefsCommandTest, AnImportTheStoreCouldNotCommitIsAFailure) {
+    TempFolder folder;
+    engine::MemoryPrefs brought;
+    brought.SetString("ProggressionSaves", R"({"currentSumLevelIndex":4})");
+    const SaveRequest request{SaveAction::Import, folder.Path() / "brought.json"};
+    std::ofstream(request.file) << SaveFile::Write(SaveFile::Collect(brought), "0.1.0", {});
+    auto import = [&](engine::Prefs& prefs) {
+        std::ostringstream out, err;
+        const int code = SaveCommand::Execute(request, prefs, folder.Path(), out, err);
+        return Output{code, out.str(), err.str()};
+    };
+    engine::Log::SilenceStandardError(true);
+    FailingPrefs failing;
+    const Output failed = import(failing);
+    engine::Log::SilenceStandardError(false);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("could not be saved"), std::string::npos) << failed.err;
+    engine::MemoryPrefs healthy;
+    EXPECT_EQ(import(healthy).exitCode, 0);
 }
 
 }  // namespace
