@@ -2,7 +2,8 @@
 // What a player's save is, in one place: every record that belongs to the player, with its key,
 // its owner and how an imported copy merges with the one on the device. Everything else in the
 // store (the SDK's session counter and consent, the level being played, the device's own
-// transfer history) belongs to the device and never leaves it.
+// transfer history) belongs to the device and never leaves it, as do the SDK's device ids, which
+// live in files of their own.
 //
 // A record may be absent from a store or from a transfer file (an owner not yet built, or one
 // that has not written yet): it is then simply left out, so a new owner is one line below.
