@@ -47,11 +47,11 @@ TEST(SaveRecords, StoredTextsReadLikeTheOwnersWriteThem) {
     GameHarness game({.startSdk = false, .prefs = {}});
     game.Step();
     auto* sls = game.Project<SLS>();
-    HintGlobalData::SaveData hints{5, 0, 3};
+    HintGlobalData::SaveData hints{5, 0, 3, 2};
     sls->Save("HintSaves", hints);
-    EXPECT_EQ(
-        sls->Load("HintSaves"),
-        R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3})");
+    EXPECT_EQ(sls->Load("HintSaves"),
+              R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3,)"
+              R"("pendingHintReward":2})");
 
     CollectablesManager::SaveData owned{{"fox", "owl", "cat"}};
     sls->Save("CollectableSaves", owned);
