@@ -35,7 +35,7 @@ void CheckSeconds(const Json& value, const std::string& at, std::vector<std::str
     if (!value.is_number()) return;
     const double seconds = value.get<double>();
     if (seconds < 0 || seconds > ScreenMotionLimits::kMaxSeconds)
-        problems.push_back(fmt::format("{}: {} seconds is outside 0 to {}", at, value.dump(),
+        problems.push_back(fmt::format("{}: {} seconds is outside 0 to {}", at, seconds,
                                        ScreenMotionLimits::kMaxSeconds));
 }
 
