@@ -30,7 +30,9 @@ std::optional<std::size_t> JsonText::TooDeepAt(std::string_view text) {
 
 std::optional<nlohmann::ordered_json> JsonText::Parse(std::string_view text, Error& error) {
     if (const auto at = TooDeepAt(text)) {
-        error = {fmt::format("nested deeper than {} lists and objects at byte {}", kMaxDepth, *at + 1), *at + 1};
+        // No byte of its own: the message says where, and why, which a position alone would not.
+        error = {fmt::format("nested deeper than {} lists and objects at byte {}", kMaxDepth, *at + 1),
+                 std::nullopt};
         return std::nullopt;
     }
     try {
