@@ -115,8 +115,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.safeInsets,
                                       options.showSafeArea,
                                       options.bot};
-        const int code = window ? GameRunner::RunWindow(settings, *window, err)
-                                : GameRunner::RunHeadless(settings, err);
+        const int code =
+            window ? GameRunner::RunWindow(settings, *window, err) : GameRunner::RunHeadless(settings, err);
         engine::Log::FlushRepeats();
         return code;
     } catch (const std::exception& e) {

@@ -54,7 +54,9 @@ std::vector<std::string> ContentFileChecks::PublisherProblems(const std::filesys
     std::vector<std::string> problems;
     CheckFile(
         contentFolder, "publisher.json", true,
-        [](const std::string& text, auto& found) { vantorell::VantorellConfig::ReadPublisherSettings(text, found); },
+        [](const std::string& text, auto& found) {
+            vantorell::VantorellConfig::ReadPublisherSettings(text, found);
+        },
         problems);
     CheckFile(
         contentFolder, "mediation.json", false,
@@ -62,7 +64,9 @@ std::vector<std::string> ContentFileChecks::PublisherProblems(const std::filesys
         problems);
     CheckFile(
         contentFolder, "attribution.json", false,
-        [](const std::string& text, auto& found) { outside::SimulatedAttributionSettings::Read(text, found); },
+        [](const std::string& text, auto& found) {
+            outside::SimulatedAttributionSettings::Read(text, found);
+        },
         problems);
     return problems;
 }
@@ -75,9 +79,10 @@ std::vector<std::string> ContentFileChecks::SpriteProblems(const std::filesystem
     if (content.campaign)
         for (std::size_t i = 0; i < content.campaign->allSetting.size(); ++i)
             if (const auto& setting = content.campaign->allSetting[i])
-                CheckSprite(setting->settingMainMenuIcon,
-                            fmt::format("{}: allSetting[{}].settingMainMenuIcon", ContentFolder::kCampaignFile, i),
-                            problems);
+                CheckSprite(
+                    setting->settingMainMenuIcon,
+                    fmt::format("{}: allSetting[{}].settingMainMenuIcon", ContentFolder::kCampaignFile, i),
+                    problems);
     if (content.collection)
         for (std::size_t i = 0; i < content.collection->data.size(); ++i)
             if (const auto& animal = content.collection->data[i])

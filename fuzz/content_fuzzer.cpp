@@ -1,12 +1,12 @@
 // The content folder's files as designers edit them: the campaign, the collection, the hint
-// schedule, the daily puzzle's rotation and the screens' motion (ui/*.json). The first byte picks which file the text replaces in a small folder that is
-// otherwise sound, so the readers' cross-checks (levels named by the campaign, animals named
-// by settings, daily levels that must not be campaign levels) run too.
+// schedule, the daily puzzle's rotation and the screens' motion (ui/*.json). The first byte picks which file
+// the text replaces in a small folder that is otherwise sound, so the readers' cross-checks (levels named by
+// the campaign, animals named by settings, daily levels that must not be campaign levels) run too.
+#include <unistd.h>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "fuzz/FuzzInput.h"
 #include "game/Scenes/ContentFolder.h"

@@ -53,8 +53,8 @@ std::string Cut(std::string_view text, std::size_t limit) {
 }
 
 void WriteStandardError(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
-                 static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
+                 LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
 }
 }  // namespace
 

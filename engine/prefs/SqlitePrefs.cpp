@@ -374,8 +374,8 @@ int SqlitePrefs::Load() {
 void SqlitePrefs::Failed(int kind, const std::string& message) {
     // A failing disk fails every write: one line per kind of failure says it until one gets through.
     if (!failuresSaid_.insert(kind).second) return;
-    Log::Format(LogLevel::Error, "{} (said once until a write gets through; changes are kept for this session)",
-                message);
+    Log::Format(LogLevel::Error,
+                "{} (said once until a write gets through; changes are kept for this session)", message);
 }
 
 bool SqlitePrefs::Writes(std::string_view what, std::string_view key) {
@@ -383,8 +383,9 @@ bool SqlitePrefs::Writes(std::string_view what, std::string_view key) {
     if (batchDepth_ > 0 && !batchOpen_) {
         // The batch's transaction is gone (it could not begin, or SQLite rolled it back after an
         // earlier failure): writing this change alone would store half of the batch.
-        Failed(kBrokenBatch, fmt::format("prefs: could not {} '{}' in {}: an earlier change of its batch failed",
-                                         what, key, file_.string()));
+        Failed(kBrokenBatch,
+               fmt::format("prefs: could not {} '{}' in {}: an earlier change of its batch failed", what, key,
+                           file_.string()));
         return false;
     }
     return true;

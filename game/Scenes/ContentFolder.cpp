@@ -9,9 +9,9 @@
 
 #include "engine/json/JsonObject.h"
 #include "game/Scenes/ContentReader.h"
-#include "game/UI/Motion/ScreenMotionLimits.h"
 #include "game/Scenes/GameAudioAssets.h"
 #include "game/Scenes/LevelFile.h"
+#include "game/UI/Motion/ScreenMotionLimits.h"
 
 namespace catnook {
 

@@ -79,8 +79,9 @@ SimulatedAttributionSettings SimulatedAttributionSettings::Load(const std::files
     const auto read = engine::TextFile::Read(file);
     if (read.outcome == engine::TextFile::Outcome::Missing) return {};
     if (read.outcome == engine::TextFile::Outcome::Unreadable) {
-        engine::Log::Format(engine::LogLevel::Error, "Attribution: {} cannot be read ({}); using the defaults",
-                            file.string(), read.reason);
+        engine::Log::Format(engine::LogLevel::Error,
+                            "Attribution: {} cannot be read ({}); using the defaults", file.string(),
+                            read.reason);
         return {};
     }
     std::vector<std::string> problems;

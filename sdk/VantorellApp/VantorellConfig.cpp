@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
-#include "engine/json/JsonText.h"
 #include "engine/json/JsonObject.h"
+#include "engine/json/JsonText.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
 
 namespace vantorell {
@@ -146,9 +146,10 @@ void VantorellConfig::LoadPublisherSettings(const std::filesystem::path& file) {
         return;
     }
     if (contents.outcome == engine::TextFile::Outcome::Unreadable) {
-        engine::Log::Format(engine::LogLevel::Error,
-                            "Publisher settings {} cannot be read ({}): using the built-in settings (no app token)",
-                            file.string(), contents.reason);
+        engine::Log::Format(
+            engine::LogLevel::Error,
+            "Publisher settings {} cannot be read ({}): using the built-in settings (no app token)",
+            file.string(), contents.reason);
         return;
     }
     std::vector<std::string> problems;

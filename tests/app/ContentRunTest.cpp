@@ -91,8 +91,10 @@ TEST_F(AppContentRunTest, PublisherMotionAndSpriteFaultsAreNamedAndPlayedAround)
     fs::remove(content / "publisher" / "mediation.json");
     fs::create_directories(content / "publisher" / "mediation.json");
     std::ofstream(content / "publisher" / "attribution.json") << R"({"attributionDelay": 99999})";
-    std::ofstream(content / "ui" / "Boot.json") << R"({"loadingBarCurve": {"toggle": true, "easyValue": 36}})";
-    std::ofstream(content / "ui" / "Global.json") << R"({"coverShow": {"animationTime": {"singleValue": 3600}}})";
+    std::ofstream(content / "ui" / "Boot.json")
+        << R"({"loadingBarCurve": {"toggle": true, "easyValue": 36}})";
+    std::ofstream(content / "ui" / "Global.json")
+        << R"({"coverShow": {"animationTime": {"singleValue": 3600}}})";
     const auto edit = [&](const char* file, auto&& change) {
         std::ifstream in(content / file);
         auto json = nlohmann::json::parse(in);
@@ -110,7 +112,8 @@ TEST_F(AppContentRunTest, PublisherMotionAndSpriteFaultsAreNamedAndPlayedAround)
           "publisher/attribution.json: attributionDelay: '99999' is not a usable number; kept the default\n",
           "ui/Boot.json: loadingBarCurve.easyValue: 36 is not an easing (0 to 30)\n",
           "ui/Global.json: coverShow.animationTime.singleValue: 3600 seconds is outside 0 to 10\n",
-          "campaign.json: allSetting[0].settingMainMenuIcon: sprite \"../../../etc/passwd\" leads outside the art "
+          "campaign.json: allSetting[0].settingMainMenuIcon: sprite \"../../../etc/passwd\" leads outside "
+          "the art "
           "folder\n",
           "collection.json: data[1].icon: no sprite \"animals/nobody\""})
         EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
@@ -118,8 +121,9 @@ TEST_F(AppContentRunTest, PublisherMotionAndSpriteFaultsAreNamedAndPlayedAround)
     const ProcessResult prefs = catnook_.Run(
         {"--data-dir", data_.string(), "prefs", "set", "FirstInTutorialSaves", R"({"isCompleted":true})"});
     ASSERT_EQ(prefs.exitCode, 0) << prefs.err;
-    const ProcessResult run = catnook_.Run({"--headless", "--data-dir", data_.string(), "--content-dir",
-                                            content.string(), "--seconds", "10", "--report", report_.string()});
+    const ProcessResult run =
+        catnook_.Run({"--headless", "--data-dir", data_.string(), "--content-dir", content.string(),
+                      "--seconds", "10", "--report", report_.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto report = ReadReport();
     EXPECT_EQ(report.value("scene", ""), "Menu") << run.err;

@@ -102,14 +102,15 @@ TEST(SaveRecords, EveryRecordNotReadAsStoredIsLoggedOnceWithWhatWasWrong) {
         {"no known member", [](auto& p) { p.SetString("ProggressionSaves", R"({"a":{"b":1}})"); },
          "names none of the record's fields"},
         {"a byte-order mark and an empty object",
-         [](auto& p) { p.SetString("ProggressionSaves", "\xEF\xBB\xBF{}"); }, "names none of the record's fields"},
+         [](auto& p) { p.SetString("ProggressionSaves", "\xEF\xBB\xBF{}"); },
+         "names none of the record's fields"},
         {"an empty text", [](auto& p) { p.SetString("ProggressionSaves", ""); }, "it is empty"},
         {"an int row", [](auto& p) { p.SetInt("ProggressionSaves", 4); }, "stored as a number"},
         {"a float row", [](auto& p) { p.SetFloat("ProggressionSaves", 4.5f); }, "stored as a number"},
         {"nested past the limit",
          [](auto& p) {
              p.SetString("ProggressionSaves", R"({"a":)" + std::string(90000, '[') + std::string(90000, ']') +
-                                                   R"(,"currentSumLevelIndex":4})");
+                                                  R"(,"currentSumLevelIndex":4})");
          },
          "nested deeper than"},
     };

@@ -133,8 +133,10 @@ TEST(ScreenMotionContent, ValuesOutOfRangeLeaveTheScreenAsBuiltIn) {
         std::string text;
         const char* problem;  // null: in range, the screen takes its record
     } cases[] = {
-        {"Boot", R"({"loadingBarCurve": {"toggle": true, "easyValue": -1}})", "loadingBarCurve.easyValue: -1"},
-        {"Boot", R"({"loadingBarCurve": {"toggle": true, "easyValue": 36}})", "loadingBarCurve.easyValue: 36"},
+        {"Boot", R"({"loadingBarCurve": {"toggle": true, "easyValue": -1}})",
+         "loadingBarCurve.easyValue: -1"},
+        {"Boot", R"({"loadingBarCurve": {"toggle": true, "easyValue": 36}})",
+         "loadingBarCurve.easyValue: 36"},
         {"Boot", R"({"loadingBarCurve": {"easyValue": 99}})", "is not an easing"},
         {"Boot", R"({"loadingBarCurve": {"easyValue": 1000}})", "is not an easing"},
         {"Boot", R"({"loadingBarCurve": {"easyValue": 30}})", nullptr},

@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/object/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/object/RectTransform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -399,8 +399,8 @@ TEST(FirstLevelTutorial, AnOddRecordNeverReplaysItOverAPlayersProgress) {
     const char* kPlace = R"({"currentSettingIndex":0,"currentLevelIndex":10,"currentSumLevelIndex":10})";
     const char* kFound = R"({"completedPoints":[0,2]})";
     const char* kLives = R"({"currentLevelLifeCount":3})";
-    for (const char* record : {"", "not json", "{}", "[true]", R"({"isCompleted":1})", R"({"isCompleted":false})",
-                               R"({"isCompleted":"yes"})"}) {
+    for (const char* record : {"", "not json", "{}", "[true]", R"({"isCompleted":1})",
+                               R"({"isCompleted":false})", R"({"isCompleted":"yes"})"}) {
         SCOPED_TRACE(record);
         auto options = CampaignOf(12);
         options.prefs.push_back({ProggressionManager::kSaveKey, kPlace});
@@ -408,7 +408,8 @@ TEST(FirstLevelTutorial, AnOddRecordNeverReplaysItOverAPlayersProgress) {
         options.prefs.push_back({LevelLifeManager::kSaveKey, kLives});
         if (*record) options.prefs.push_back({FirstInTutorial::kSaveKey, record});
         GameHarness game(options);
-        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 10)) << "the launch went to " << game.ActiveSceneName();
+        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 10))
+            << "the launch went to " << game.ActiveSceneName();
         EXPECT_EQ(First(game).CurrentStep(), 0);
         EXPECT_EQ(game.prefs().GetString(FirstInTutorial::kSaveKey), kDone);
         EXPECT_EQ(game.prefs().GetString(ProggressionManager::kSaveKey), kPlace);

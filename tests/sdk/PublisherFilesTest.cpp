@@ -37,7 +37,8 @@ TEST_F(PublisherFiles, AFileThatCannotBeReadGivesTheDefaultsAndOneLineNamingIt) 
         {"mediation.json",
          [](const fs::path& file) {
              const auto settings = catnook::outside::SimulatedMediationSettings::Load(file);
-             return settings.interstitialFill == 1 && settings.latency == 1.0 && settings.networks.size() == 1;
+             return settings.interstitialFill == 1 && settings.latency == 1.0 &&
+                    settings.networks.size() == 1;
          }},
         {"attribution.json",
          [](const fs::path& file) {

@@ -35,7 +35,8 @@ public:
     int SettingLevelsCount() const;
     // A level won, or a place past the campaign's first level.
     bool HasProgress() const {
-        return saveData.currentSumLevelIndex > 0 || saveData.currentSettingIndex != 0 || saveData.currentLevelIndex != 0;
+        return saveData.currentSumLevelIndex > 0 || saveData.currentSettingIndex != 0 ||
+               saveData.currentLevelIndex != 0;
     }
     // Whether the scene is the level the play button loads: only its win moves the place on.
     bool IsCurrentLevel(const std::string& sceneName) const;

@@ -16,8 +16,9 @@ bool SLS::StoredText(std::string_view key, std::string& text) const {
 }
 
 void SLS::Unreadable(std::string_view key, std::string_view what) {
-    engine::Log::Format(engine::LogLevel::Error, "Stored record \"{}\" could not be read ({}); keeping defaults",
-                        key, engine::Log::Value(what, engine::Log::kMaxLine));
+    engine::Log::Format(engine::LogLevel::Error,
+                        "Stored record \"{}\" could not be read ({}); keeping defaults", key,
+                        engine::Log::Value(what, engine::Log::kMaxLine));
 }
 
 void SLS::Save(std::string_view key, std::string_view json) {

@@ -39,7 +39,8 @@ public:
         auto result = engine::json::FromJsonOverwrite(text, record);
         if (result.ok && result.knownMembers == 0) {
             result.ok = false;
-            result.error = engine::json::detail::IsBlank(text) ? "it is empty" : "it names none of the record's fields";
+            result.error =
+                engine::json::detail::IsBlank(text) ? "it is empty" : "it names none of the record's fields";
         }
         if (!result.ok) Unreadable(key, result.error);
         return result.ok;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
-#include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
 
 namespace catnook {

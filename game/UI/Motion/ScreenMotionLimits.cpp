@@ -35,8 +35,8 @@ void CheckSeconds(const Json& value, const std::string& at, std::vector<std::str
     if (!value.is_number()) return;
     const double seconds = value.get<double>();
     if (seconds < 0 || seconds > ScreenMotionLimits::kMaxSeconds)
-        problems.push_back(fmt::format("{}: {} seconds is outside 0 to {}", at, seconds,
-                                       ScreenMotionLimits::kMaxSeconds));
+        problems.push_back(
+            fmt::format("{}: {} seconds is outside 0 to {}", at, seconds, ScreenMotionLimits::kMaxSeconds));
 }
 
 void CheckTime(const Json& time, const std::string& at, std::vector<std::string>& problems) {
@@ -55,7 +55,8 @@ void Walk(const Json& value, const std::string& at, std::vector<std::string>& pr
         if (name == "easyValue" && member.is_number_integer()) {
             const auto ease = member.get<std::int64_t>();
             if (ease < 0 || ease >= kEaseCount)
-                problems.push_back(fmt::format("{}: {} is not an easing (0 to {})", path, ease, kEaseCount - 1));
+                problems.push_back(
+                    fmt::format("{}: {} is not an easing (0 to {})", path, ease, kEaseCount - 1));
         } else if (IsTime(name)) {
             CheckTime(member, path, problems);
         } else {

@@ -189,7 +189,8 @@ TEST_F(DailyMenu, TheWinAndItsHintsAreStoredTogetherAndSurviveUntilClaimed) {
     game_->RunSeconds(1);
     EXPECT_EQ(game_->Project<HintGlobalData>()->currentHintCount(), stock + 7);
     EXPECT_EQ(game_->Project<HintGlobalData>()->pendingHintReward(), 0);
-    EXPECT_EQ(nlohmann::json::parse(game_->prefs().GetString(HintGlobalData::kSaveKey)).at("pendingHintReward"), 0);
+    EXPECT_EQ(
+        nlohmann::json::parse(game_->prefs().GetString(HintGlobalData::kSaveKey)).at("pendingHintReward"), 0);
 }
 
 }  // namespace

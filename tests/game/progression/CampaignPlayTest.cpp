@@ -89,7 +89,8 @@ TEST(CampaignPlay, HintsEarnedByAWinArePendingWithItUntilClaimed) {
         ASSERT_FALSE(store.states().empty());
         for (const auto& state : store.states()) {
             const auto place = testing::DurableStore::In(state, ProggressionManager::kSaveKey);
-            const auto hints = nlohmann::json::parse(testing::DurableStore::In(state, HintGlobalData::kSaveKey));
+            const auto hints =
+                nlohmann::json::parse(testing::DurableStore::In(state, HintGlobalData::kSaveKey));
             EXPECT_EQ(hints.value("pendingHintReward", 0), place.empty() ? 0 : 3) << place;
             EXPECT_EQ(hints.at("currentHintCount"), stock);
         }
