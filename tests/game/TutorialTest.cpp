@@ -306,20 +306,7 @@ TEST(FirstLevelTutorial, AReloadOfItsLevelLetsTheStepsGoAndTheWinStillCompletesI
 // menu and plays the next level, and the progression record counts exactly what was played.
 TEST(FirstLevelTutorial, FifteenLaunchesPlayEachLevelOnceInOrder) {
     constexpr int kLaunches = 15;
-    GameContent content = GameContent::BuiltIn();
-    auto& levels = content.campaign->allSetting.front()->levels;
-    levels.resize(1);
-    for (int i = 2; i <= kLaunches + 1; ++i) {
-        auto level = std::make_shared<LevelData>();
-        level->levelScene = SceneData{fmt::format("Level{:02}", i)};
-        levels.push_back(level);
-        LevelLayout layout;
-        layout.id = level->levelScene.sceneName;
-        layout.points = ThreeCats();
-        content.levels.push_back(layout);
-    }
-    auto options = FreshInstall();
-    options.content = content;
+    auto options = CampaignOf(kLaunches + 1);
 
     std::vector<std::string> played;
     for (int launch = 0; launch < kLaunches; ++launch) {
