@@ -134,6 +134,38 @@ TEST_F(AppContentRunTest, PublisherMotionAndSpriteFaultsAreNamedAndPlayedAround)
         << run.err;
 }
 
+// A 10 MB level name once filled standard error with itself on every retry of its level. The
+// value is cut in each line, and the error that comes back on each retry is written once, with
+// its count at exit.
+TEST_F(AppContentRunTest, AHugeValueRetriedAgainAndAgainKeepsTheLogSmall) {
+    const fs::path content = sandbox_.Path() / "content";
+    fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ifstream in(content / "campaign.json");
+    auto campaign = nlohmann::json::parse(in);
+    in.close();
+    campaign["allSetting"][0]["levels"][1]["levelScene"] = std::string(10'000'000, 'L');
+    std::ofstream(content / "campaign.json") << campaign.dump();
+    ASSERT_EQ(catnook_
+                  .Run({"--data-dir", data_.string(), "prefs", "set", "FirstInTutorialSaves",
+                        R"({"isCompleted":true})"})
+                  .exitCode,
+              0);
+
+    const ProcessResult r =
+        catnook_.Run({"--headless", "--bot", "--content-dir", content.string(), "--data-dir", data_.string(),
+                      "--seconds", "90", "--bot-report", (sandbox_.Path() / "bot.json").string()});
+    EXPECT_LT(r.err.size(), 100'000u) << r.err.substr(0, 2000);
+    const auto lines = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = r.err.find(text); at != std::string::npos; at = r.err.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("has no readable level file; back to the menu\n"), 1) << r.err.substr(0, 4000);
+    EXPECT_EQ(lines("has no readable level file; back to the menu (repeated "),
+              lines("back to the menu") - 1);
+    EXPECT_GE(lines("10000000 characters in all"), 1);
+}
+
 TEST_F(AppContentRunTest, MalformedScriptIsRefusedBeforeTheRun) {
     const fs::path script = sandbox_.Path() / "play.txt";
     std::ofstream(script) << "at 1 tap 10 10\nat 2 tapp 10 10\n";
