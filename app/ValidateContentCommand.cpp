@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/ContentFileChecks.h"
 #include "app/ContentFindability.h"
 #include "frontend/sdl/SvgLibrary.h"
 #include "game/Scenes/ContentFolder.h"
@@ -39,6 +40,10 @@ int ValidateContentCommand::Run(const std::filesystem::path& contentFolder, std:
                                 const std::filesystem::path& findabilityReport) {
     auto result = ContentFolder::Load(contentFolder);
     for (auto& problem : BrokenArt(result.content)) result.problems.push_back(std::move(problem));
+    for (auto& problem : ContentFileChecks::PublisherProblems(contentFolder))
+        result.problems.push_back(std::move(problem));
+    for (auto& problem : ContentFileChecks::SpriteProblems(contentFolder, result.content))
+        result.problems.push_back(std::move(problem));
     const auto measured = ContentFindability::Measure(contentFolder, result.content, findabilityReport);
     for (auto& problem : ContentFindability::Problems(measured))
         result.problems.push_back(std::move(problem));

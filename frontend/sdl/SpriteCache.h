@@ -30,6 +30,9 @@ public:
     // Where sprites are read from (default: the source tree's content/art/ui).
     static void SetFolder(std::filesystem::path folder);
     static const std::filesystem::path& Folder();
+    // The file of a sprite name (without its silhouette mark); empty for a name that leaves the
+    // art folder.
+    static std::filesystem::path File(const std::string& name);
 
     // The sprite rendered at width x height pixels, or the placeholder; null only when SDL
     // cannot make a texture.
@@ -46,9 +49,6 @@ private:
         SDL_Texture* texture = nullptr;
         bool used = true;
     };
-    // The file of a sprite name (without its silhouette mark); empty for a name that leaves the
-    // art folder.
-    static std::filesystem::path File(const std::string& name);
     RsvgHandle* Handle(const std::string& spriteName);
     SDL_Texture* Placeholder(int width, int height);
 

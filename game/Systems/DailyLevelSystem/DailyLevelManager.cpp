@@ -7,7 +7,9 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/time/WallClock.h"
+#include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
@@ -34,7 +36,9 @@ std::string DateText(const std::tm& date) {
 }  // namespace
 
 void DailyLevelManager::Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager,
-                                  MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls) {
+                                  MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls,
+                                  HintGlobalData* hintGlobalData) {
+    this->hintGlobalData = hintGlobalData;
     this->menuSceneLoader = menuSceneLoader;
     this->proggressionManager = proggressionManager;
     this->mainMenuLoadingContext = mainMenuLoadingContext;
@@ -48,11 +52,13 @@ void DailyLevelManager::Initialize() {
         engine::Log::Error(
             "DailyLevelManager: no daily levels are configured; the daily puzzle stays closed");
     if (mainMenuLoadingContext->loadFrom == MenuLoadFromType::WinDailyLevel) {
-        if (auto daily = DailyData()) mainMenuLoadingContext->hintRewardCount = daily->HintReward();
+        // The win and the hints it earns, pending until claimed, are stored together.
+        engine::PrefsBatch records;
         const std::tm today = Today();
         saveData.lastCompletedDay = today.tm_mday;
         saveData.lastCompletedDate = DateText(today);
         sls->Save(saveKey, saveData);
+        if (auto daily = DailyData()) hintGlobalData->AddPendingHintReward(daily->HintReward());
     }
     StartDailyTimer();
 }

@@ -1,5 +1,6 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
+#include "engine/core/Log.h"
 #include "engine/object/Guarded.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/scene/SceneManager.h"
@@ -82,8 +83,19 @@ void GameplayLevelController::ProcessWin() {
         // Progression moving on and the found points being emptied are stored together: a crash
         // between them would reopen the level just won with all but one cat found.
         engine::PrefsBatch records;
-        analyticsManager->LevelWin();  // the level just won, before progression moves on
-        proggressionManager->AddProggress();
+        // A level played out of turn (the first-level tutorial's, over a player's later place)
+        // is not the level progression stands at: its win must not skip that one.
+        const std::string& won = localSceneManager->CurrentScene().sceneName;
+        if (proggressionManager->IsCurrentLevel(won)) {
+            analyticsManager->LevelWin();  // the level just won, before progression moves on
+            proggressionManager->AddProggress();
+        } else {
+            engine::Log::Format(engine::LogLevel::Warning,
+                                "The level \"{}\" was won out of turn (progression stands at level {} of "
+                                "setting {}); progression unchanged",
+                                engine::Log::Value(won), proggressionManager->CurrentLevelIndex(),
+                                proggressionManager->saveData.currentSettingIndex);
+        }
         if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
         GiveControl(false);
         onWinLevel_.Invoke();

@@ -58,7 +58,7 @@ void HintRewardUI::ProcessClaimRVClick() {
 }
 
 void HintRewardUI::Grant(int hints) {
-    if (hintGlobalData) hintGlobalData->SetCurrentHintCount(hintGlobalData->currentHintCount() + hints);
+    if (hintGlobalData) hintGlobalData->ClaimHintReward(hints);
 }
 
 void HintRewardUI::Hide(std::function<void()> callback) {
