@@ -4,7 +4,7 @@
 
 namespace engine::json {
 
-std::optional<std::size_t> JsonText::TooDeepAt(std::string_view text) {
+std::optional<std::size_t> JsonText::TooDeepAt(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     bool inText = false;
     bool escaped = false;
@@ -20,7 +20,7 @@ std::optional<std::size_t> JsonText::TooDeepAt(std::string_view text) {
         } else if (c == '"') {
             inText = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return i;
+            if (++depth > limit) return i;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }

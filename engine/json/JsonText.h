@@ -29,9 +29,10 @@ public:
     // The parsed text, or nothing with `error` describing why.
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text, Error& error);
 
-    // Where the text first opens more than kMaxDepth lists and objects at once (outside texts), or
-    // nothing.
-    static std::optional<std::size_t> TooDeepAt(std::string_view text);
+    // Where the text first opens more than `limit` lists and objects at once (the outermost is
+    // level 1), or nothing. Brackets inside strings do not count; malformed text is left to the
+    // parser.
+    static std::optional<std::size_t> TooDeepAt(std::string_view text, std::size_t limit = kMaxDepth);
 };
 
 }  // namespace engine::json

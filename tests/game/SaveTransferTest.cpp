@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Sha256.h"
-#include "engine/json/JsonNesting.h"
+#include "engine/json/JsonText.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/time/WallClock.h"
 #include "game/Systems/SaveLoadSystem/SaveFile.h"
@@ -117,7 +117,7 @@ TEST(SaveTransferTest, NestingIsCountedOutsideStringsOnly) {
     };
     for (const auto& [text, limit, within] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(engine::json::JsonNesting::Within(text, limit), within);
+        EXPECT_EQ(!engine::json::JsonText::TooDeepAt(text, limit).has_value(), within);
     }
 }
 
