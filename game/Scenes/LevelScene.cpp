@@ -17,8 +17,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Scenes/SettingsWindow.h"
 #include "game/Services/DailyLevelServices.h"
 #include "game/Services/GameplayLevelServices.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -277,41 +277,18 @@ void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables, b
     content.SetActive(false);
 }
 
-// A switch row of the settings window: its name and an on/off knob.
-engine::Toggle& Switch(GameObject& window, const char* name, const char* caption, float y) {
-    auto& row = Placed(window, (std::string(name) + "Row").c_str(), {0.5f, 0.5f}, {0, y}, {640, 120});
-    auto& text = Text(row, "Label", caption, 56, kCocoa);
-    text.alignment = engine::HorizontalAlignment::Left;
-    auto& object = Placed(row, name, {1, 0.5f}, {0, 0}, {180, 96});
-    Sprite(object, "panel", {0.78f, 0.72f, 0.66f, 1});
-    auto& toggle = object.AddComponent<engine::Toggle>();
-    auto& knob = Placed(object, "On", {1, 0.5f}, {-8, 0}, {84, 84});
-    Sprite(knob, "panel", kOrange).raycastTarget = false;
-    toggle.graphic = &knob;
-    return toggle;
-}
-
+// The gear at the top left and the settings window it opens, with the way home.
 void SettingsWidget(GameObject& canvas) {
     GameObject* buttonContent = nullptr;
     auto& openButton = IconButton(canvas, "openButton", "settings", {0, 1}, {40, -140}, buttonContent);
     auto& settingsObject = GameObject::CreateUI("GameplaySettingsUI", &canvas);
     settingsObject.rectTransform()->Stretch();
     auto& settings = settingsObject.AddComponent<GameplaySettingsUI>();
+    settings.content = &settingsObject;
     settings.buttonContent = buttonContent;
     settings.openButton = &openButton;
-    auto& window = Panel(settingsObject, "windowContent", kDim);
-    settings.windowContent = &window;
-    auto& card = Placed(window, "Card", {0.5f, 0.5f}, {0, 0}, {820, 1000});
-    Sprite(card, "panel", kCream);
-    auto& title = Placed(card, "Title", {0.5f, 1}, {0, -50}, {700, 110});
-    Text(title, "titleText", "Settings", 80, kCocoa);
-    settings.musicView = &Switch(card, "musicView", "Music", 230);
-    settings.soundView = &Switch(card, "soundView", "Sounds", 80);
-    settings.hapticView = &Switch(card, "hapticView", "Haptics", -70);
-    settings.homeButton = &LabelledButton(card, "homeButton", "Home", {0, -300});
-    auto& close = Placed(card, "closeButton", {1, 1}, {-24, -24}, {110, 110});
-    Sprite(close, "close", kCocoa);
-    settings.closeButton = &close.AddComponent<engine::Button>();
+    SettingsWindow window(settingsObject, settings);
+    settings.homeButton = &window.AddButton("homeButton", "Home");
 }
 
 void ComboWidget(GameObject& canvas) {

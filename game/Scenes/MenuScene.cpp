@@ -13,6 +13,7 @@
 #include "extensions/UI/GridLayoutAdvanced.h"
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
+#include "game/Scenes/SettingsWindow.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -28,12 +29,11 @@
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
-#include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/SafeAreaLayout.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
 #include "kit/SimpleAnimation/CoreModule/Loop/LoopScaleAnimation.h"
-#include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
 
@@ -230,21 +230,6 @@ void DailyButton(GameObject& content, DailyLevelUI& ui) {
     Text(ui.completedButton->gameObject(), "doneText", {0, -50}, {220, 80}, 44, kCocoa, "Done!");
 }
 
-// A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
-SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm::vec2 at) {
-    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {200, 200});
-    auto& view = object.AddComponent<SettingsView>();
-    view.content = &object;
-    Picture(object, "button", kTrack, true);
-    view.clickButton = &object.AddComponent<engine::Button>();
-    auto& iconObject = Element(object, "settingIcon", {0.5f, 0.5f}, {0, 0}, {130, 130});
-    view.settingIcon = &Picture(iconObject, icon, {1, 1, 1, 1});
-    auto& off = Element(object, "offImage", {0.5f, 0.5f}, {0, 0}, {170, 22});
-    view.offImage = &Picture(off, "panel", kCoral);
-    view.offImage->type = engine::Image::Type::Filled;
-    return view;
-}
-
 // The settings button at the bottom right, and the window it opens over the menu.
 void SettingsButtonAndWindow(GameObject& content) {
     auto& object = GameObject::CreateUI("menuSettingsUI", &content);
@@ -258,23 +243,7 @@ void SettingsButtonAndWindow(GameObject& content) {
     Picture(open, "button", kTeal, true);
     ui.openButton = &open.AddComponent<engine::Button>();
     Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), "settings", {1, 1, 1, 1});
-
-    auto& window = GameObject::CreateUI("windowContent", &object);
-    window.rectTransform()->Stretch();
-    Picture(window, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
-    ShowHidePanel::Make(window);
-    ui.windowContent = &window;
-    auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
-    Picture(card, "panel", kCream);
-    ShowHidePanel::Pop(card);
-    Text(card, "headerText", {0, 270}, {700, 120}, 72, kCocoa, "Settings");
-    ui.musicView = &Switch(card, "musicView", "music", {-260, 40});
-    ui.soundView = &Switch(card, "soundView", "sound", {0, 40});
-    ui.hapticView = &Switch(card, "hapticView", "haptic", {260, 40});
-    ui.versionText = &Text(card, "versionText", {0, -280}, {600, 70}, 36, kCocoa);
-    auto& close = Element(card, "closeButton", {1, 1}, {-60, -60}, {100, 100});
-    Picture(close, "close", {1, 1, 1, 1}, true);
-    ui.closeButton = &close.AddComponent<engine::Button>();
+    SettingsWindow window(object, ui);
 }
 
 // The collection's button at the bottom middle, between the daily and settings buttons, and the
