@@ -197,6 +197,25 @@ TEST_F(SdlWindowBackendTest, AQuickClickOnAHudButtonIsTheButtonsAlone) {
     }
 }
 
+// A script switches touch input on once and then moves two fingers apart, as a pinch on a phone:
+// the window must leave that switch alone, so the view zooms in as it does headless.
+TEST_F(SdlWindowBackendTest, AScriptedPinchZoomsTheView) {
+    auto* camera = game_.InScene<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const float before = camera->orthographicSize;
+    const glm::vec2 centre{360, 640};
+    RunFrames(40, [&](int frame) {
+        if (frame == 1) engine::Input::SetTouchSupported(true);
+        if (frame >= 1 && frame <= 25) {
+            const float half = 100 + 8 * static_cast<float>(frame);
+            engine::Input::FeedTouches({{0, centre - glm::vec2{half, 0}}, {1, centre + glm::vec2{half, 0}}});
+        }
+        if (frame == 26) engine::Input::FeedTouches({});
+        if (frame == 28) engine::Input::SetTouchSupported(false);
+    });
+    EXPECT_LT(camera->orthographicSize, before - 0.5f);
+}
+
 // The window the backend opened: the only one, whatever id this process's earlier tests left.
 SDL_Window* OpenWindow() {
     for (Uint32 id = 1; id < 1000; ++id)
