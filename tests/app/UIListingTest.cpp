@@ -40,12 +40,18 @@ protected:
         return runner.error();
     }
 
-    // A screen object under the level canvas with an openButton inside its content.
-    engine::Button& OpenButton(const char* screen, int& clicks) {
+    // A screen object under the level canvas with an openButton inside its content, at a height
+    // of the canvas (0..1) of its own.
+    engine::Button& OpenButton(const char* screen, float height, int& clicks) {
         auto& canvas = game_.InScene<GameplayLevelCanvas>()->gameObject();
         auto& screenObject = engine::GameObject::CreateUI(screen, &canvas);
+        screenObject.rectTransform()->Stretch();
         auto& content = engine::GameObject::CreateUI("content", &screenObject);
+        content.rectTransform()->Stretch();
         auto& object = engine::GameObject::CreateUI("openButton", &content);
+        auto* rect = object.rectTransform();
+        rect->anchorMin = rect->anchorMax = {0.5f, height};
+        rect->sizeDelta = {200, 200};
         object.AddComponent<engine::Image>();
         auto& button = object.AddComponent<engine::Button>();
         subscriptions_.push_back(button.onClick.Subscribe([&clicks] { ++clicks; }));
@@ -60,9 +66,9 @@ TEST_F(AppUIListingTest, FailScreenListsItsButtonsTopmostFirstAndItsTexts) {
     std::string script;
     for (int i = 0; i < 5; ++i) script += fmt::format("at {} tapworld 7 10\n", i * 0.5);
     EXPECT_FALSE(Play(script, 4));
-    // Try again is drawn after revive; the heads-up buttons lie below the fail screen.
-    EXPECT_THAT(UIListing::Buttons(game_.engine()),
-                ElementsAre("tryAgainButton", "watchRVButton", "openButton", "hintButton"));
+    // Try again is drawn after revive; the heads-up buttons lie under the fail screen's dim, which
+    // takes every tap there, so they are not listed.
+    EXPECT_THAT(UIListing::Buttons(game_.engine()), ElementsAre("tryAgainButton", "watchRVButton"));
     const auto texts = UIListing::Texts(game_.engine());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Revive"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Try Again"), texts.end());
@@ -74,8 +80,8 @@ TEST_F(AppUIListingTest, RepeatedNamesArePressedAndListedByPath) {
     // The level's own heads-up buttons are put away, so only the two screens' buttons are named.
     game_.InScene<GameplayLevelCanvas>()->HideImmediatelyAllUI();
     int collection = 0, settings = 0;
-    OpenButton("collectionUI", collection);
-    OpenButton("settingsUI", settings);
+    OpenButton("collectionUI", 0.3f, collection);
+    OpenButton("settingsUI", 0.6f, settings);
     game_.Step();
 
     EXPECT_THAT(UIListing::Buttons(game_.engine()),
