@@ -102,7 +102,10 @@ void DailyLevelController::ProcessFailUIWatchRvClick() {
     // With real ads the answer may come after the level is gone.
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) {
+                                     if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->AllowChoice();
+                                     return;
+                                 }
                                  levelLifeManager->FullHeal();
                                  if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->Hide();
                                  GiveControl(true);
@@ -129,7 +132,11 @@ void DailyLevelController::ProcessTimerFail() {
 void DailyLevelController::ProcessTimeFailUIWatchRvClick() {
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_DAILYADDTIME,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) {
+                                     if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI())
+                                         timeFailUI->AllowChoice();
+                                     return;
+                                 }
                                  levelTimerManager->Revive(kExtraTime);
                                  if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Hide();
                                  // Out of lives too: the lives' fail screen below still waits.

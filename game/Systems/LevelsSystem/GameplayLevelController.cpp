@@ -113,7 +113,10 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
     // With real ads the answer may come after the level is gone.
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) {
+                                     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->AllowChoice();
+                                     return;
+                                 }
                                  levelLifeManager->FullHeal();
                                  if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
                                  GiveControl(true);
