@@ -31,6 +31,7 @@
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/FullScreenLayout.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
 #include "kit/SimpleAnimation/CoreModule/Loop/LoopScaleAnimation.h"
@@ -86,6 +87,16 @@ engine::Button& ColouredButton(GameObject& parent, const char* name, const char*
     auto& button = object.AddComponent<engine::Button>();
     Text(object, "Label", {0, 0}, size, fontSize, {1, 1, 1, 1}, text);
     return button;
+}
+
+// A window over the menu: drawn and hit above every menu button, over the whole screen (the
+// banner's strip included) though it lies in the safe area's content.
+constexpr int kWindowSortingOrder = 1;
+void Modal(GameObject& window) {
+    if (!window.GetComponent<kit::FullScreenLayout>()) window.AddComponent<kit::FullScreenLayout>();
+    auto& canvas = window.AddComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = kWindowSortingOrder;
 }
 
 // A panel whose show and hide play its preset animations.
@@ -244,6 +255,7 @@ void SettingsButtonAndWindow(GameObject& content) {
     ui.openButton = &open.AddComponent<engine::Button>();
     Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), "settings", {1, 1, 1, 1});
     SettingsWindow window(object, ui);
+    Modal(*ui.windowContent);
 }
 
 // The collection's button at the bottom middle, between the daily and settings buttons, and the
@@ -264,7 +276,7 @@ void CollectionButtonAndScreen(GameObject& content) {
     Text(open, "title", {0, -84}, {220, 60}, 40, kCocoa, "Friends");
 
     auto& screen = GameObject::CreateUI("mainContent", &object);
-    screen.rectTransform()->Stretch();
+    Modal(screen);
     Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
@@ -306,7 +318,7 @@ void CollectionButtonAndScreen(GameObject& content) {
 
     // Beside the screen, not in it: the screen's show would bring it along.
     auto& description = GameObject::CreateUI("descriptionContent", &object);
-    description.rectTransform()->Stretch();
+    Modal(description);
     Picture(description, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
     ShowHidePanel::Make(description);
     ui.descriptionContent = &description;
@@ -364,6 +376,7 @@ void CollectableRewardScreen(GameObject& canvas) {
 void DailyWindows(GameObject& content, DailyLevelUI& ui) {
     auto& play = RewardCard(content, "DailyPlayUI", {860, 820});
     ui.playContent = play.parent();
+    Modal(*ui.playContent);
     Text(play, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Daily Puzzle");
     Text(play, "infoText", {0, 110}, {740, 200}, 44, kCocoa, "Find every cat before the time runs out!");
     ui.playButton = &ColouredButton(play, "playButton", "Play", {0, -130}, {560, 170}, kCoral, 80);
@@ -373,6 +386,7 @@ void DailyWindows(GameObject& content, DailyLevelUI& ui) {
 
     auto& done = RewardCard(content, "DailyCompletedUI", {860, 820});
     ui.completedContent = done.parent();
+    Modal(*ui.completedContent);
     Text(done, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Well done!");
     ui.conpletedInfoText = &Text(done, "conpletedInfoText", {0, 60}, {740, 300}, 44, kCocoa);
     ui.continueButton = &ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150}, kTeal, 64);

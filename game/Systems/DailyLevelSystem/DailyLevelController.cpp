@@ -74,6 +74,7 @@ void DailyLevelController::GiveControl(bool isCan) {
 
 void DailyLevelController::ProcessWin() {
     won = true;
+    bonusLevelCanvas->CloseWindows();
     if (auto* winUI = bonusLevelCanvas->WinUI()) winUI->Show();
     GiveControl(false);
     onWinLevel_.Invoke();
@@ -94,6 +95,7 @@ void DailyLevelController::ProcessWinUIHide() {
 }
 
 void DailyLevelController::ProcessFail() {
+    bonusLevelCanvas->CloseWindows();
     if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->Show();
     GiveControl(false);
 }
@@ -125,6 +127,7 @@ void DailyLevelController::ProcessFailUITryAgainClick() {
 void DailyLevelController::ProcessTimerFail() {
     // The countdown runs on behind the win screen; a time-out there would contradict the win.
     if (won) return;
+    bonusLevelCanvas->CloseWindows();
     if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Show();
     GiveControl(false);
 }

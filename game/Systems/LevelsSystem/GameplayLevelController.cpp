@@ -84,6 +84,7 @@ void GameplayLevelController::ProcessWin() {
         engine::PrefsBatch records;
         analyticsManager->LevelWin();  // the level just won, before progression moves on
         proggressionManager->AddProggress();
+        gameplayLevelCanvas->CloseWindows();
         if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
         GiveControl(false);
         onWinLevel_.Invoke();
@@ -105,6 +106,7 @@ void GameplayLevelController::ProcessWinUIHide() {
 }
 
 void GameplayLevelController::ProcessFail() {
+    gameplayLevelCanvas->CloseWindows();
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Show();
     GiveControl(false);
 }
