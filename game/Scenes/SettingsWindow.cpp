@@ -95,9 +95,11 @@ SettingsView& SettingsWindow::AddSwitch(const char* name, const char* caption, c
         &Picture(Element(row, "settingIcon", {0, 0.5f}, {50, 0}, {96, 96}), icon, {1, 1, 1, 1}, false);
     auto& label = Caption(row, "Label", {0, 0.5f}, {290, 0}, {340, 110}, caption, 56, kCocoa);
     label.alignment = engine::HorizontalAlignment::Left;
-    // The switch: orange when on, covered by its grey off mark when off.
+    // The switch: orange with its knob at the right when on, all covered by the grey off mark
+    // when off.
     auto& track = Element(row, "switch", {1, 0.5f}, {-90, 0}, {180, 96});
     Picture(track, "panel", kOrange, false);
+    Picture(Element(track, "knob", {1, 0.5f}, {-46, 0}, {72, 72}), "panel", kCream, false);
     auto& off = GameObject::CreateUI("offImage", &track);
     off.rectTransform()->Stretch();
     view.offImage = &Picture(off, "panel", kOffGrey, false);
