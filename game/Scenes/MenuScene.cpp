@@ -14,6 +14,7 @@
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
 #include "game/Scenes/SettingsWindow.h"
+#include "game/Scenes/UIElements.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -51,23 +52,8 @@ constexpr glm::vec4 kGold{0.98f, 0.76f, 0.22f, 1};
 constexpr glm::vec4 kTrack{0.85f, 0.76f, 0.64f, 1};
 constexpr glm::vec4 kLocked{0.55f, 0.6f, 0.62f, 1};
 
-// A UI child anchored at a point of its parent (0..1 each way), centred there.
-GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& object = GameObject::CreateUI(name, &parent);
-    auto* rect = object.rectTransform();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, const char* sprite, glm::vec4 color, bool raycast = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = raycast;
-    return image;
-}
+using ui::Element;
+using ui::Picture;
 
 engine::Label& Text(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                     glm::vec4 color, const char* text = "") {

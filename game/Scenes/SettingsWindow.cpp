@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Scenes/UIElements.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/ShowHidePanel.h"
@@ -29,22 +30,8 @@ constexpr float kRowGap = 30;
 // The version line and the margin under it.
 constexpr float kFooterHeight = 130;
 
-GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& object = GameObject::CreateUI(name, &parent);
-    auto* rect = object.rectTransform();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, const char* sprite, glm::vec4 color, bool raycast) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = raycast;
-    return image;
-}
+using ui::Element;
+using ui::Picture;
 
 engine::Label& Caption(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
                        const char* text, float fontSize, glm::vec4 color) {

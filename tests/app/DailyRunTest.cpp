@@ -54,6 +54,18 @@ protected:
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
 
+    static constexpr const char* kOpen = "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\n";
+
+    // The day's level as it starts, from a run that only enters it (its saves are thrown away).
+    nlohmann::json LookAtTheLevel() {
+        const fs::path look = sandbox_.Path() / "look";
+        fs::copy(data_, look, fs::copy_options::recursive);
+        ProcessResult r;
+        const nlohmann::json level = Play(look, kOpen, kLevelStarts, r);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return level;
+    }
+
     static bool Listed(const nlohmann::json& report, const std::string& button) {
         for (const auto& name : report.at("buttons"))
             if (name.get<std::string>().find(button) != std::string::npos) return true;
@@ -67,13 +79,10 @@ protected:
 };
 
 TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
-    const std::string open = "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\n";
+    const std::string open = kOpen;
     ProcessResult r;
-    // Where the day's cats are, from a run that only enters the level (its saves are thrown away).
-    const fs::path look = sandbox_.Path() / "look";
-    fs::copy(data_, look, fs::copy_options::recursive);
-    const nlohmann::json level = Play(look, open, kLevelStarts, r);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // Where the day's cats are.
+    const nlohmann::json level = LookAtTheLevel();
     ASSERT_EQ(level.at("level"), "Daily1") << level;
     EXPECT_LT(level.at("timeLeft").get<double>(), 240) << "the countdown runs";
 
@@ -157,12 +166,8 @@ TEST_F(AppDailyRunTest, WhatAWindowCoversIsNeitherListedNorPressed) {
 // Out of lives and then out of time: the time-out screen lies over the lives' one. Only its
 // buttons are listed, and the revive hidden under "+60 seconds" cannot be pressed.
 TEST_F(AppDailyRunTest, UnderTheTimeOutScreenTheLivesScreenCannotBePressed) {
-    const std::string open = "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\n";
-    ProcessResult r;
-    const fs::path look = sandbox_.Path() / "look";
-    fs::copy(data_, look, fs::copy_options::recursive);
-    const nlohmann::json level = Play(look, open, kLevelStarts, r);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json level = LookAtTheLevel();
+    ASSERT_TRUE(level.contains("points")) << level;
     // A spot of the scene clear of every cat.
     std::optional<glm::vec2> empty;
     for (float x = -10; x <= 10 && !empty; x += 2.5f)
@@ -176,10 +181,11 @@ TEST_F(AppDailyRunTest, UnderTheTimeOutScreenTheLivesScreenCannotBePressed) {
         }
     ASSERT_TRUE(empty);
     std::ostringstream script;
-    script << open;
+    script << kOpen;
     for (int i = 0; i < 6; ++i)
         script << "at " << kLevelStarts + 0.5 * i << " tapworld " << empty->x << " " << empty->y << "\n";
     script << "at 262 press FailUI/watchRVButton\n";
+    ProcessResult r;
     const nlohmann::json report = Play(data_, script.str(), 265, r);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("press: \"FailUI/watchRVButton\" is covered"), std::string::npos) << r.err;

@@ -55,15 +55,6 @@ bool Under(const Picture& shot, glm::vec2 at, Wash wash) {
     return Near(ColourAt(shot, at), wash.colour, static_cast<int>((1 - wash.alpha) * 255) + 12);
 }
 
-int Count(const Picture& shot, const engine::GameObject& object, Rgb colour, int tolerance) {
-    const engine::Rect r = engine::UIRaycast::ScreenRect(object);
-    int n = 0;
-    for (float y = r.y + 1; y < r.y + r.height - 1; y += 1)
-        for (float x = r.x + 1; x < r.x + r.width - 1; x += 1)
-            if (Near(ColourAt(shot, {x, y}), colour, tolerance)) ++n;
-    return n;
-}
-
 glm::vec2 Centre(const engine::GameObject& object) {
     return engine::UIRaycast::ScreenRect(object).center();
 }
@@ -169,11 +160,11 @@ TEST_P(ModalScreenshot, DailyEndScreensCoverTheTimeTheSettingsWindowAndTheStrip)
     auto& canvas = *game.InScene<DailyLevelCanvas>();
     auto& time = *canvas.TimeUI();
     game.RunSeconds(0.8);
-    ASSERT_GT(Count(Shot(game), time.timeText->gameObject(), kCocoa, 24), 40) << "the time, uncovered";
+    ASSERT_GT(CountNear(Shot(game), time.timeText->gameObject(), kCocoa, 24), 40) << "the time, uncovered";
 
     canvas.WinUI()->Show();
     game.RunSeconds(0.6);
-    EXPECT_EQ(Count(Shot(game), time.timeText->gameObject(), kCocoa, 24), 0);
+    EXPECT_EQ(CountNear(Shot(game), time.timeText->gameObject(), kCocoa, 24), 0);
     canvas.WinUI()->Hide();
     game.RunSeconds(0.6);
 
