@@ -95,10 +95,20 @@ std::string UIListing::PathOf(const engine::GameObject& object) {
     return path;
 }
 
+bool UIListing::ReachableByTap(const engine::Button& button, const engine::GameObject** cover) {
+    const auto hits =
+        engine::UIRaycast::RaycastAll(engine::UIRaycast::ScreenRect(button.gameObject()).center());
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front();
+    const bool reached = top && top->GetComponentInParent<engine::Button>() == &button;
+    if (cover) *cover = reached ? nullptr : top;
+    return reached;
+}
+
 std::vector<std::string> UIListing::Buttons(engine::Engine&) {
     std::vector<const engine::GameObject*> buttons;
     for (engine::GameObject* object : DrawOrder())
-        if (auto* b = object->GetComponent<engine::Button>(); b && b->IsInteractable() && OnScreen(*object))
+        if (auto* b = object->GetComponent<engine::Button>();
+            b && b->IsInteractable() && OnScreen(*object) && ReachableByTap(*b))
             buttons.push_back(object);
     std::reverse(buttons.begin(), buttons.end());  // drawn last lies on top
     std::map<std::string, int> uses;

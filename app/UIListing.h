@@ -18,14 +18,19 @@ namespace catnook::app {
 
 class UIListing {
 public:
-    // Active, interactable buttons that lie on screen, topmost first: their names, or their
-    // paths where a name is shared by more than one of them.
+    // Active, interactable buttons that a tap reaches (ReachableByTap), topmost first: their
+    // names, or their paths where a name is shared by more than one of them.
     static std::vector<std::string> Buttons(engine::Engine& engine);
     // The plain texts (tags removed) of enabled, visible labels on screen, in drawing order.
     static std::vector<std::string> Texts(engine::Engine& engine);
 
     // Active, interactable buttons (on screen or not) that the path names.
     static std::vector<engine::Button*> Matching(engine::Engine& engine, const std::string& path);
+    // Whether a tap at the button's centre reaches it, as the event system resolves a tap: the
+    // topmost UI element the raycast hits there (popups' backdrops and other blocking layers
+    // included) belongs to the button. When it does not, `cover` (if given) is set to that element,
+    // or to null when nothing takes a tap there.
+    static bool ReachableByTap(const engine::Button& button, const engine::GameObject** cover = nullptr);
     // The path of names from the button's screen (the object under its outermost canvas) down.
     static std::string PathOf(const engine::GameObject& object);
 };

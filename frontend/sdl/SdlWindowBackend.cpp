@@ -71,7 +71,8 @@ SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, H
       adCard_(renderer),
       hooks_(std::move(hooks)) {
     UpdateScreenSize();
-    engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    touchDevices_ = SDL_GetNumTouchDevices();
+    engine::Input::SetTouchSupported(touchDevices_ > 0);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -225,8 +226,12 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
             continue;
         }
         previous = now;
-        // A touch screen counts while one is plugged in.
-        if (fingers_.empty()) engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+        // A touch screen counts while one is plugged in. Only a change of devices says so again:
+        // a script drives touches in the window too, and its say stands until then.
+        if (const int devices = SDL_GetNumTouchDevices(); devices != touchDevices_ && fingers_.empty()) {
+            touchDevices_ = devices;
+            engine::Input::SetTouchSupported(devices > 0);
+        }
         if (beforeFrame) beforeFrame();
         engine.Step(static_cast<float>(std::min(dt, kMaxFrameSeconds)));
         ++frames;

@@ -77,6 +77,8 @@ private:
     float pixelScaleX_ = 1;
     float pixelScaleY_ = 1;
     std::map<SDL_FingerID, SDL_FPoint> fingers_;
+    // Touch devices plugged in when touch support was last set from them.
+    int touchDevices_ = 0;
 };
 
 }  // namespace catnook::frontend

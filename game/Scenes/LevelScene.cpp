@@ -17,8 +17,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Scenes/SettingsWindow.h"
 #include "game/Services/DailyLevelServices.h"
 #include "game/Services/GameplayLevelServices.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -51,6 +51,7 @@
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/FullScreenLayout.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
@@ -132,9 +133,10 @@ constexpr glm::vec4 kCocoa{0.35f, 0.23f, 0.18f, 1};
 constexpr glm::vec4 kOrange{0.96f, 0.62f, 0.28f, 1};
 constexpr glm::vec4 kDim{0.2f, 0.16f, 0.26f, 0.85f};
 
+// An end screen's wash: over the whole screen, the banner's strip included, taking every tap.
 GameObject& Panel(GameObject& parent, const char* name, glm::vec4 color) {
     auto& panel = GameObject::CreateUI(name, &parent);
-    panel.rectTransform()->Stretch();
+    panel.AddComponent<kit::FullScreenLayout>();
     panel.AddComponent<engine::Image>().color = color;
     ShowHidePanel::Pop(panel);
     return panel;
@@ -277,41 +279,18 @@ void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables, b
     content.SetActive(false);
 }
 
-// A switch row of the settings window: its name and an on/off knob.
-engine::Toggle& Switch(GameObject& window, const char* name, const char* caption, float y) {
-    auto& row = Placed(window, (std::string(name) + "Row").c_str(), {0.5f, 0.5f}, {0, y}, {640, 120});
-    auto& text = Text(row, "Label", caption, 56, kCocoa);
-    text.alignment = engine::HorizontalAlignment::Left;
-    auto& object = Placed(row, name, {1, 0.5f}, {0, 0}, {180, 96});
-    Sprite(object, "panel", {0.78f, 0.72f, 0.66f, 1});
-    auto& toggle = object.AddComponent<engine::Toggle>();
-    auto& knob = Placed(object, "On", {1, 0.5f}, {-8, 0}, {84, 84});
-    Sprite(knob, "panel", kOrange).raycastTarget = false;
-    toggle.graphic = &knob;
-    return toggle;
-}
-
+// The gear at the top left and the settings window it opens, with the way home.
 void SettingsWidget(GameObject& canvas) {
     GameObject* buttonContent = nullptr;
     auto& openButton = IconButton(canvas, "openButton", "settings", {0, 1}, {40, -140}, buttonContent);
     auto& settingsObject = GameObject::CreateUI("GameplaySettingsUI", &canvas);
     settingsObject.rectTransform()->Stretch();
     auto& settings = settingsObject.AddComponent<GameplaySettingsUI>();
+    settings.content = &settingsObject;
     settings.buttonContent = buttonContent;
     settings.openButton = &openButton;
-    auto& window = Panel(settingsObject, "windowContent", kDim);
-    settings.windowContent = &window;
-    auto& card = Placed(window, "Card", {0.5f, 0.5f}, {0, 0}, {820, 1000});
-    Sprite(card, "panel", kCream);
-    auto& title = Placed(card, "Title", {0.5f, 1}, {0, -50}, {700, 110});
-    Text(title, "titleText", "Settings", 80, kCocoa);
-    settings.musicView = &Switch(card, "musicView", "Music", 230);
-    settings.soundView = &Switch(card, "soundView", "Sounds", 80);
-    settings.hapticView = &Switch(card, "hapticView", "Haptics", -70);
-    settings.homeButton = &LabelledButton(card, "homeButton", "Home", {0, -300});
-    auto& close = Placed(card, "closeButton", {1, 1}, {-24, -24}, {110, 110});
-    Sprite(close, "close", kCocoa);
-    settings.closeButton = &close.AddComponent<engine::Button>();
+    SettingsWindow window(settingsObject, settings);
+    settings.homeButton = &window.AddButton("homeButton", "Home");
 }
 
 void ComboWidget(GameObject& canvas) {
@@ -357,6 +336,23 @@ void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     FailScreen<FailUI>(canvas, "FailUI", "Out of lives!", "Revive");
 }
 
+// The daily level's time label at the top centre, shown and hidden with the rest of the heads-up
+// elements.
+void DailyTime(GameObject& canvasObject) {
+    // At the top centre below the band, ending 390 pixels from the top (of 1920), as the
+    // findability check expects: the lives and the wand's offer hold the places under the
+    // counters. The combo label moves down below it.
+    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {0.5f, 1}, {0, -300});
+    timeObject.rectTransform()->sizeDelta.y = 90;
+    if (auto* combo = canvasObject.GetComponentInChildren<ComboUI>(true))
+        combo->gameObject().rectTransform()->anchoredPosition.y = -410;
+    auto& time = timeObject.AddComponent<LevelTimeUI>();
+    time.content = &timeObject;
+    HudIcon(timeObject, "clock");
+    time.timeText = &BesideIcon(timeObject, "timeText");
+    canvasObject.GetComponent<DailyLevelCanvas>()->hudElements.push_back(&timeObject);
+}
+
 // The level canvas: the top band's widgets, the miss layer, the settings window and the end
 // screens, with the lives display the life-lost explanation points at.
 template <class Canvas>
@@ -397,33 +393,17 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     HintWidget(canvasObject);
     MagicWandWidget(canvasObject, variables, std::is_same_v<Canvas, DailyLevelCanvas>);
     ComboWidget(canvasObject);
-    SettingsWidget(canvasObject);
-    auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);
     auto* hint = canvasObject.GetComponentInChildren<HintUI>(true);
-    canvas.hudElements = {&goalUI, &lifeUI, hint->content, settings->buttonContent};
+    canvas.hudElements = {&goalUI, &lifeUI, hint->content};
+    if constexpr (std::is_same_v<Canvas, DailyLevelCanvas>) DailyTime(canvasObject);
+    // The settings window and the end screens over every heads-up widget.
+    SettingsWidget(canvasObject);
+    canvas.hudElements.push_back(
+        canvasObject.GetComponentInChildren<GameplaySettingsUI>(true)->buttonContent);
 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
     ScreenMotion::Of("Level").Apply(canvasObject);
-}
-
-// The daily level's additions: the time label at the top centre, shown and hidden with the
-// rest of the heads-up elements, and the time-out screen above the lives' fail screen.
-void DailyWidgets(GameObject& canvasObject) {
-    // At the top centre below the band, ending 390 pixels from the top (of 1920), as the
-    // findability check expects: the lives and the wand's offer hold the places under the
-    // counters. The combo label moves down below it.
-    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {0.5f, 1}, {0, -300});
-    timeObject.rectTransform()->sizeDelta.y = 90;
-    if (auto* combo = canvasObject.GetComponentInChildren<ComboUI>(true))
-        combo->gameObject().rectTransform()->anchoredPosition.y = -410;
-    auto& time = timeObject.AddComponent<LevelTimeUI>();
-    time.content = &timeObject;
-    HudIcon(timeObject, "clock");
-    time.timeText = &BesideIcon(timeObject, "timeText");
-    canvasObject.GetComponent<DailyLevelCanvas>()->hudElements.push_back(&timeObject);
-
-    FailScreen<TimeFailUI>(canvasObject, "TimeFailUI", "Time's up!", "+60 seconds");
 }
 
 // The level's opening, timed by the layout.
@@ -474,7 +454,9 @@ void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
     Services(root, layout);
     Service<LevelTimerManager>(root, "LevelTimerManager").levelTime = layout.levelTime;
     LevelCanvas<DailyLevelCanvas>(root, "DailyLevelCanvas", layout);
-    DailyWidgets(root.GetComponentInChildren<DailyLevelCanvas>(true)->gameObject());
+    // The time-out screen above the lives' fail screen.
+    FailScreen<TimeFailUI>(root.GetComponentInChildren<DailyLevelCanvas>(true)->gameObject(), "TimeFailUI",
+                           "Time's up!", "+60 seconds");
     Intro<DailyLevelIntro>(root, layout);
 }
 

@@ -154,6 +154,10 @@ engine::Sink<bool> Vantorell::OnFullScreenAd() {
     return VantorellAds::OnFullScreenAd();
 }
 
+bool Vantorell::FullScreenAdShowing() {
+    return VantorellAds::FullScreenAdShowing();
+}
+
 int Vantorell::GetServerTime() {
     return VantorellServerManager::GetServerTime();
 }

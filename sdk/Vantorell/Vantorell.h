@@ -51,6 +51,8 @@ public:
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback);
     // True when a full-screen ad goes up, false when it has gone: the game pauses meanwhile.
     static engine::Sink<bool> OnFullScreenAd();
+    // Whether an interstitial or rewarded ad is up now.
+    static bool FullScreenAdShowing();
 
     // The publisher server's Unix time, or -1; blocks for at most about 3 seconds.
     static int GetServerTime();

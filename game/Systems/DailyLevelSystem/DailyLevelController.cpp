@@ -74,6 +74,7 @@ void DailyLevelController::GiveControl(bool isCan) {
 
 void DailyLevelController::ProcessWin() {
     won = true;
+    bonusLevelCanvas->CloseWindows();
     if (auto* winUI = bonusLevelCanvas->WinUI()) winUI->Show();
     GiveControl(false);
     onWinLevel_.Invoke();
@@ -94,6 +95,7 @@ void DailyLevelController::ProcessWinUIHide() {
 }
 
 void DailyLevelController::ProcessFail() {
+    bonusLevelCanvas->CloseWindows();
     if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->Show();
     GiveControl(false);
 }
@@ -102,7 +104,10 @@ void DailyLevelController::ProcessFailUIWatchRvClick() {
     // With real ads the answer may come after the level is gone.
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) {
+                                     if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->AllowChoice();
+                                     return;
+                                 }
                                  levelLifeManager->FullHeal();
                                  if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->Hide();
                                  GiveControl(true);
@@ -122,6 +127,7 @@ void DailyLevelController::ProcessFailUITryAgainClick() {
 void DailyLevelController::ProcessTimerFail() {
     // The countdown runs on behind the win screen; a time-out there would contradict the win.
     if (won) return;
+    bonusLevelCanvas->CloseWindows();
     if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Show();
     GiveControl(false);
 }
@@ -129,7 +135,11 @@ void DailyLevelController::ProcessTimerFail() {
 void DailyLevelController::ProcessTimeFailUIWatchRvClick() {
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_DAILYADDTIME,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) {
+                                     if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI())
+                                         timeFailUI->AllowChoice();
+                                     return;
+                                 }
                                  levelTimerManager->Revive(kExtraTime);
                                  if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Hide();
                                  // Out of lives too: the lives' fail screen below still waits.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/UIRaycast.h"
 #include "extensions/Extensions.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
@@ -69,13 +71,22 @@ void FindManager::RestoreFoundPoints() {
 }
 
 void FindManager::Update() {
-    if (isCanControll) ProcessTap();
+    if (isCanControll)
+        ProcessTap();
+    else
+        pressOnLevel = false;  // a press made while taps were off is no tap when they are back on
 }
 
 void FindManager::ProcessTap() {
+    if (Input::GetMouseButtonDown(0)) {
+        // Whether the button is still held or not: a press and its release may arrive in one frame.
+        const glm::vec3 pointer = Input::mousePosition();
+        pressOnLevel = engine::UIRaycast::RaycastAll({pointer.x, pointer.y}).empty();
+        if (pressOnLevel) pastClickPosition = pointer;
+    }
     if (extensions::Extensions::IsPointerOverUIObject()) return;
-    if (Input::GetMouseButtonDown(0)) pastClickPosition = Input::mousePosition();
     if (!Input::GetMouseButtonUp(0)) return;
+    if (!std::exchange(pressOnLevel, false)) return;
     if (glm::distance(Input::mousePosition(), pastClickPosition) > clickMaxDelta) return;
 
     auto* camera = cameraController ? cameraController->MainCamera() : nullptr;

@@ -108,6 +108,10 @@ private:
     std::vector<bool> found;
     // Raised by the win inside a tap's walk: the rest of that walk must not record finds.
     bool levelEnded = false;
+    // A press went down on the level (not on a UI element) and has not been released yet; only
+    // its release can be a tap, so a click the UI took never reaches the level, however quickly
+    // its press and release follow each other.
+    bool pressOnLevel = false;
 };
 
 }  // namespace catnook

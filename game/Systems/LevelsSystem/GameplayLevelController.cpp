@@ -96,6 +96,7 @@ void GameplayLevelController::ProcessWin() {
                                 engine::Log::Value(won), proggressionManager->CurrentLevelIndex(),
                                 proggressionManager->saveData.currentSettingIndex);
         }
+        gameplayLevelCanvas->CloseWindows();
         if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
         GiveControl(false);
         onWinLevel_.Invoke();
@@ -117,6 +118,7 @@ void GameplayLevelController::ProcessWinUIHide() {
 }
 
 void GameplayLevelController::ProcessFail() {
+    gameplayLevelCanvas->CloseWindows();
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Show();
     GiveControl(false);
 }
@@ -125,7 +127,10 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
     // With real ads the answer may come after the level is gone.
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) {
+                                     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->AllowChoice();
+                                     return;
+                                 }
                                  levelLifeManager->FullHeal();
                                  if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
                                  GiveControl(true);

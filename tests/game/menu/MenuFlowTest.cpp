@@ -327,6 +327,66 @@ TEST_F(MenuFlow, AClaimWithNoAdLeavesTheRewardScreenOpen) {
     EXPECT_EQ(Hints(), before + 2);
 }
 
+// One claim per reward screen, whether it rewards a campaign level or the daily puzzle: a second
+// tap 0.1 s after the first, on either button, grants nothing more and plays no ad.
+TEST_F(MenuFlow, ASecondTapOnTheRewardScreenClaimsNothingMore) {
+    struct Case {
+        const char* what;
+        MenuLoadFromType from;
+        bool secondIsTheAd;
+    } cases[] = {
+        {"claim twice", MenuLoadFromType::WinLevel, false},
+        {"claim, then claim x2", MenuLoadFromType::WinLevel, true},
+        {"daily: claim twice", MenuLoadFromType::WinDailyLevel, false},
+        {"daily: claim, then claim x2", MenuLoadFromType::WinDailyLevel, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_.reset();  // each case on a fresh install
+        outside::SimulatedMediationSettings settings;
+        settings.latency = 0.1;
+        auto network = std::make_shared<outside::SimulatedMediation>(settings);
+        ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 1, 1), "", network));
+        const int before = Hints();
+        ASSERT_NO_FATAL_FAILURE(EnterMenu(c.from, 3));
+        ASSERT_TRUE(game_->RunUntil(
+            [&] {
+                return Shown(HintReward().content) && HintReward().claimButton->IsInteractable() &&
+                       vantorell::Vantorell::RewardedAvailable(vantorell::VantorellConfig::REW_X2_HINT);
+            },
+            10));
+        game_->RunSeconds(0.5);  // shown in full
+        const int offered = HintReward().rewardCount;
+        auto centre = [](const engine::Button* b) {
+            return engine::UIRaycast::ScreenRect(b->gameObject()).center();
+        };
+        game_->Tap(centre(HintReward().claimButton));
+        game_->RunSeconds(0.1);
+        game_->Tap(centre(c.secondIsTheAd ? HintReward().claimRVButton : HintReward().claimButton));
+        EXPECT_FALSE(network->showing());
+        game_->RunSeconds(1);
+        EXPECT_EQ(Hints(), before + offered);
+        EXPECT_FALSE(Shown(HintReward().content));
+    }
+}
+
+// The new animal's screen closes once: a second tap during its hide does not move the return
+// flow on again.
+TEST_F(MenuFlow, ASecondTapOnTheAnimalScreenClosesItOnce) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    AnimalReward().Show(nullptr);
+    game_->RunSeconds(0.5);
+    int hides = 0;
+    auto hidden = AnimalReward().OnHide.Subscribe([&] { ++hides; });
+    const glm::vec2 close = engine::UIRaycast::ScreenRect(AnimalReward().closeButton->gameObject()).center();
+    game_->Tap(close);
+    game_->RunSeconds(0.05);
+    game_->Tap(close);
+    game_->RunSeconds(1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(Shown(AnimalReward().content));
+}
+
 // A rewarded ad watched to its end doubles the claim and closes the screen.
 TEST_F(MenuFlow, AClaimWithAWatchedAdGrantsTwice) {
     outside::SimulatedMediationSettings settings;
