@@ -6,12 +6,16 @@
 namespace engine {
 
 namespace {
+// What ResetSinks puts back in one assignment: a setting added here is reset with it.
+struct LogSettings {
+    LogLevel minimum = LogLevel::Info;
+    bool silentStderr = false;
+};
 struct LogState {
     LogHandlers sinks;
     LogHandlers listeners;
-    LogLevel minimum = LogLevel::Info;  // guarded by mutex
-    bool silentStderr = false;          // guarded by mutex
-    std::recursive_mutex mutex;         // worker threads (scene preparation, HTTP) may log too
+    LogSettings settings;        // guarded by mutex
+    std::recursive_mutex mutex;  // worker threads (scene preparation, HTTP) may log too
 };
 LogState& State() {
     static LogState state;
@@ -38,8 +42,8 @@ std::string_view LogLevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (level >= s.minimum) {
-        if (!s.silentStderr) {
+    if (level >= s.settings.minimum) {
+        if (!s.settings.silentStderr) {
             std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
                          LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
         }
@@ -51,8 +55,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::ResetSinks() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.silentStderr = false;
-    s.minimum = LogLevel::Info;
+    s.settings = LogSettings{};
 }
 
 Subscription Log::AddSink(Sink sink) {
@@ -61,17 +64,17 @@ Subscription Log::AddSink(Sink sink) {
 void Log::SetMinimumLevel(LogLevel level) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.minimum = level;
+    s.settings.minimum = level;
 }
 LogLevel Log::MinimumLevel() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    return s.minimum;
+    return s.settings.minimum;
 }
 void Log::SilenceStandardError(bool silent) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.silentStderr = silent;
+    s.settings.silentStderr = silent;
 }
 LogHandlers& Log::Listeners() {
     return State().listeners;

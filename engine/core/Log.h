@@ -36,8 +36,8 @@ public:
         Write(level, fmt::format(f, std::forward<A>(args)...));
     }
 
-    // Back to the start-up defaults: standard error on, minimum level info. Sinks added with
-    // AddSink stay until their subscriptions go.
+    // Back to the start-up settings: standard error on, minimum level info. Sinks added with
+    // AddSink stay until their subscriptions go, as their owners hold them.
     static void ResetSinks();
     [[nodiscard]] static Subscription AddSink(Sink sink);
     static void SetMinimumLevel(LogLevel level);

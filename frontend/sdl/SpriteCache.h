@@ -30,6 +30,8 @@ public:
     // Where sprites are read from (default: the source tree's content/art/ui).
     static void SetFolder(std::filesystem::path folder);
     static const std::filesystem::path& Folder();
+    // The default folder again, and every missing sprite reported anew, as in a fresh process.
+    static void ResetStatics();
 
     // The sprite rendered at width x height pixels, or the placeholder; null only when SDL
     // cannot make a texture.

@@ -8,6 +8,7 @@
 #include "engine/camera/Confiner2D.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -487,5 +488,10 @@ void LevelScene::RegisterDaily(engine::SceneRegistry& registry, LevelLayout layo
     std::string name = layout.id;
     registry.Register(std::move(name), WithArt(std::move(layout), &BuildDaily));
 }
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Game, [] { LevelScene::artHooks = {}; });
+}  // namespace
 
 }  // namespace catnook
