@@ -71,8 +71,10 @@ GameObject& Ripple(GameObject& finger) {
 }  // namespace
 
 void TutorialUI::Construct(engine::SignalBus* signalBus) {
-    cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>(
-        [this](const CameraControllerSignal& s) { cameraController = s.CameraController; });
+    cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>([this](const CameraControllerSignal& s) {
+        camera_ = s.CameraController;
+        cameraOwner_ = dynamic_cast<const engine::Component*>(s.CameraController);
+    });
 }
 
 void TutorialUI::Initialize() {
@@ -122,7 +124,8 @@ void TutorialUI::ShowClickFinger(engine::Transform* worldParent, glm::vec3 worlO
     engine::Ref<GameObject> parent(&worldParent->gameObject());
     Target target = [this, parent, worlOffset](glm::vec2& screen) {
         auto* object = parent.get();
-        engine::Camera* camera = cameraController ? cameraController->MainCamera() : nullptr;
+        ICameraController* controller = cameraController();
+        engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
         if (!object || !camera) return false;
         const glm::vec3 at = camera->WorldToScreenPoint(object->transform().position() + worlOffset);
         screen = {at.x, at.y};
