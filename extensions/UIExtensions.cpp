@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Guarded.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -137,8 +136,7 @@ void Extensions::RebuildWithDisable(engine::LayoutGroup& layoutGroup) {
     layoutGroup.gameObject().SetActive(false);
     layoutGroup.gameObject().SetActive(true);
     layoutGroup.Arrange();
-    engine::Tweens::DelayedCall(
-        0.1f, engine::Guarded(&layoutGroup, [&layoutGroup] { layoutGroup.SetEnabled(false); }));
+    engine::OwnedTweens(layoutGroup).DelayedCall(0.1f, [&layoutGroup] { layoutGroup.SetEnabled(false); });
 }
 
 engine::RoutineHandle Extensions::AnimateText(engine::Label& label, int initValue, int maxValue,

@@ -28,11 +28,13 @@ public:
     engine::TweenPtr animationTween;
 
 protected:
-    // Plays a new build. An earlier tween still alive is killed, so two never drive one value
-    // (a kept show move running back while hidden would fight the next show).
+    // Plays a new build, linked to this component: the presets capture the transform or graphic
+    // they animate, which go with it. An earlier tween still alive is killed, so two never drive
+    // one value (a kept show move running back while hidden would fight the next show).
     void Launch(engine::TweenPtr tween) {
         if (animationTween) animationTween->Kill();
         animationTween = std::move(tween);
+        animationTween->SetLink(*this);
         animationTween->Play();
     }
     void OnDestroy() override {
