@@ -20,8 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/Scenes/GameBoot.h"
-#include "game/Services/DailyLevelServices.h"
-#include "game/Services/GameplayLevelServices.h"
+#include "game/Services/LevelServices.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
@@ -456,7 +455,7 @@ engine::SceneBuilder WithArt(LevelLayout layout, void (*build)(engine::Scene&, c
 void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("GameplayLevelServices");
     root.AddComponent<engine::SceneContext>();
-    root.AddComponent<GameplayLevelServices>();
+    root.AddComponent<LevelServices>(LevelServices::Scope::Campaign);
     auto& controller = Service<GameplayLevelController>(root, "LevelController");
     controller.mainSceneData = SceneData{SceneNames::Menu};
     auto& resources = engine::Engine::Current().resources();
@@ -470,7 +469,7 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
 void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("DailyLevelServices");
     root.AddComponent<engine::SceneContext>();
-    root.AddComponent<DailyLevelServices>();
+    root.AddComponent<LevelServices>(LevelServices::Scope::Daily);
     Service<DailyLevelController>(root, "LevelController").mainSceneData = SceneData{SceneNames::Menu};
     Services(root, layout);
     Service<LevelTimerManager>(root, "LevelTimerManager").levelTime = layout.levelTime;
