@@ -58,8 +58,8 @@ void ProcessState::ResetAll() {
     // to it is process state.
     PlayerPrefs::SetBackend(nullptr);
     Log::ResetSinks();
-    Canvas::enabled_.clear();
-    Graphic::enabled_.clear();
+    Canvas::enabled_.Clear();
+    Graphic::enabled_.Clear();
     RoutineScheduler::current_ = nullptr;
     Engine::current_ = nullptr;
 }
