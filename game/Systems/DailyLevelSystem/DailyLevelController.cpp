@@ -1,6 +1,5 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
 
-#include "engine/object/Guarded.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
@@ -75,15 +74,13 @@ void DailyLevelController::ProcessTimerFail() {
 }
 
 void DailyLevelController::ProcessTimeFailUIWatchRvClick() {
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_DAILYADDTIME,
-                             engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
-                                 levelTimerManager->Revive(kExtraTime);
-                                 if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Hide();
-                                 // Out of lives too: the lives' fail screen below still waits.
-                                 auto* failUI = bonusLevelCanvas->FailUI();
-                                 if (!failUI || !failUI->IsShown()) GiveControl(true);
-                             }));
+    ShowRewarded(vantorell::VantorellConfig::REW_DAILYADDTIME, [this] {
+        levelTimerManager->Revive(kExtraTime);
+        if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Hide();
+        // Out of lives too: the lives' fail screen below still waits.
+        auto* failUI = bonusLevelCanvas->FailUI();
+        if (!failUI || !failUI->IsShown()) GiveControl(true);
+    });
 }
 
 void DailyLevelController::ProcessTimeFailUITryAgainClick() {

@@ -1,5 +1,7 @@
 #include "game/Systems/LevelsSystem/LevelControllerBase.h"
 
+#include <utility>
+
 #include "engine/object/Guarded.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
@@ -49,13 +51,16 @@ void LevelControllerBase::ProcessFail() {
 }
 
 void LevelControllerBase::ProcessFailUIWatchRvClick() {
-    // With real ads the answer may come after the level is gone.
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
-                             engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
-                                 levelLifeManager->FullHeal();
-                                 if (auto* failUI = levelCanvas_->FailUI()) failUI->Hide();
-                                 GiveControl(true);
+    ShowRewarded(vantorell::VantorellConfig::REW_REVIVE, [this] {
+        levelLifeManager->FullHeal();
+        if (auto* failUI = levelCanvas_->FailUI()) failUI->Hide();
+        GiveControl(true);
+    });
+}
+
+void LevelControllerBase::ShowRewarded(const char* placement, std::function<void()> earned) {
+    adsManager->ShowRewarded(placement, engine::Guarded(this, [earned = std::move(earned)](bool rewarded) {
+                                 if (rewarded) earned();
                              }));
 }
 

@@ -3,6 +3,7 @@
 // together, the win screen's two seconds and the way back to the menu, the lives' fail screen
 // with its revive for an advertisement, a restart of the level, and home.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -62,6 +63,9 @@ protected:
     engine::Routine<> WinRoutine();
     // Full lives, then this level again from the start behind the transition cover.
     void Restart(FailUI* screen);
+    // The rewarded ad of the placement; earned() runs once it was earned, and only while this
+    // controller lives: with real ads the answer may come after the level is gone.
+    void ShowRewarded(const char* placement, std::function<void()> earned);
 
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     ProggressionManager* proggressionManager = nullptr;
