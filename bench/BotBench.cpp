@@ -8,9 +8,9 @@
 
 #include "app/bot/PlayBot.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/TempDir.h"
 #include "game/Scenes/ContentFolder.h"
 #include "support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void BM_BotLevelHeadless(benchmark::State& state) {
     options.content = loaded.content;
     options.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"}};
     GameHarness game(std::move(options));
-    engine::test::TempDir data;
+    engine::test::TempFolder data;
     catnook::app::BotOptions settings;
     catnook::app::PlayBot bot(settings, loaded.content, data.Path());
     long frames = 0;
@@ -37,7 +37,9 @@ void BM_BotLevelHeadless(benchmark::State& state) {
         // An hour of game time is a level the bot cannot win.
         for (long frame = 0; Won(bot) < target; ++frame, ++frames) {
             if (frame > 60L * 3600) {
-                state.SkipWithError(("the bot did not win the level within an hour of game time; in " + game.ActiveSceneName() + " after " + std::to_string(Won(bot))).c_str());
+                state.SkipWithError(("the bot did not win the level within an hour of game time; in " +
+                                     game.ActiveSceneName() + " after " + std::to_string(Won(bot)))
+                                        .c_str());
                 return;
             }
             bot.BeforeFrame(game.engine());

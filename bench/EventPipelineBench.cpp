@@ -8,17 +8,17 @@
 #include "support/GameHarness.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "engine/http/HttpClient.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -62,7 +62,6 @@ public:
     }
     ~DesktopSdk() {
         engine_.reset();
-        engine::PlayerPrefs::SetBackend(nullptr);
         engine::ProcessState::ResetAll();
         engine::Log::SilenceStandardError(false);
         log_.reset();

@@ -106,10 +106,10 @@ BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")
 
 struct LevelOnScreen {
     LevelOnScreen(const LevelLayout& layout, glm::ivec2 size) {
-        catnook::frontend::LevelArtHooks::Install();
         catnook::testing::GameHarness::Options options;
         options.firstLevel = layout;
         game = std::make_unique<catnook::testing::GameHarness>(options);
+        catnook::frontend::LevelArtHooks::Install();
         game->engine().scenes().SetThreadedPreparation(false);
         ok = game->RunUntilLevelStarted();
         game->RunSeconds(3);

@@ -8,13 +8,17 @@
 namespace engine {
 
 namespace {
+// What ResetSinks puts back in one assignment: a setting added here is reset with it.
+struct LogSettings {
+    LogLevel minimum = LogLevel::Info;
+    bool silentStderr = false;
+    LogRepeats repeats;  // error lines held back from standard error, with their counts
+};
 struct LogState {
     LogHandlers sinks;
     LogHandlers listeners;
-    LogLevel minimum = LogLevel::Info;  // guarded by mutex
-    bool silentStderr = false;          // guarded by mutex
-    LogRepeats repeats;                 // guarded by mutex
-    std::recursive_mutex mutex;         // worker threads (scene preparation, HTTP) may log too
+    LogSettings settings;        // guarded by mutex
+    std::recursive_mutex mutex;  // worker threads (scene preparation, HTTP) may log too
 };
 LogState& State() {
     static LogState state;
@@ -67,8 +71,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     const std::string_view message = cut.empty() ? text : std::string_view(cut);
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (level >= s.minimum) {
-        if (!s.silentStderr && (level < LogLevel::Error || s.repeats.Admit(message)))
+    if (level >= s.settings.minimum) {
+        if (!s.settings.silentStderr && (level < LogLevel::Error || s.settings.repeats.Admit(message)))
             WriteStandardError(level, message);
         s.sinks.Invoke(level, message);
     }
@@ -78,8 +82,8 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::FlushRepeats() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    for (const auto& [message, count] : s.repeats.TakeRepeats())
-        if (!s.silentStderr)
+    for (const auto& [message, count] : s.settings.repeats.TakeRepeats())
+        if (!s.settings.silentStderr)
             WriteStandardError(LogLevel::Error, fmt::format("{} (repeated {} more time{})", message, count,
                                                             count == 1 ? "" : "s"));
 }
@@ -87,9 +91,7 @@ void Log::FlushRepeats() {
 void Log::ResetSinks() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.silentStderr = false;
-    s.minimum = LogLevel::Info;
-    s.repeats.Clear();
+    s.settings = LogSettings{};
 }
 
 Subscription Log::AddSink(Sink sink) {
@@ -98,17 +100,17 @@ Subscription Log::AddSink(Sink sink) {
 void Log::SetMinimumLevel(LogLevel level) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.minimum = level;
+    s.settings.minimum = level;
 }
 LogLevel Log::MinimumLevel() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    return s.minimum;
+    return s.settings.minimum;
 }
 void Log::SilenceStandardError(bool silent) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    s.silentStderr = silent;
+    s.settings.silentStderr = silent;
 }
 LogHandlers& Log::Listeners() {
     return State().listeners;

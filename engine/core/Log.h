@@ -44,8 +44,8 @@ public:
         Write(level, fmt::format(f, std::forward<A>(args)...));
     }
 
-    // Back to the start-up defaults: standard error on, minimum level info, no repeats counted.
-    // Sinks added with AddSink stay until their subscriptions go.
+    // Back to the start-up settings: standard error on, minimum level info, no repeats counted.
+    // Sinks added with AddSink stay until their subscriptions go, as their owners hold them.
     static void ResetSinks();
     // On standard error an error line that comes again is counted, not written (sinks and
     // listeners get every line); this writes each such line once more with its count.

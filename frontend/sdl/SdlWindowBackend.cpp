@@ -44,8 +44,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::strin
         return nullptr;
     }
     // SDL's software renderer unless SDL_RENDER_DRIVER names another: the art is drawn
-    // pre-scaled, so a frame costs about a millisecond, and a GL stack (with its shader compiler
-    // when there is no GPU) would take more memory than the whole game.
+    // pre-scaled, so a frame is mostly copies the software renderer does well, while a GL stack
+    // (with its shader compiler when there is no GPU) would add more memory than it saves time.
     SDL_Renderer* renderer = nullptr;
     if (std::getenv("SDL_RENDER_DRIVER"))
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);

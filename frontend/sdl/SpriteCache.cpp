@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "frontend/sdl/CairoImage.h"
 
 namespace catnook::frontend {
@@ -17,9 +18,13 @@ constexpr int kMaxSide = 4096;
 
 // Sprites already reported, for the process: renderers come and go (each screenshot has one),
 // and a missing icon must be reported once, not once per renderer.
-bool FirstReport(const std::string& name) {
+std::set<std::string>& Reported() {
     static std::set<std::string> reported;
-    return reported.insert(name).second;
+    return reported;
+}
+
+bool FirstReport(const std::string& name) {
+    return Reported().insert(name).second;
 }
 
 constexpr std::string_view kSilhouette = "#silhouette";
@@ -68,6 +73,16 @@ void SpriteCache::SetFolder(std::filesystem::path folder) {
 const std::filesystem::path& SpriteCache::Folder() {
     return FolderSetting();
 }
+
+void SpriteCache::ResetStatics() {
+    FolderSetting() = CATNOOK_UI_ART_DIR;
+    Reported().clear();
+}
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Frontend, &SpriteCache::ResetStatics);
+}  // namespace
 
 SpriteCache::~SpriteCache() {
     for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);

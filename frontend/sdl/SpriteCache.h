@@ -33,6 +33,8 @@ public:
     // The file of a sprite name (without its silhouette mark); empty for a name that leaves the
     // art folder.
     static std::filesystem::path File(const std::string& name);
+    // The default folder again, and every missing sprite reported anew, as in a fresh process.
+    static void ResetStatics();
 
     // The sprite rendered at width x height pixels, or the placeholder; null only when SDL
     // cannot make a texture.

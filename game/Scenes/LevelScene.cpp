@@ -8,6 +8,7 @@
 #include "engine/camera/Confiner2D.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,8 +20,7 @@
 #include "engine/ui/Label.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Scenes/SettingsWindow.h"
-#include "game/Services/DailyLevelServices.h"
-#include "game/Services/GameplayLevelServices.h"
+#include "game/Services/LevelServices.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
@@ -435,7 +435,7 @@ engine::SceneBuilder WithArt(LevelLayout layout, void (*build)(engine::Scene&, c
 void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("GameplayLevelServices");
     root.AddComponent<engine::SceneContext>();
-    root.AddComponent<GameplayLevelServices>();
+    root.AddComponent<LevelServices>(LevelServices::Scope::Campaign);
     auto& controller = Service<GameplayLevelController>(root, "LevelController");
     controller.mainSceneData = SceneData{SceneNames::Menu};
     auto& resources = engine::Engine::Current().resources();
@@ -449,7 +449,7 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
 void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("DailyLevelServices");
     root.AddComponent<engine::SceneContext>();
-    root.AddComponent<DailyLevelServices>();
+    root.AddComponent<LevelServices>(LevelServices::Scope::Daily);
     Service<DailyLevelController>(root, "LevelController").mainSceneData = SceneData{SceneNames::Menu};
     Services(root, layout);
     Service<LevelTimerManager>(root, "LevelTimerManager").levelTime = layout.levelTime;
@@ -469,5 +469,10 @@ void LevelScene::RegisterDaily(engine::SceneRegistry& registry, LevelLayout layo
     std::string name = layout.id;
     registry.Register(std::move(name), WithArt(std::move(layout), &BuildDaily));
 }
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Game, [] { LevelScene::artHooks = {}; });
+}  // namespace
 
 }  // namespace catnook

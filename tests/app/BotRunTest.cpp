@@ -14,7 +14,7 @@
 
 #include "tests/app/CatnookProcess.h"
 #include "tests/app/ServedContent.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -49,7 +49,7 @@ protected:
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     ServedContent served_{sandbox_.Path()};
     CatnookProcess catnook_{sandbox_.Path()};
 };

@@ -13,7 +13,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -140,7 +140,7 @@ TEST(AppCommandLineTest, HelpPrintsUsageAndExitsZero) {
 
 // Every refusal exits 2 with one "catnook:" line naming the problem, and creates nothing.
 TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) {
-    TempFolder sandbox;
+    engine::test::TempFolder sandbox;
     const std::string data = (sandbox.Path() / "data").string();
     const std::string missingFolderReport = (sandbox.Path() / "nowhere" / "r.json").string();
     struct Case {
@@ -349,7 +349,7 @@ TEST(AppDataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
 }
 
 TEST(AppDataFolderTest, PrepareCreatesNestedFoldersAndRefusesFiles) {
-    TempFolder sandbox;
+    engine::test::TempFolder sandbox;
     std::string error;
     const std::optional<fs::path> made = DataFolder::Prepare(sandbox.Path() / "a" / "b", error);
     ASSERT_TRUE(made) << error;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -72,7 +72,7 @@ protected:
         return false;
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     fs::path data_ = sandbox_.Path() / "data";
     fs::path report_ = sandbox_.Path() / "r.json";
     CatnookProcess catnook_{sandbox_.Path()};

@@ -19,7 +19,7 @@
 
 #include "tests/app/CatnookProcess.h"
 #include "tests/app/ServedContent.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -83,7 +83,7 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     ServedContent served_{sandbox_.Path()};
     CatnookProcess catnook_{sandbox_.Path()};
     fs::path report_ = sandbox_.Path() / "bot.json";

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/RunReport.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -54,7 +54,7 @@ TEST(AppRunReportTest, NoActiveSceneAndNoPrefs) {
 }
 
 TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {
-    TempFolder folder;
+    engine::test::TempFolder folder;
     const fs::path file = folder.Path() / "r.json";
     std::ofstream(file) << "old";
 
@@ -65,7 +65,7 @@ TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(AppRunReportTest, FailedWriteKeepsTheEarlierReport) {
-    TempFolder folder;
+    engine::test::TempFolder folder;
     const fs::path file = folder.Path() / "r.json";
     std::ofstream(file) << "earlier";
     // The temporary name being taken by a folder makes the write fail before the rename.

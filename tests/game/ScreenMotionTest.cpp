@@ -17,8 +17,8 @@
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "kit/SimpleAnimation/CoreModule/OnEnable/OnEnableScaleAnimation.h"
 #include "kit/SimpleAnimation/TextAddon/TextAnimatorHolder.h"
-#include "tests/app/TempFolder.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(ScreenMotionTest, WidgetsMoveAsTheScreenSays) {
 // A screen file fills its record over the built-in motion; a broken one is a problem and leaves
 // the screen as built in; a screen without a file is no problem.
 TEST(ScreenMotionContent, ScreenFilesFillTheirRecords) {
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "ui");
     std::ofstream(folder.Path() / "ui/Level.json") << R"({"counters": ["lifeText"],
         "coverShow": {"animationTime": {"singleValue": 0.5}}})";

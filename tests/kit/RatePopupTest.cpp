@@ -35,7 +35,6 @@ protected:
     RatePopup() { Launch(); }
     ~RatePopup() override {
         engine_.reset();
-        engine::PlayerPrefs::SetBackend(nullptr);
         engine::ProcessState::ResetAll();
     }
 

@@ -16,7 +16,7 @@
 #include "outside/native/DesktopLocale.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::outside {
 namespace {
@@ -62,7 +62,7 @@ protected:
         return NativeBridge::GetStaticField(kPlugin, "IDFA");
     }
 
-    engine::test::TempDir data;
+    engine::test::TempFolder data;
     std::shared_ptr<DesktopEventLog> eventLog;
 };
 

@@ -89,7 +89,6 @@ GameHarness::GameHarness(Options options) {
 
 GameHarness::~GameHarness() {
     engine_.reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
     engine::ProcessState::ResetAll();
 }
 

@@ -2,15 +2,10 @@
 // The campaign level's controller: start (after the intro), win, fail, revive, try again and
 // home, with the level's music and what analytics and progression are told of each.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/object/Component.h"
-#include "engine/routine/Routine.h"
-#include "game/Systems/LevelsSystem/ILevelSceneController.h"
-#include "game/Systems/SceneManagementSystem/SceneData.h"
+#include "game/Systems/LevelsSystem/LevelControllerBase.h"
 
 namespace engine {
 class AudioSource;
@@ -33,10 +28,10 @@ class MainMenuLoadingContext;
 class ProggressionManager;
 class SettingsManager;
 
-class GameplayLevelController : public engine::Component, public ILevelSceneController {
+class GameplayLevelController : public LevelControllerBase {
 public:
-    // The menu scene a won level returns to.
-    SceneData mainSceneData;
+    GameplayLevelController() : LevelControllerBase(MenuLoadFromType::WinLevel) {}
+
     // Music tracks: one is picked at random for each play of the level.
     std::vector<std::shared_ptr<AudioData>> randomOSTAudio;
     engine::AudioSource* ostAudioSource = nullptr;
@@ -51,11 +46,7 @@ public:
     // Called by the intro once the opening has played: taps and camera come on.
     void StartLevel() override;
 
-    void ProcessHomeClick();
     void ProcessWin();
-    void ProcessWinUIHide();
-    void ProcessFail();
-    void ProcessFailUIWatchRvClick();
     void ProcessFailUITryAgainClick();
 
     void FindManager_OnAllFinded() { ProcessWin(); }
@@ -64,30 +55,14 @@ public:
     void FailUI_OnTryAgainClick() { ProcessFailUITryAgainClick(); }
     void SettingsManager_OnHomeClick() { ProcessHomeClick(); }
 
-    // Set once the scope's installer initialised it.
-    bool initialized = false;
-
 protected:
     // The music fades out as the scene goes.
     void OnDestroy() override;
 
 private:
-    engine::Routine<> WinRoutine();
-    void GiveControl(bool isCan);
-
-    MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
-    ProggressionManager* proggressionManager = nullptr;
-    LocalSceneManager* localSceneManager = nullptr;
-    LevelLifeManager* levelLifeManager = nullptr;
-    GlobalCanvas* globalCanvas = nullptr;
-    ICameraController* cameraController = nullptr;
-    FindManager* findManager = nullptr;
     GameplayLevelCanvas* gameplayLevelCanvas = nullptr;
-    AdsManager* adsManager = nullptr;
     AnalyticsManager* analyticsManager = nullptr;
     AudioManager* audioManager = nullptr;
-    SettingsManager* settingsManager = nullptr;
-    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace catnook

@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/engine/prefs/FaultyVfs.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -87,7 +87,7 @@ protected:
 
     const std::vector<std::string>& Errors() const { return errors_; }
 
-    test::TempDir dir_;
+    test::TempFolder dir_;
     fs::path file_ = dir_.Path() / "prefs.db";
 
 private:
@@ -154,7 +154,7 @@ TEST_F(SqlitePrefsTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
+        test::TempFolder dir;
         const fs::path file = dir.Path() / "prefs.db";
         c.make(file);
         const std::string original = ReadBytes(file);
@@ -236,7 +236,7 @@ TEST_F(SqlitePrefsTest, FailingDiskAtOpeningLeavesTheFileInPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
+        test::TempFolder dir;
         const fs::path file = dir.Path() / "prefs.db";
         if (c.writeAheadLog) {
             auto prefs = SqlitePrefs::Open(file);
@@ -322,7 +322,7 @@ TEST_F(SqlitePrefsTest, FailingDiskInPlayIsSaidOncePerKindUntilAWriteGetsThrough
 TEST_F(SqlitePrefsTest, ReadOnlyFileOrFolderIsReadAndChangesStayInMemory) {
     for (const bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
-        test::TempDir dir;
+        test::TempFolder dir;
         const fs::path file = dir.Path() / "prefs.db";
         SqlitePrefs::Open(file)->SetString("ProggressionSaves", R"({"currentSumLevelIndex":4})");
         const std::string original = ReadBytes(file);

@@ -11,7 +11,7 @@
 #include "game/Scenes/ContentFolder.h"
 #include "game/Scenes/GameBoot.h"
 #include "support/GameHarness.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -54,7 +54,7 @@ protected:
         return ContentFolder::Load(folder_.Path());
     }
 
-    app::test::TempFolder folder_;
+    engine::test::TempFolder folder_;
 };
 
 TEST_F(ContentFolderTest, GoodFolderGivesTheCampaignWithItsLevelsAndRewards) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/Scenes/LevelFile.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -199,7 +199,7 @@ TEST(LevelFile, ReportsEveryProblemOfAFile) {
 }
 
 TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     const auto file = folder.Path() / "Level07.json";
     EXPECT_EQ(LevelFile::Load(file, "levels/Level07.json").problems,
               std::vector<std::string>{"levels/Level07.json: the file is missing"});
@@ -211,7 +211,7 @@ TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
 
 // A missing drawing is reported, yet the level stays playable (its painter shows a placeholder).
 TEST(LevelFile, MissingArtIsNamedByItemAndKeepsTheLevel) {
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "levels");
     std::filesystem::create_directories(folder.Path() / "art" / "meadow");
     std::ofstream(folder.Path() / "art" / "meadow" / "barn.svg") << "<svg/>";

@@ -1,4 +1,4 @@
-#include "engine/http/FakeHttpBackend.h"
+#include "tests/support/FakeHttpBackend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <unistd.h>
 
@@ -9,12 +9,12 @@
 
 namespace engine::test {
 
-TempDir::TempDir() {
+TempFolder::TempFolder() {
     std::random_device random;
     const auto base = std::filesystem::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto candidate =
-            base / ("catnook-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+            base / ("catnook-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate)) {
             path_ = std::move(candidate);
             return;
@@ -23,7 +23,7 @@ TempDir::TempDir() {
     throw std::runtime_error("could not create a temporary folder");
 }
 
-TempDir::~TempDir() {
+TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
