@@ -20,7 +20,7 @@
 #include "game/Systems/SaveLoadSystem/SaveMerge.h"
 #include "game/Systems/SaveLoadSystem/SaveRegistry.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -295,7 +295,7 @@ protected:
         return file;
     }
 
-    app::test::TempFolder folder_;
+    engine::test::TempFolder folder_;
     fs::path data_ = folder_.Path() / "data";
 };
 

@@ -153,7 +153,7 @@ TEST(ScreenMotionContent, ValuesOutOfRangeLeaveTheScreenAsBuiltIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        app::test::TempFolder folder;
+        engine::test::TempFolder folder;
         std::filesystem::create_directories(folder.Path() / "ui");
         const std::string file = std::string("ui/") + c.screen + ".json";
         std::ofstream(folder.Path() / file) << c.text;

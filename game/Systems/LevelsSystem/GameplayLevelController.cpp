@@ -1,6 +1,7 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
 #include "engine/core/Log.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "extensions/Extensions.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
