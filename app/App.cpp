@@ -112,7 +112,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.attributionSettings,
                                       options.safeInsets,
                                       options.showSafeArea,
-                                      options.bot};
+                                      options.bot,
+                                      options.seed};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

@@ -163,7 +163,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     int botLevels = 0;
     std::string botReport;
     app.add_flag("--bot", bot, "Let the play-bot play, from wherever the save stands");
-    auto* seedOption = app.add_option("--seed", seed, "With --bot: the seed of its choices (default 1)");
+    auto* seedOption = app.add_option(
+        "--seed", seed, "The seed of every random draw of the run, the bot's choices too (default 1)");
     auto* missRateOption = app.add_option("--bot-miss-rate", missRate,
                                           "With --bot: share of its taps that miss, 0 to 1 (default 0.05)");
     auto* botAdsOption =
@@ -222,12 +223,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         if (contentDir.empty()) return usageError("--content-dir: the folder name is empty");
         options.contentDir = contentDir;
     }
-    const bool botOptions =
-        *seedOption || *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
+    const bool botOptions = *missRateOption || *botAdsOption || *botLevelsOption || *botReportOption;
     const bool runOptions = headless || *secondsOption || *reportOption || *scriptOption || *screenOption ||
                             *safeAreaOption || *showSafeAreaOption || *screenshotOption || *adFillOption ||
                             *adLatencyOption || *adOption || *attributionOption || *dateOption ||
-                            *timeOption || bot || botOptions;
+                            *timeOption || *seedOption || bot || botOptions;
 
     if (validateContent) {
         if (prefs->parsed() || runOptions)
@@ -344,7 +344,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
                               date + (time.empty() ? "" : " " + time) + "'");
     }
     if (botOptions && !bot)
-        return usageError("--seed, --bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot");
+        return usageError("--bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot");
+    options.seed = seed;
     if (bot) {
         BotOptions play;
         play.seed = seed;

@@ -28,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
+#include "extensions/Random.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudioDevice.h"
@@ -267,6 +268,8 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
+    // Before anything draws: the stand-ins' identifiers on a fresh install, then the game.
+    extensions::Random::Seed(settings.seed);
     // From here a signal quits at the first frame, even while the game is still starting up.
     InterruptAsQuit interrupt;
 

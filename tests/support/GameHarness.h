@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/WallClock.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/LevelLayout.h"
 
@@ -44,7 +45,12 @@ public:
         // A returning player: both tutorials are stored as done and, once the menu is up, the
         // campaign's current level opens (as the play button would), free to play from its start.
         bool skipTutorial = false;
+        // The wall clock starts at PinnedMoment() and runs with the frames, so a test plays the
+        // same on any day; a test that needs the system's clock sets this.
+        bool realClock = false;
     };
+    // Local noon on 1 January 2027.
+    static engine::WallClock::TimePoint PinnedMoment();
 
     GameHarness() : GameHarness(Options{}) {}
     explicit GameHarness(Options options);
@@ -102,6 +108,9 @@ public:
     }
 
 private:
+    void AdvanceWallClock() const;
+
+    bool realClock_;
     engine::MemoryPrefs prefs_;
     std::unique_ptr<engine::Engine> engine_;
 };
