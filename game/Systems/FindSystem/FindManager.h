@@ -108,6 +108,8 @@ private:
     std::vector<bool> found;
     // Raised by the win inside a tap's walk: the rest of that walk must not record finds.
     bool levelEnded = false;
+    // Set by the win or fail: the store holds an empty record from then on.
+    bool recordEmptied = false;
 };
 
 }  // namespace catnook
