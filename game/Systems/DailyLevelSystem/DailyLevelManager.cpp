@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/time/WallClock.h"
@@ -47,11 +48,20 @@ void DailyLevelManager::Initialize() {
     if (possibleDailyLevels.empty())
         engine::Log::Error(
             "DailyLevelManager: no daily levels are configured; the daily puzzle stays closed");
+    // Any menu visit ends the daily play it was opened for.
+    const auto opened = std::exchange(mainMenuLoadingContext->openedDaily, std::nullopt);
     if (mainMenuLoadingContext->loadFrom == MenuLoadFromType::WinDailyLevel) {
-        if (auto daily = DailyData()) mainMenuLoadingContext->hintRewardCount = daily->HintReward();
-        const std::tm today = Today();
-        saveData.lastCompletedDay = today.tm_mday;
-        saveData.lastCompletedDate = DateText(today);
+        if (opened) {
+            mainMenuLoadingContext->hintRewardCount = opened->hintReward;
+            saveData.lastCompletedDay = opened->dayOfMonth;
+            saveData.lastCompletedDate = opened->date;
+        } else {
+            // A daily level entered other than through the menu counts for today.
+            if (auto daily = DailyData()) mainMenuLoadingContext->hintRewardCount = daily->HintReward();
+            const std::tm today = Today();
+            saveData.lastCompletedDay = today.tm_mday;
+            saveData.lastCompletedDate = DateText(today);
+        }
         sls->Save(saveKey, saveData);
     }
     StartDailyTimer();
@@ -103,7 +113,12 @@ void DailyLevelManager::StartDailyTimer() {
 }
 
 void DailyLevelManager::ProcessPlayClick() {
-    if (auto daily = DailyData(); daily && !IsClosed()) menuSceneLoader->LoadDailyLevelScene(*daily);
+    auto daily = DailyData();
+    if (!daily || IsClosed()) return;
+    const std::tm today = Today();
+    mainMenuLoadingContext->openedDaily =
+        MainMenuLoadingContext::OpenedDaily{DateText(today), today.tm_mday, daily->HintReward()};
+    menuSceneLoader->LoadDailyLevelScene(*daily);
 }
 
 }  // namespace catnook
