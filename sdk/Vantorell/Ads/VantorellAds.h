@@ -96,8 +96,11 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
+public:
+    // The pacing clock, in seconds: the game clock, which stands still while an ad is up.
     static double Now();
+
+private:
     engine::Routine<> StartRoutine();
     engine::Routine<> InterstitialLoadLoop();
     engine::Routine<> RewardedLoadLoop();
