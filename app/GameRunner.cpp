@@ -276,13 +276,14 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     // Declared before the engine so they outlive it: game objects may touch prefs, the network or
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
+    // Before the stand-ins, which take the application's start time from it.
+    InstalledWallClock wallClock(settings.wallClock);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
     InstalledAttribution attribution(settings, outside.eventLog());
     // Links open in the browser from the window only; headless runs just record them.
     outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
-    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");
