@@ -105,7 +105,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
         app.add_option("--data-dir", dataDir,
                        "Folder for saves (default: $XDG_DATA_HOME/catnook, else ~/.local/share/catnook)");
     app.add_flag("--headless", headless, "Run without a window, in fixed 1/60 s frames");
-    auto* secondsOption = app.add_option("--seconds", seconds, "Stop after this many seconds of game time");
+    auto* secondsOption = app.add_option(
+        "--seconds", seconds,
+        "Stop after this many seconds of run time, which runs on while the game is paused (for an ad)");
     auto* reportOption = app.add_option("--report", report, "At exit, write a JSON summary of the run here");
     std::string contentDir;
     bool validateContent = false;

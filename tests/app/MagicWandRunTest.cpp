@@ -60,6 +60,9 @@ TEST_F(AppMagicWandRunTest, PressingTheOfferedWandFindsThreeOrFourCatsOnceEach) 
     EXPECT_LE(found, 4);
     EXPECT_EQ(after.at("wand").at("uses"), 1);
     EXPECT_EQ(after.at("ads").at("rewarded"), 1);
+    // --seconds is run time: the ad's two seconds are in the frames, not in the game time.
+    EXPECT_NEAR(after.at("frames").get<double>(), seconds * 60, 1);
+    EXPECT_NEAR(after.at("gameTime").get<double>(), seconds - 2, 0.1);
     const auto saved = nlohmann::json::parse(after.at("prefs").at("FindedSaves").get<std::string>());
     const auto points = saved.at("completedPoints").get<std::vector<int>>();
     EXPECT_EQ(static_cast<int>(points.size()), found);
