@@ -96,6 +96,15 @@ protected:
         ASSERT_TRUE(game_->RunUntilLevelStarted(8));
     }
 
+    // Finds both cats, then waits out the win screen until the menu is up.
+    void WinToTheMenu() {
+        game_->Tap(game_->ScreenPointOf(kCatA));
+        game_->Tap(game_->ScreenPointOf(kCatB));
+        ASSERT_TRUE(Canvas().WinUI()->IsShown());
+        ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 3));
+        game_->RunSeconds(0.5);
+    }
+
     DailyLevelCanvas& Canvas() { return *game_->InScene<DailyLevelCanvas>(); }
     LevelTimerManager& Timer() { return *game_->InScene<LevelTimerManager>(); }
     FindManager& Find() { return *game_->InScene<FindManager>(); }
@@ -195,11 +204,7 @@ TEST_F(DailyLevel, LivesAndFindsAreNeverSavedAndAFoundCatCostsALife) {
 TEST_F(DailyLevel, WinGoesToTheMenuWhichRecordsTheDayAndOffersTheHints) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const int hints = game_->Project<HintGlobalData>()->currentHintCount();
-    game_->Tap(game_->ScreenPointOf(kCatA));
-    game_->Tap(game_->ScreenPointOf(kCatB));
-    ASSERT_TRUE(Canvas().WinUI()->IsShown());
-    ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 3));
-    game_->RunSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(WinToTheMenu());
 
     const auto record = nlohmann::json::parse(game_->prefs().GetString(DailyLevelManager::saveKey));
     EXPECT_EQ(record.at("lastCompletedDate"), "2027-01-14");
@@ -231,11 +236,7 @@ TEST_F(DailyLevel, AWinAfterMidnightCountsForTheDayThePuzzleWasOpened) {
     ASSERT_TRUE(game_->RunUntilScene(SceneNames::DailyLevel, 3));
     ASSERT_TRUE(game_->RunUntilLevelStarted(8));
     engine::WallClock::Set(fixtures::LocalTime(2027, 1, 3, 0, 0, 6));
-    game_->Tap(game_->ScreenPointOf(kCatA));
-    game_->Tap(game_->ScreenPointOf(kCatB));
-    ASSERT_TRUE(Canvas().WinUI()->IsShown());
-    ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 3));
-    game_->RunSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(WinToTheMenu());
 
     const auto record = nlohmann::json::parse(game_->prefs().GetString(DailyLevelManager::saveKey));
     EXPECT_EQ(record, nlohmann::json::parse(R"({"lastCompletedDay":2,"lastCompletedDate":"2027-01-02"})"));
