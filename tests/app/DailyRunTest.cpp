@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,36 @@ TEST_F(AppDailyRunTest, TimeOutThenAnAdsExtraMinute) {
     EXPECT_GT(left, 45);
     EXPECT_LE(left, 60);
     for (const auto& text : report.at("texts")) EXPECT_NE(text, "Time's up!");
+}
+
+// The harness pins a run's date unless told not to; a run without --date is on the system's clock.
+TEST_F(AppDailyRunTest, ARunWithoutADateIsOnTheSystemClock) {
+    std::ifstream in(fs::path(CATNOOK_CONTENT_DIR) / "daily.json");
+    const auto rotation = nlohmann::json::parse(in).at("levels");
+    ASSERT_FALSE(rotation.empty());
+    const auto entryOfToday = [&] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return rotation.at(static_cast<std::size_t>(local.tm_yday) % rotation.size()).at("levelScene");
+    };
+    const auto menu = [&](CatnookProcess& catnook) {
+        const ProcessResult r = catnook.Run(
+            {"--headless", "--data-dir", data_.string(), "--seconds", "4", "--report", report_.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream report(report_);
+        return nlohmann::json::parse(report, nullptr, /*allow_exceptions=*/false).at("daily").at("level");
+    };
+    EXPECT_EQ(menu(catnook_), rotation.at(0).at("levelScene")) << "pinned to the first of January";
+
+    CatnookProcess realClock(sandbox_.Path());
+    realClock.UseRealClock();
+    const auto before = entryOfToday();
+    const auto shown = menu(realClock);
+    // A run that crosses midnight may show either day's.
+    if (shown != before) {
+        EXPECT_EQ(shown, entryOfToday());
+    }
 }
 
 }  // namespace

@@ -74,9 +74,9 @@ engine::WallClock::TimePoint GameHarness::PinnedMoment() {
     return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-GameHarness::GameHarness(Options options) : realClock_(options.realClock) {
+GameHarness::GameHarness(Options options) {
     engine::ProcessState::ResetAll();
-    if (!realClock_) engine::WallClock::Set(PinnedMoment());
+    engine::WallClock::Set(PinnedMoment());
     vantorell::VantorellAds::SetMediation(options.mediation);
     extensions::Random::Seed(1234);
     if (options.skipTutorial) {
@@ -115,14 +115,13 @@ void GameHarness::Step(int frames) {
 }
 
 void GameHarness::RunSeconds(double seconds) {
-    engine::HeadlessBackend().Run(*engine_, seconds, [this] { AdvanceWallClock(); });
+    engine::HeadlessBackend().Run(*engine_, seconds, [] { AdvanceWallClock(); });
 }
 
-void GameHarness::AdvanceWallClock() const {
+void GameHarness::AdvanceWallClock() {
     // As a run given a date does: the pinned clock moves on with each frame's time.
-    if (!realClock_)
-        engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(engine::HeadlessBackend::kFrameSeconds)));
+    engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(engine::HeadlessBackend::kFrameSeconds)));
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

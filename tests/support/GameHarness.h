@@ -45,11 +45,9 @@ public:
         // A returning player: both tutorials are stored as done and, once the menu is up, the
         // campaign's current level opens (as the play button would), free to play from its start.
         bool skipTutorial = false;
-        // The wall clock starts at PinnedMoment() and runs with the frames, so a test plays the
-        // same on any day; a test that needs the system's clock sets this.
-        bool realClock = false;
     };
-    // Local noon on 1 January 2027.
+    // Where the wall clock starts: local noon on 1 January 2027. It runs on with the frames, so a
+    // test plays the same on any day; one that needs another moment sets the clock itself.
     static engine::WallClock::TimePoint PinnedMoment();
 
     GameHarness() : GameHarness(Options{}) {}
@@ -108,9 +106,8 @@ public:
     }
 
 private:
-    void AdvanceWallClock() const;
+    static void AdvanceWallClock();
 
-    bool realClock_;
     engine::MemoryPrefs prefs_;
     std::unique_ptr<engine::Engine> engine_;
 };
