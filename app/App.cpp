@@ -117,7 +117,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.attributionSettings,
                                       options.safeInsets,
                                       options.showSafeArea,
-                                      options.bot};
+                                      options.bot,
+                                      options.seed};
         const int code =
             window ? GameRunner::RunWindow(settings, *window, err) : GameRunner::RunHeadless(settings, err);
         engine::Log::FlushRepeats();

@@ -28,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
+#include "extensions/Random.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudioDevice.h"
@@ -282,19 +283,22 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
+    // Before anything draws: the stand-ins' identifiers on a fresh install, then the game.
+    extensions::Random::Seed(settings.seed);
     // From here a signal quits at the first frame, even while the game is still starting up.
     InterruptAsQuit interrupt;
 
     // Declared before the engine so they outlive it: game objects may touch prefs, the network or
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
+    // Before the stand-ins, which take the application's start time from it.
+    InstalledWallClock wallClock(settings.wallClock);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
     InstalledAttribution attribution(settings, outside.eventLog());
     // Links open in the browser from the window only; headless runs just record them.
     outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
-    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");

@@ -3,6 +3,7 @@
 // the game in an engine, steps it headless or in a window and writes the report and screenshot.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -46,6 +47,8 @@ public:
         bool showSafeArea = false;
         // Set: the play-bot plays (after the script's input of each frame).
         std::optional<BotOptions> bot;
+        // Every random draw of the run comes from it.
+        std::uint32_t seed = 1;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written, a script or bot

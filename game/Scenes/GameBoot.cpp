@@ -29,8 +29,7 @@
 #include "kit/RatePopup/RatePopupAutoShower.h"
 #include "kit/RatePopup/RatePopupController.h"
 #include "kit/SafeArea/SafeArea.h"
-#include "sdk/Vantorell/Consent/GdprPopup.h"
-#include "sdk/Vantorell/VantorellManager.h"
+#include "sdk/Vantorell/Vantorell.h"
 
 namespace catnook {
 
@@ -73,7 +72,7 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(CollectionAnimalView::kPrefabName, CollectionAnimalView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
-    engine.resources().RegisterPrefab(vantorell::GdprPopup::kResourceName, vantorell::GdprPopup::BuildPrefab);
+    vantorell::Vantorell::RegisterResources(engine.resources());
     engine.resources().RegisterPrefab(kit::CustomRatePopupUI::kResourceName,
                                       kit::CustomRatePopupUI::BuildPrefab);
     std::set<std::string> laidOut;
@@ -90,7 +89,7 @@ void RegisterGame(engine::Engine& engine) {
 }
 
 void StartGame(engine::Engine& engine, bool startSdk) {
-    if (startSdk) vantorell::VantorellManager::Init();
+    if (startSdk) vantorell::Vantorell::Init();
     kit::SafeArea::Refresh();
     engine.scenes().LoadScene(SceneNames::Boot);
     kit::RatePopupController::Initialize();

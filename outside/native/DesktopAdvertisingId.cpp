@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "extensions/Random.h"
 
 namespace catnook::outside {
 
@@ -40,9 +40,8 @@ bool DesktopAdvertisingId::IsWellFormed(std::string_view id) {
 }
 
 std::string DesktopAdvertisingId::MakeRandom() {
-    std::random_device device;
-    std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
-    const std::uint64_t high = random(), low = random();
+    // From the run's seed, so a run repeats; the id is stored and kept from then on.
+    const std::uint64_t high = extensions::Random::Bits64(), low = extensions::Random::Bits64();
     // Version 4 (random) with the RFC 4122 variant bits.
     const std::uint64_t h = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
     const std::uint64_t l = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;

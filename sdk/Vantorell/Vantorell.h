@@ -9,10 +9,16 @@
 
 #include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
 
+namespace engine {
+class Resources;
+}
+
 namespace vantorell {
 
 class Vantorell {
 public:
+    // The SDK's own prefabs (the consent popup), registered with the game's before it starts.
+    static void RegisterResources(engine::Resources& resources);
     static void Init();
 
     // With the saved level and stage.

@@ -92,6 +92,33 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
     EXPECT_NE(play("c", "4"), first);
 }
 
+// Past the wand's opening level, with ads: the wand's finds, the ads' outcomes and the bot's taps
+// all come from the run's seed, so the whole report repeats but for the machine's memory figures.
+TEST_F(AppBotRunTest, TheSameSeedFromTheSameSavesGivesTheSameReport) {
+    const fs::path data =
+        SavedAt(R"({"currentSettingIndex":1,"currentLevelIndex":0,"currentSumLevelIndex":8})");
+    const fs::path again = sandbox_.Path() / "again";
+    fs::copy(data, again, fs::copy_options::recursive);
+    auto play = [&](const fs::path& folder) {
+        const fs::path report = folder.string() + ".json";
+        const ProcessResult r = Bot(folder, report, {"--seed", "1", "--bot-levels", "3"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        nlohmann::json played = Read(report);
+        for (auto& level : played.at("levels")) level.erase("peakRssKb");
+        // The memory check's figures, and the verdict that takes them in.
+        auto& checks = played.at("checks");
+        for (auto& [key, value] : checks.items())
+            if (key.find("rss") == 0) value = nullptr;
+        checks.erase("passed");
+        return played;
+    };
+    const nlohmann::json first = play(data);
+    int wandUses = 0;
+    for (const auto& level : first.at("levels")) wandUses += level.at("wandUses").get<int>();
+    ASSERT_GT(wandUses, 0) << "the wand was never used; play more levels";
+    EXPECT_EQ(play(again), first);
+}
+
 TEST_F(AppBotRunTest, EachTryAgainIsAnAttemptOfItsOwn) {
     // Missing often enough to run out of lives now and then, without ads: every fail screen is
     // answered with a try again, which rebuilds the level.

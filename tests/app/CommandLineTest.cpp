@@ -74,6 +74,18 @@ TEST(AppCommandLineTest, BotOptions) {
     EXPECT_FALSE(Parse({"--headless"}).result.options->bot);
 }
 
+// One seed for the whole run, the bot's choices included; a plain run has a fixed one too.
+TEST(AppCommandLineTest, SeedIsTheRunsWithAFixedDefault) {
+    const Parsed seeded = Parse({"--headless", "--seed", "9"});
+    ASSERT_TRUE(seeded.result.options) << seeded.err;
+    EXPECT_EQ(seeded.result.options->seed, 9u);
+    EXPECT_EQ(Parse({"--headless"}).result.options->seed, 1u);
+    const Parsed bot = Parse({"--headless", "--bot", "--seed", "9"});
+    ASSERT_TRUE(bot.result.options && bot.result.options->bot);
+    EXPECT_EQ(bot.result.options->seed, 9u);
+    EXPECT_EQ(bot.result.options->bot->seed, 9u);
+}
+
 TEST(AppCommandLineTest, PrefsRequests) {
     struct Case {
         std::vector<std::string> args;
@@ -182,7 +194,8 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"save", "import", "f.json", "--headless"}, "not for save"},
         {{"save", "show", "f.json", "--content-dir", "c"}, "not for save"},
         {{"save", "show", "f.json", "--bot"}, "not for save"},
-        {{"--headless", "--seed", "4"}, "go with --bot"},
+        {{"--headless", "--bot-levels", "4"}, "go with --bot"},
+        {{"--seed", "4", "prefs", "list"}, "not for prefs"},
         {{"--headless", "--bot", "--bot-miss-rate", "1.5"}, "--bot-miss-rate"},
         {{"--headless", "--bot", "--bot-ads", "maybe"}, "--bot-ads"},
         {{"--headless", "--bot", "--bot-levels", "0"}, "--bot-levels"},

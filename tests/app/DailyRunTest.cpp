@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <glm/vec2.hpp>
@@ -195,6 +196,36 @@ TEST_F(AppDailyRunTest, UnderTheTimeOutScreenTheLivesScreenCannotBePressed) {
     EXPECT_EQ(buttons, (std::vector<std::string>{"tryAgainButton", "watchRVButton"}));
     EXPECT_EQ(report.at("lives"), 0);
     EXPECT_EQ(report.at("timeLeft"), 0);
+}
+
+// The harness pins a run's date unless told not to; a run without --date is on the system's clock.
+TEST_F(AppDailyRunTest, ARunWithoutADateIsOnTheSystemClock) {
+    std::ifstream in(fs::path(CATNOOK_CONTENT_DIR) / "daily.json");
+    const auto rotation = nlohmann::json::parse(in).at("levels");
+    ASSERT_FALSE(rotation.empty());
+    const auto entryOfToday = [&] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return rotation.at(static_cast<std::size_t>(local.tm_yday) % rotation.size()).at("levelScene");
+    };
+    const auto menu = [&](CatnookProcess& catnook) {
+        const ProcessResult r = catnook.Run(
+            {"--headless", "--data-dir", data_.string(), "--seconds", "4", "--report", report_.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream report(report_);
+        return nlohmann::json::parse(report, nullptr, /*allow_exceptions=*/false).at("daily").at("level");
+    };
+    EXPECT_EQ(menu(catnook_), rotation.at(0).at("levelScene")) << "pinned to the first of January";
+
+    CatnookProcess realClock(sandbox_.Path());
+    realClock.UseRealClock();
+    const auto before = entryOfToday();
+    const auto shown = menu(realClock);
+    // A run that crosses midnight may show either day's.
+    if (shown != before) {
+        EXPECT_EQ(shown, entryOfToday());
+    }
 }
 
 }  // namespace

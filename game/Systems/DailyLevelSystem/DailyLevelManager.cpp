@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
@@ -51,14 +53,26 @@ void DailyLevelManager::Initialize() {
     if (possibleDailyLevels.empty())
         engine::Log::Error(
             "DailyLevelManager: no daily levels are configured; the daily puzzle stays closed");
+    // Any menu visit ends the daily play it was opened for.
+    const auto opened = std::exchange(mainMenuLoadingContext->openedDaily, std::nullopt);
     if (mainMenuLoadingContext->loadFrom == MenuLoadFromType::WinDailyLevel) {
         // The win and the hints it earns, pending until claimed, are stored together.
         engine::PrefsBatch records;
-        const std::tm today = Today();
-        saveData.lastCompletedDay = today.tm_mday;
-        saveData.lastCompletedDate = DateText(today);
+        std::optional<int> reward;
+        if (opened) {
+            reward = opened->hintReward;
+            saveData.lastCompletedDay = opened->dayOfMonth;
+            saveData.lastCompletedDate = opened->date;
+        } else {
+            // A daily level entered other than through the menu counts for today.
+            if (auto daily = DailyData()) reward = daily->HintReward();
+            const std::tm today = Today();
+            saveData.lastCompletedDay = today.tm_mday;
+            saveData.lastCompletedDate = DateText(today);
+        }
+        if (reward) mainMenuLoadingContext->hintRewardCount = *reward;
         sls->Save(saveKey, saveData);
-        if (auto daily = DailyData()) hintGlobalData->AddPendingHintReward(daily->HintReward());
+        if (reward) hintGlobalData->AddPendingHintReward(*reward);
     }
     StartDailyTimer();
 }
@@ -109,7 +123,12 @@ void DailyLevelManager::StartDailyTimer() {
 }
 
 void DailyLevelManager::ProcessPlayClick() {
-    if (auto daily = DailyData(); daily && !IsClosed()) menuSceneLoader->LoadDailyLevelScene(*daily);
+    auto daily = DailyData();
+    if (!daily || IsClosed()) return;
+    const std::tm today = Today();
+    mainMenuLoadingContext->openedDaily =
+        MainMenuLoadingContext::OpenedDaily{DateText(today), today.tm_mday, daily->HintReward()};
+    menuSceneLoader->LoadDailyLevelScene(*daily);
 }
 
 }  // namespace catnook

@@ -224,8 +224,9 @@ void FindManager::ProcessStartLevel() {
 void FindManager::ProcessWinLevel() {
     isCanControll = false;
     levelEnded = true;
-    saveData.completedPoints.clear();
-    found.assign(allFindPoints.size(), false);
+    // The stored record starts the next play afresh; the level on screen keeps its finds (the HUD
+    // shows them, and they keep a late wand find from counting twice) until it unloads.
+    recordEmptied = true;
     Save();
 }
 
@@ -234,7 +235,7 @@ void FindManager::ProcessFailLevel() {
 }
 
 void FindManager::Save() {
-    if (isCanSave) sls->Save(saveKey, saveData);
+    if (isCanSave) sls->Save(saveKey, recordEmptied ? SaveData{} : saveData);
 }
 
 }  // namespace catnook

@@ -112,6 +112,8 @@ private:
     // its release can be a tap, so a click the UI took never reaches the level, however quickly
     // its press and release follow each other.
     bool pressOnLevel = false;
+    // Set by the win or fail: the store holds an empty record from then on.
+    bool recordEmptied = false;
 };
 
 }  // namespace catnook

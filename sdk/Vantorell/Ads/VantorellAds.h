@@ -97,9 +97,12 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+public:
+    // The pacing clock, in seconds: the game clock, which stands still while an ad is up.
+    static double Now();
+
 private:
     static inline engine::Event<bool> onFullScreenAd;
-    static double Now();
     engine::Routine<> StartRoutine();
     engine::Routine<> InterstitialLoadLoop();
     engine::Routine<> RewardedLoadLoop();

@@ -157,7 +157,7 @@ void VantorellAppOpenAds::RegisterHandlers() {
 void VantorellAppOpenAds::OnApplicationPause(bool paused) {
     if (paused || !adsSdkInitialized || !appOpenAdsEnabled || !appOpenAdsOnPauseEnabled || !appOpenAdsCanShow)
         return;
-    const double now = engine::Time::unscaledTimeAsDouble();
+    const double now = VantorellAds::Now();
     if (now <= appOpenAdsOnPauseNextTime) return;
     appOpenAdsOnPauseNextTime = now + appOpenAdsOnPauseDelay;
     TryShowAppOpenAd("app_pause");
