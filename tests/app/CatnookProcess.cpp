@@ -27,12 +27,12 @@ std::string ReadAll(std::FILE* file) {
     return text;
 }
 
-// Whether the arguments run the game (and not the preferences tool, the content check or help)
+// Whether the arguments run the game (and not the preferences or save tools, the content check or help)
 // without a date or time of their own.
 bool RunsGameOnTheSystemClock(const std::vector<std::string>& args) {
     for (const std::string& a : args)
-        if (a == "prefs" || a == "--validate-content" || a == "--help" || a == "-h" || a == "--date" ||
-            a == "--time")
+        if (a == "prefs" || a == "save" || a == "--validate-content" || a == "--help" || a == "-h" ||
+            a == "--date" || a == "--time")
             return false;
     return true;
 }
