@@ -169,6 +169,7 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         if (lives < play.lives) record.livesLost += play.lives - lives;
         play.lives = lives;
     }
+    record.peakVoices = std::max(record.peakVoices, static_cast<int>(engine.mixer().playingCount()));
     if (now >= nextRssAt_) {
         record.peakRssKb = std::max(record.peakRssKb, ResidentKb());
         nextRssAt_ = now + 1;
@@ -180,6 +181,8 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         record.won = true;
         for (int i = play.found; i < play.goal; ++i) record.findTimes.push_back(now - play.startedAt);
         record.timeToWin += now - play.startedAt;
+        record.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStartedWall_).count();
         if (placeInCampaign_.count(play.id) &&
             std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end())
             wonIds_.push_back(play.id);
@@ -195,6 +198,7 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
         if (auto place = placeInCampaign_.find(id); place != placeInCampaign_.end())
             std::tie(record.setting, record.indexInSetting) = place->second;
         report_.levels.push_back(std::move(record));
+        levelStartedWall_ = std::chrono::steady_clock::now();
     }
     BotLevelRecord& record = Record();
     // Until the win, timeToWin adds up the attempts before this one, their reloads included.

@@ -6,6 +6,7 @@
 // generator seeded from the options, so a seed plays the same run every time.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -138,6 +139,7 @@ private:
 
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;
+    std::chrono::steady_clock::time_point levelStartedWall_;
     engine::Engine* engine_ = nullptr;
     std::vector<std::string> buttons_;
     // The buttons each entry of `buttons_` names, looked up once per decision.
