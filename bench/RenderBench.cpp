@@ -67,14 +67,8 @@ void BM_PrepareLevelArt(benchmark::State& state, const char* name) {
     state.counters["overview_Mtexels"] = art->Density(art->coarsest()) * art->Density(art->coarsest()) *
                                          level.bounds.width * level.bounds.height / 1e6;
 }
-BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level33, "Level33")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level48, "Level48")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level33, "Level33")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level48, "Level48")->Unit(benchmark::kMillisecond);
 
 // Every tile the start view needs at 1080x1920, painted on one core (the window spreads them
 // over its workers while the coarsest level stands in).
@@ -99,10 +93,7 @@ void BM_PaintStartViewTiles(benchmark::State& state, const char* name) {
     state.counters["tiles"] = static_cast<double>(keys.size());
     state.counters["tile_texels"] = span * art->Density(lvl);
 }
-BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")->Unit(benchmark::kMillisecond);
 
 struct LevelOnScreen {
     LevelOnScreen(const LevelLayout& layout, glm::ivec2 size) {
@@ -172,17 +163,13 @@ BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, Level48, "Level48")
     ->Args({1, 101})
     ->Args({1, 141})
     ->Args({1, 199})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, fixture40, "fixture40")
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({1, 141})
     ->Args({1, 199})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 
 // The still frame of the largest level with its level canvas (counters, hint and settings
 // buttons, combo and the hidden end screens) switched on or off: the HUD's own drawing cost is
@@ -203,13 +190,7 @@ void BM_SoftwareStillFrameHud(benchmark::State& state) {
         SDL_RenderPresent(level.software);
     }
 }
-BENCHMARK(BM_SoftwareStillFrameHud)
-    ->ArgName("hud")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoftwareStillFrameHud)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A window's renderer while the view sweeps the whole level at the start zoom and at the closest
 // one, tiles painted in the background. Run each alone, peak_rss_MB is the process's:
