@@ -183,6 +183,7 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
             // Textures are gone with the device; the renderer makes them again (level art whose
             // pixels were released comes back with the next level).
             renderer_ = std::make_unique<Renderer>(sdlRenderer_, true);
+            adCard_.DropTextures();
             break;
         default:
             break;
