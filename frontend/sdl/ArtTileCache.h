@@ -39,6 +39,8 @@ public:
     void Draw(const SDL_FRect& boundsOnScreen, float zoom, bool steady);
 
     std::size_t texels() const { return texels_; }
+    // Tiles are being painted: the picture changes as they arrive.
+    bool busy() const { return !pending_.empty(); }
     // Pixels snapped outward, so neighbouring pieces meet without seams.
     static SDL_Rect Snapped(const SDL_FRect& r);
     // Cuts a scaled copy (texels src to pixels dst) to a width x height screen. The software

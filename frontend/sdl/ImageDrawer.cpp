@@ -127,6 +127,7 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
     SDL_Texture* texture = nullptr;
     int texW = w, texH = h;
     bool sliced = false;
+    Uint8 modAlpha = alpha;
     SDL_Color tint{UIColour::Byte(colour.r), UIColour::Byte(colour.g), UIColour::Byte(colour.b), 255};
     if (PaintedShape(image.sprite)) {
         const int radius =
@@ -146,11 +147,13 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
         texture = context.sprites.Get(image.sprite, texW, texH);
         sliced = true;
     } else {
-        texture = context.sprites.Get(image.sprite, w, h);
+        const SpriteCache::Faded faded = context.sprites.Fade(image.sprite, w, h, alpha);
+        texture = faded.texture;
+        modAlpha = faded.alphaMod;
     }
     if (!texture) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureAlphaMod(texture, modAlpha);
     if (sliced) {
         DrawSliced(context, image, texture, texW, texH);
         return;

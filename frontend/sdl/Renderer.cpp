@@ -20,6 +20,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/ArtTileCache.h"
 #include "frontend/sdl/CatPainter.h"
+#include "frontend/sdl/FrameFingerprint.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
 #include "frontend/sdl/UIColour.h"
@@ -124,6 +125,21 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     DrawCanvases();
     text_.EndFrame();
     sprites_.EndFrame();
+}
+
+bool Renderer::NeedsDraw(const engine::SceneManager& scenes) {
+    // Frames drawn after the last change: the one after a zoom settles remakes the pre-scaled art.
+    constexpr int kSettleFrames = 3;
+    const auto print = FrameFingerprint::Of(scenes);
+    const bool changed = !print || print != lastPrint_ || tiles_->busy() || particles_.busy();
+    lastPrint_ = print;
+    if (changed) {
+        settleFrames_ = kSettleFrames;
+        return true;
+    }
+    if (settleFrames_ == 0) return false;
+    --settleFrames_;
+    return true;
 }
 
 bool Renderer::CoversScreen(const engine::Camera& camera) const {

@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "frontend/sdl/ParticleDrawer.h"
@@ -42,6 +44,10 @@ public:
 
     // Draws the current state at engine::Screen's size; the caller presents or reads it.
     void Draw(const engine::SceneManager& scenes);
+    // Whether a frame drawn now would differ from the last one drawn: the scenes changed, art
+    // tiles or sparks are on their way, or a change is only a few frames old (pre-scaled art is
+    // remade once the zoom holds). False lets a window at rest skip the frame.
+    bool NeedsDraw(const engine::SceneManager& scenes);
 
 private:
     bool CoversScreen(const engine::Camera& camera) const;
@@ -72,6 +78,8 @@ private:
         int pixels = 0;
     };
     std::unordered_map<int, Sprite> catSprites_;
+    std::optional<std::uint64_t> lastPrint_;
+    int settleFrames_ = 0;
 };
 
 }  // namespace catnook::frontend

@@ -77,6 +77,9 @@ private:
     float pixelScaleX_ = 1;
     float pixelScaleY_ = 1;
     std::map<SDL_FingerID, SDL_FPoint> fingers_;
+    // When the last frame was drawn (performance counter), and whether it showed the banner.
+    Uint64 lastDrawn_ = 0;
+    bool bannerDrawn_ = false;
 };
 
 }  // namespace catnook::frontend
