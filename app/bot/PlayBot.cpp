@@ -220,7 +220,10 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
 
 std::optional<std::string> PlayBot::OnScreen(const std::string& wanted) const {
     if (!engine_) return std::nullopt;
-    const auto named = UIListing::Matching(*engine_, wanted);
+    auto found = matched_.find(wanted);
+    if (found == matched_.end())
+        found = matched_.emplace(wanted, UIListing::Matching(*engine_, wanted)).first;
+    const auto& named = found->second;
     // The listing gives a bare name where it is the only one of its kind, a path otherwise.
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         if (std::any_of(listedButtons_[i].begin(), listedButtons_[i].end(), [&](const engine::Button* b) {
@@ -262,9 +265,11 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 }
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
+    matched_.clear();
     buttons_ = UIListing::Buttons(engine);
     listedButtons_.clear();
-    for (const auto& listed : buttons_) listedButtons_.push_back(UIListing::Matching(engine, listed));
+    for (const auto& listed : buttons_)
+        listedButtons_.push_back(matched_.emplace(listed, UIListing::Matching(engine, listed)).first->second);
     // Presses repeat honestly across screens (play, level after level); only one screen's count.
     if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
         lastScene_ = scene;

@@ -144,6 +144,9 @@ private:
     std::vector<std::string> buttons_;
     // The buttons each entry of `buttons_` names, looked up once per decision.
     std::vector<std::vector<engine::Button*>> listedButtons_;
+    // The buttons each wanted name matched in this decision: the screen does not change while
+    // the bot decides, and walking the scene for every name it asks about was most of its cost.
+    mutable std::map<std::string, std::vector<engine::Button*>> matched_;
     std::string lastPress_;
     int repeats_ = 0;
     const engine::Scene* lastScene_ = nullptr;
