@@ -8,11 +8,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ArtFixture.h"
 #include "engine/camera/Camera.h"
@@ -95,6 +97,34 @@ void BM_PaintStartViewTiles(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")->Unit(benchmark::kMillisecond);
 
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// One opaque full-screen copy scaled (nearest) from a texture `ratio` times the screen's size:
+// the least a frame drawing the art at that many texels per pixel can cost.
+double NearestFloorMs(SDL_Renderer* software, float ratio) {
+    const int width = static_cast<int>(1080 * ratio), height = static_cast<int>(1920 * ratio);
+    SDL_Texture* source =
+        SDL_CreateTexture(software, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                               0xff6a8c4f);
+    SDL_UpdateTexture(source, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+    constexpr int kCopies = 50;
+    const auto start = Clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+        SDL_RenderCopy(software, source, nullptr, nullptr);
+        SDL_RenderPresent(software);
+    }
+    const double ms = Ms(Clock::now() - start) / kCopies;
+    SDL_DestroyTexture(source);
+    return ms;
+}
+
 struct LevelOnScreen {
     LevelOnScreen(const LevelLayout& layout, glm::ivec2 size) {
         catnook::frontend::LevelArtHooks::Install();
@@ -122,12 +152,16 @@ struct LevelOnScreen {
     engine::Camera* camera = nullptr;
 };
 
-// range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch).
+// range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch), 2 it
+// changes every other frame (a pinch whose steps hold a frame: each held frame scales the view's
+// tiles to the zoom again).
 // range(1): texels per screen pixel x 100 of the level of detail a still view draws, 100 to 199;
 // the zoom is set to give it (a pinch passes every ratio; 141 is the most a zooming frame reads);
 // 0 keeps the level's start zoom.
+// With a ratio, floor_ms is an opaque full-screen copy scaled from that many texels a pixel, and
+// ratio_to_floor the frame over it.
 void BM_SoftwareFrame1080x1920(benchmark::State& state, const char* name) {
-    const bool zooming = state.range(0) != 0;
+    const auto mode = state.range(0);
     const LevelLayout layout = BenchLevel(name);
     LevelOnScreen level(layout, {1080, 1920});
     if (!level.ok) state.SkipWithError("level did not start");
@@ -149,12 +183,24 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state, const char* name) {
         renderer.Draw(level.game->engine().scenes());
         const float size = level.camera->orthographicSize;
         int frame = 0;
+        Clock::duration drawing{};
         for (auto _ : state) {
-            if (zooming) level.camera->orthographicSize = size - static_cast<float>(++frame % 2) * 0.001f;
+            const auto start = Clock::now();
+            ++frame;
+            if (mode == 1) level.camera->orthographicSize = size - static_cast<float>(frame % 2) * 0.001f;
+            if (mode == 2) level.camera->orthographicSize = size - static_cast<float>(frame / 2 % 2) * 0.01f;
             renderer.Draw(level.game->engine().scenes());
             SDL_RenderPresent(level.software);
+            drawing += Clock::now() - start;
         }
         state.counters["camera_size"] = size;
+        if (state.range(1) > 0) {
+            const double frameMs =
+                Ms(drawing) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+            const double floor = NearestFloorMs(level.software, static_cast<float>(state.range(1)) / 100.0f);
+            state.counters["floor_ms"] = floor;
+            state.counters["ratio_to_floor"] = floor > 0 ? frameMs / floor : 0;
+        }
     }
 }
 BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, Level48, "Level48")
@@ -167,6 +213,7 @@ BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, Level48, "Level48")
 BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, fixture40, "fixture40")
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({2, 0})
     ->Args({1, 141})
     ->Args({1, 199})
     ->Unit(benchmark::kMillisecond);
