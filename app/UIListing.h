@@ -26,6 +26,12 @@ public:
 
     // Active, interactable buttons (on screen or not) that the path names.
     static std::vector<engine::Button*> Matching(engine::Engine& engine, const std::string& path);
+    // Every active, interactable button (on screen or not): one walk of the scenes for matching
+    // many paths.
+    static std::vector<engine::Button*> Interactable(engine::Engine& engine);
+    // The buttons among `buttons` that the path names.
+    static std::vector<engine::Button*> Matching(const std::vector<engine::Button*>& buttons,
+                                                 const std::string& path);
     // The path of names from the button's screen (the object under its outermost canvas) down.
     static std::string PathOf(const engine::GameObject& object);
 };

@@ -266,10 +266,12 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
     matched_.clear();
+    interactable_ = UIListing::Interactable(engine);
     buttons_ = UIListing::Buttons(engine);
     listedButtons_.clear();
     for (const auto& listed : buttons_)
-        listedButtons_.push_back(matched_.emplace(listed, UIListing::Matching(engine, listed)).first->second);
+        listedButtons_.push_back(
+            matched_.emplace(listed, UIListing::Matching(interactable_, listed)).first->second);
     // Presses repeat honestly across screens (play, level after level); only one screen's count.
     if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
         lastScene_ = scene;

@@ -147,6 +147,8 @@ private:
     // The buttons each wanted name matched in this decision: the screen does not change while
     // the bot decides, and walking the scene for every name it asks about was most of its cost.
     mutable std::map<std::string, std::vector<engine::Button*>> matched_;
+    // The interactable buttons of this decision, found in one walk of the scenes.
+    std::vector<engine::Button*> interactable_;
     std::string lastPress_;
     int repeats_ = 0;
     const engine::Scene* lastScene_ = nullptr;
