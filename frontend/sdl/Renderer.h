@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "frontend/sdl/ParticleDrawer.h"
 #include "frontend/sdl/RawImageDrawer.h"
@@ -50,6 +51,8 @@ public:
     bool NeedsDraw(const engine::SceneManager& scenes);
 
 private:
+    // The scene whose camera draws the world, and that camera; nulls for none.
+    static std::pair<const engine::Scene*, const engine::Camera*> World(const engine::SceneManager& scenes);
     bool CoversScreen(const engine::Camera& camera) const;
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
     // World art named "sprite:<name>" is the UI sprite <name>, drawn centred on its object, as

@@ -1,10 +1,13 @@
 // The digest that lets a window at rest skip its frames: the same scene gives the same digest,
 // each change a frame would show gives another (so it is drawn), a scrolling pattern counts only
-// once it has moved by a whole pixel, and what the digest cannot follow gives none at all.
+// once it has moved by a whole pixel, and what the digest cannot follow gives none at all; and
+// the renderer that asks it before each frame.
 
 #include "frontend/sdl/FrameFingerprint.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <functional>
 
@@ -15,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "extensions/UI/RawImage.h"
+#include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/UIDrawTable.h"
 #include "kit/SimpleAnimation/TextAddon/TextAnimatorHolder.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -97,6 +101,35 @@ TEST_F(FrameFingerprintTest, APatternCreepingBelowAPixelKeepsTheDigest) {
     pattern->uvRect.y += 0.2f / 480;
     Step();
     EXPECT_EQ(Print(), before);
+}
+
+// The window's renderer asks before each frame: a change draws, and so do the few frames after
+// it (pre-scaled art is remade once a zoom holds), then it rests until the next change.
+TEST_F(FrameFingerprintTest, ARendererAtRestStopsDrawingAFewFramesAfterAChange) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(software, true);
+        auto drawn = [&](int frames) {
+            int count = 0;
+            for (int i = 0; i < frames; ++i) {
+                Step();
+                if (!renderer.NeedsDraw(engine.scenes())) continue;
+                renderer.Draw(engine.scenes());
+                ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(drawn(10), 4) << "the first frame and three after it";
+        EXPECT_EQ(drawn(10), 0);
+        label->text = "Level 3";
+        EXPECT_EQ(drawn(10), 4);
+        pattern->uvRect.x += 0.3f;
+        label->text = "Level 4";
+        EXPECT_EQ(drawn(1), 1);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
 }
 
 struct Gauge : engine::Component {};
