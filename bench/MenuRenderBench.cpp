@@ -8,9 +8,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <vector>
-
+#include "BlitFloor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/Renderer.h"
@@ -19,30 +17,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// One opaque copy of a full-screen texture: the least a drawn frame can cost.
-double FloorMs(SDL_Renderer* software, int width, int height) {
-    SDL_Texture* opaque =
-        SDL_CreateTexture(software, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                               0xff8c7a64);
-    SDL_UpdateTexture(opaque, nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
-    constexpr int kCopies = 200;
-    const auto start = Clock::now();
-    for (int i = 0; i < kCopies; ++i) {
-        SDL_RenderCopy(software, opaque, nullptr, nullptr);
-        SDL_RenderPresent(software);
-    }
-    const double ms = Ms(Clock::now() - start) / kCopies;
-    SDL_DestroyTexture(opaque);
-    return ms;
-}
+using catnook::bench::BlitFloor;
 
 void BM_SoftwareMenuFrameAtRest(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
@@ -61,23 +36,23 @@ void BM_SoftwareMenuFrameAtRest(benchmark::State& state) {
     engine::Screen::SetSize(kWidth, kHeight);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-    const double floor = FloorMs(software, kWidth, kHeight);
+    const double floor = BlitFloor::CopyMs(software, kWidth, kHeight);
     {
         catnook::frontend::Renderer renderer(software, true);
         renderer.Draw(game.engine().scenes());
         long frames = 0, drawn = 0;
-        Clock::duration drawing{};
+        BlitFloor::Clock::duration drawing{};
         for (auto _ : state) {
             game.Step();
             ++frames;
             if (!renderer.NeedsDraw(game.engine().scenes())) continue;
-            const auto start = Clock::now();
+            const auto start = BlitFloor::Clock::now();
             renderer.Draw(game.engine().scenes());
             SDL_RenderPresent(software);
-            drawing += Clock::now() - start;
+            drawing += BlitFloor::Clock::now() - start;
             ++drawn;
         }
-        const double drawMs = drawn > 0 ? Ms(drawing) / static_cast<double>(drawn) : 0;
+        const double drawMs = drawn > 0 ? BlitFloor::Ms(drawing) / static_cast<double>(drawn) : 0;
         state.counters["drawn_share"] =
             static_cast<double>(drawn) / static_cast<double>(std::max(1L, frames));
         state.counters["draw_ms"] = drawMs;

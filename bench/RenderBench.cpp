@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "ArtFixture.h"
+#include "BlitFloor.h"
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Screen.h"
@@ -97,34 +97,6 @@ void BM_PaintStartViewTiles(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")->Unit(benchmark::kMillisecond);
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// One opaque full-screen copy scaled (nearest) from a texture `ratio` times the screen's size:
-// the least a frame drawing the art at that many texels per pixel can cost.
-double NearestFloorMs(SDL_Renderer* software, float ratio) {
-    const int width = static_cast<int>(1080 * ratio), height = static_cast<int>(1920 * ratio);
-    SDL_Texture* source =
-        SDL_CreateTexture(software, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                               0xff6a8c4f);
-    SDL_UpdateTexture(source, nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
-    constexpr int kCopies = 50;
-    const auto start = Clock::now();
-    for (int i = 0; i < kCopies; ++i) {
-        SDL_RenderCopy(software, source, nullptr, nullptr);
-        SDL_RenderPresent(software);
-    }
-    const double ms = Ms(Clock::now() - start) / kCopies;
-    SDL_DestroyTexture(source);
-    return ms;
-}
-
 struct LevelOnScreen {
     LevelOnScreen(const LevelLayout& layout, glm::ivec2 size) {
         catnook::frontend::LevelArtHooks::Install();
@@ -183,21 +155,24 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state, const char* name) {
         renderer.Draw(level.game->engine().scenes());
         const float size = level.camera->orthographicSize;
         int frame = 0;
-        Clock::duration drawing{};
+        catnook::bench::BlitFloor::Clock::duration drawing{};
         for (auto _ : state) {
-            const auto start = Clock::now();
+            const auto start = catnook::bench::BlitFloor::Clock::now();
             ++frame;
             if (mode == 1) level.camera->orthographicSize = size - static_cast<float>(frame % 2) * 0.001f;
             if (mode == 2) level.camera->orthographicSize = size - static_cast<float>(frame / 2 % 2) * 0.01f;
             renderer.Draw(level.game->engine().scenes());
             SDL_RenderPresent(level.software);
-            drawing += Clock::now() - start;
+            drawing += catnook::bench::BlitFloor::Clock::now() - start;
         }
         state.counters["camera_size"] = size;
         if (state.range(1) > 0) {
             const double frameMs =
-                Ms(drawing) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-            const double floor = NearestFloorMs(level.software, static_cast<float>(state.range(1)) / 100.0f);
+                catnook::bench::BlitFloor::Ms(drawing) /
+                static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+            const float ratio = static_cast<float>(state.range(1)) / 100.0f;
+            const double floor = catnook::bench::BlitFloor::CopyMs(
+                level.software, static_cast<int>(1080 * ratio), static_cast<int>(1920 * ratio));
             state.counters["floor_ms"] = floor;
             state.counters["ratio_to_floor"] = floor > 0 ? frameMs / floor : 0;
         }
