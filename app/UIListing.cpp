@@ -137,13 +137,24 @@ std::vector<std::string> UIListing::Texts(engine::Engine&) {
 }
 
 std::vector<engine::Button*> UIListing::Matching(engine::Engine& engine, const std::string& path) {
-    const auto names = Split(path);
+    return Matching(Interactable(engine), path);
+}
+
+std::vector<engine::Button*> UIListing::Interactable(engine::Engine& engine) {
     std::vector<engine::Button*> found;
     for (auto* scene : EveryScene(engine))
         for (auto* root : scene->GetRootGameObjects())
             for (auto* button : root->GetComponentsInChildren<engine::Button>(true))
-                if (button->IsInteractable() && PathNames(button->gameObject(), names))
-                    found.push_back(button);
+                if (button->IsInteractable()) found.push_back(button);
+    return found;
+}
+
+std::vector<engine::Button*> UIListing::Matching(const std::vector<engine::Button*>& buttons,
+                                                 const std::string& path) {
+    const auto names = Split(path);
+    std::vector<engine::Button*> found;
+    for (auto* button : buttons)
+        if (PathNames(button->gameObject(), names)) found.push_back(button);
     return found;
 }
 

@@ -31,6 +31,12 @@ public:
     // included) belongs to the button. When it does not, `cover` (if given) is set to that element,
     // or to null when nothing takes a tap there.
     static bool ReachableByTap(const engine::Button& button, const engine::GameObject** cover = nullptr);
+    // Every active, interactable button (on screen or not): one walk of the scenes for matching
+    // many paths.
+    static std::vector<engine::Button*> Interactable(engine::Engine& engine);
+    // The buttons among `buttons` that the path names.
+    static std::vector<engine::Button*> Matching(const std::vector<engine::Button*>& buttons,
+                                                 const std::string& path);
     // The path of names from the button's screen (the object under its outermost canvas) down.
     static std::string PathOf(const engine::GameObject& object);
 };

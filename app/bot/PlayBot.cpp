@@ -169,6 +169,7 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         if (lives < play.lives) record.livesLost += play.lives - lives;
         play.lives = lives;
     }
+    record.peakVoices = std::max(record.peakVoices, static_cast<int>(engine.mixer().playingCount()));
     if (now >= nextRssAt_) {
         record.peakRssKb = std::max(record.peakRssKb, ResidentKb());
         nextRssAt_ = now + 1;
@@ -180,6 +181,8 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         record.won = true;
         for (int i = play.found; i < play.goal; ++i) record.findTimes.push_back(now - play.startedAt);
         record.timeToWin += now - play.startedAt;
+        record.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStartedWall_).count();
         if (placeInCampaign_.count(play.id) &&
             std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end())
             wonIds_.push_back(play.id);
@@ -195,6 +198,7 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
         if (auto place = placeInCampaign_.find(id); place != placeInCampaign_.end())
             std::tie(record.setting, record.indexInSetting) = place->second;
         report_.levels.push_back(std::move(record));
+        levelStartedWall_ = std::chrono::steady_clock::now();
     }
     BotLevelRecord& record = Record();
     // Until the win, timeToWin adds up the attempts before this one, their reloads included.
@@ -216,7 +220,10 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
 
 std::optional<std::string> PlayBot::OnScreen(const std::string& wanted) const {
     if (!engine_) return std::nullopt;
-    const auto named = UIListing::Matching(*engine_, wanted);
+    auto found = matched_.find(wanted);
+    if (found == matched_.end())
+        found = matched_.emplace(wanted, UIListing::Matching(*engine_, wanted)).first;
+    const auto& named = found->second;
     // The listing gives a bare name where it is the only one of its kind, a path otherwise.
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         if (std::any_of(listedButtons_[i].begin(), listedButtons_[i].end(), [&](const engine::Button* b) {
@@ -258,9 +265,13 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 }
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
+    matched_.clear();
+    interactable_ = UIListing::Interactable(engine);
     buttons_ = UIListing::Buttons(engine);
     listedButtons_.clear();
-    for (const auto& listed : buttons_) listedButtons_.push_back(UIListing::Matching(engine, listed));
+    for (const auto& listed : buttons_)
+        listedButtons_.push_back(
+            matched_.emplace(listed, UIListing::Matching(interactable_, listed)).first->second);
     // Presses repeat honestly across screens (play, level after level); only one screen's count.
     if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
         lastScene_ = scene;

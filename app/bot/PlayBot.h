@@ -6,6 +6,7 @@
 // generator seeded from the options, so a seed plays the same run every time.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -138,10 +139,16 @@ private:
 
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;
+    std::chrono::steady_clock::time_point levelStartedWall_;
     engine::Engine* engine_ = nullptr;
     std::vector<std::string> buttons_;
     // The buttons each entry of `buttons_` names, looked up once per decision.
     std::vector<std::vector<engine::Button*>> listedButtons_;
+    // The buttons each wanted name matched in this decision: the screen does not change while
+    // the bot decides, and walking the scene for every name it asks about was most of its cost.
+    mutable std::map<std::string, std::vector<engine::Button*>> matched_;
+    // The interactable buttons of this decision, found in one walk of the scenes.
+    std::vector<engine::Button*> interactable_;
     std::string lastPress_;
     int repeats_ = 0;
     const engine::Scene* lastScene_ = nullptr;

@@ -20,6 +20,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/ArtTileCache.h"
 #include "frontend/sdl/CatPainter.h"
+#include "frontend/sdl/FrameFingerprint.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
 #include "frontend/sdl/UIColour.h"
@@ -102,16 +103,16 @@ SDL_Texture* Renderer::CatSprite(int cat, int pixels) {
     return sprite.texture;
 }
 
-void Renderer::Draw(const engine::SceneManager& scenes) {
-    const engine::Scene* world = nullptr;
-    const engine::Camera* camera = nullptr;
+std::pair<const engine::Scene*, const engine::Camera*> Renderer::World(const engine::SceneManager& scenes) {
     for (const engine::Scene* scene : scenes.loadedScenes()) {
-        camera = FindCamera(*scene);
-        if (camera && camera->isActiveAndEnabled()) {
-            world = scene;
-            break;
-        }
+        const engine::Camera* camera = FindCamera(*scene);
+        if (camera && camera->isActiveAndEnabled()) return {scene, camera};
     }
+    return {nullptr, nullptr};
+}
+
+void Renderer::Draw(const engine::SceneManager& scenes) {
+    const auto [world, camera] = World(scenes);
     UseArt(world ? PaintedLevelArt::For(world->name()) : nullptr);
     // The level's scenery covers the view (the camera is kept inside its bounds), so clearing
     // first would only paint every pixel twice.
@@ -124,6 +125,24 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     DrawCanvases();
     text_.EndFrame();
     sprites_.EndFrame();
+}
+
+bool Renderer::NeedsDraw(const engine::SceneManager& scenes) {
+    // Frames drawn after the last change: the one after a zoom settles remakes the pre-scaled art.
+    constexpr int kSettleFrames = 3;
+    const auto print = FrameFingerprint::Of(scenes);
+    // A level's art is painted in the background: it shows up without the scene changing.
+    const engine::Scene* world = World(scenes).first;
+    const bool newArt = (world ? PaintedLevelArt::For(world->name()) : nullptr) != art_;
+    const bool changed = !print || print != lastPrint_ || newArt || tiles_->busy() || particles_.busy();
+    lastPrint_ = print;
+    if (changed) {
+        settleFrames_ = kSettleFrames;
+        return true;
+    }
+    if (settleFrames_ == 0) return false;
+    --settleFrames_;
+    return true;
 }
 
 bool Renderer::CoversScreen(const engine::Camera& camera) const {

@@ -6,8 +6,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "frontend/sdl/ParticleDrawer.h"
 #include "frontend/sdl/RawImageDrawer.h"
@@ -42,8 +45,14 @@ public:
 
     // Draws the current state at engine::Screen's size; the caller presents or reads it.
     void Draw(const engine::SceneManager& scenes);
+    // Whether a frame drawn now would differ from the last one drawn: the scenes changed, art
+    // tiles or sparks are on their way, or a change is only a few frames old (pre-scaled art is
+    // remade once the zoom holds). False lets a window at rest skip the frame.
+    bool NeedsDraw(const engine::SceneManager& scenes);
 
 private:
+    // The scene whose camera draws the world, and that camera; nulls for none.
+    static std::pair<const engine::Scene*, const engine::Camera*> World(const engine::SceneManager& scenes);
     bool CoversScreen(const engine::Camera& camera) const;
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
     // World art named "sprite:<name>" is the UI sprite <name>, drawn centred on its object, as
@@ -72,6 +81,8 @@ private:
         int pixels = 0;
     };
     std::unordered_map<int, Sprite> catSprites_;
+    std::optional<std::uint64_t> lastPrint_;
+    int settleFrames_ = 0;
 };
 
 }  // namespace catnook::frontend

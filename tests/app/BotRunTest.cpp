@@ -74,9 +74,12 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
         const ProcessResult saved =
             catnook_.Run({"--data-dir", data.string(), "prefs", "get", "ProggressionSaves"});
         EXPECT_NE(saved.out.find("\"currentSumLevelIndex\":2"), std::string::npos) << saved.out;
-        // Everything but the memory, which is the machine's.
+        // Everything but the memory and the wall time, which are the machine's.
         auto levels = Read(report).at("levels");
-        for (auto& level : levels) level.erase("peakRssKb");
+        for (auto& level : levels) {
+            level.erase("peakRssKb");
+            level.erase("wallSeconds");
+        }
         return levels;
     };
     const auto first = play("a", "3");

@@ -99,6 +99,13 @@ protected:
     bool Shown(engine::GameObject* content) { return content && content->activeInHierarchy(); }
     float Fill() { return Setting().progressFill->fillAmount(); }
     int Hints() { return game_->Project<HintGlobalData>()->currentHintCount(); }
+    // Whether one of the game's sources plays the clip.
+    bool Playing(const std::shared_ptr<const engine::AudioClip>& clip) {
+        for (auto* source :
+             game_->Project<AudioManager>()->gameObject().GetComponentsInChildren<engine::AudioSource>(false))
+            if (source->clip == clip && source->isPlaying()) return true;
+        return false;
+    }
     CollectionUI& Collection() { return *Canvas().CollectionUI(); }
     CollectionAnimalView& Card(const std::string& id) {
         return *Collection().createdCollectionViewMap.at(id);
@@ -199,12 +206,7 @@ TEST_F(MenuFlow, TheBarFillsOverASecondWhileItsFillingLoopPlays) {
     ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 2, 2)));
     ASSERT_NO_FATAL_FAILURE(EnterMenu(MenuLoadFromType::WinLevel, 0));
     ASSERT_NE(Setting().progressFillingAudio, nullptr);
-    auto filling = [&] {
-        for (auto* source :
-             game_->Project<AudioManager>()->gameObject().GetComponentsInChildren<engine::AudioSource>(false))
-            if (source->clip == Setting().progressFillingAudio->clip && source->isPlaying()) return true;
-        return false;
-    };
+    auto filling = [&] { return Playing(Setting().progressFillingAudio->clip); };
     game_->RunSeconds(0.05);
     ASSERT_EQ(Setting().settingProggress->text, "1/3");
     EXPECT_FALSE(filling());
@@ -554,17 +556,21 @@ TEST_F(MenuFlow, PlayLoadsTheCurrentLevelOnce) {
 }
 
 // Leaving the menu while the bar still fills: the fill dies with the panel and must not reach
-// back into it (a bot pressing play at once found this).
-TEST_F(MenuFlow, LeavingWhileTheBarFillsTouchesNothingOfTheMenu) {
+// back into it (a bot pressing play at once found this), and its loop fades out with the menu
+// rather than playing on under every later level.
+TEST_F(MenuFlow, LeavingWhileTheBarFillsTouchesNothingOfTheMenuAndEndsItsLoop) {
     ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 1, 1)));
     Setting().SetProggress(2, 3, 5.0f);
+    const auto loop = Setting().progressFillingAudio->clip;
     game_->RunSeconds(0.1);
+    ASSERT_TRUE(Playing(loop));
     engine::testing::LogCapture log;
     ASSERT_TRUE(Canvas().PlayLevelUI()->playLevelButton->Click());
     ASSERT_TRUE(game_->RunUntilScene("S0L1", 5));
     game_->RunSeconds(0.5);
     EXPECT_FALSE(log.Has(engine::LogLevel::Warning, "StopLoopedAudio"))
         << "the fill stopped a sound after the menu went";
+    EXPECT_FALSE(Playing(loop)) << "the filling loop outlived the menu";
 }
 
 }  // namespace
