@@ -96,7 +96,8 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
 }
 
 // Past the wand's opening level, with ads: the wand's finds, the ads' outcomes and the bot's taps
-// all come from the run's seed, so the whole report repeats but for the machine's memory figures.
+// all come from the run's seed, so the whole report repeats but for the machine's memory and
+// wall-clock figures.
 TEST_F(AppBotRunTest, TheSameSeedFromTheSameSavesGivesTheSameReport) {
     const fs::path data =
         SavedAt(R"({"currentSettingIndex":1,"currentLevelIndex":0,"currentSumLevelIndex":8})");
@@ -107,7 +108,11 @@ TEST_F(AppBotRunTest, TheSameSeedFromTheSameSavesGivesTheSameReport) {
         const ProcessResult r = Bot(folder, report, {"--seed", "1", "--bot-levels", "3"});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         nlohmann::json played = Read(report);
-        for (auto& level : played.at("levels")) level.erase("peakRssKb");
+        for (auto& level : played.at("levels")) {
+            level.erase("peakRssKb");
+            level.erase("wallSeconds");
+        }
+        played.erase("wallSecondsPerLevel");
         // The memory check's figures, and the verdict that takes them in.
         auto& checks = played.at("checks");
         for (auto& [key, value] : checks.items())
