@@ -209,7 +209,9 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
 
 void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera) {
     const auto& t = r.gameObject().transform();
-    const glm::vec2 size{t.lossyScale()};
+    // A negative width mirrors the sprite.
+    const glm::vec2 scale{t.lossyScale()};
+    const glm::vec2 size = glm::abs(scale);
     if (size.x <= 0 || size.y <= 0) return;
     const SDL_FRect at = ToScreen(camera, glm::vec2{t.position()}, size);
     if (!OnScreen(at) || at.w < 1 || at.h < 1) return;
@@ -218,7 +220,8 @@ void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Came
     if (!texture) return;
     // World angles turn counter-clockwise; the screen's y runs down.
     const double degrees = -glm::degrees(glm::roll(t.rotation()));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, degrees, nullptr,
+                      scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::DrawCanvases() {

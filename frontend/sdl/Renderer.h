@@ -47,7 +47,8 @@ private:
     bool CoversScreen(const engine::Camera& camera) const;
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
     // World art named "sprite:<name>" is the UI sprite <name>, drawn centred on its object, as
-    // many world units across as the object's scale, turned by its rotation about z.
+    // many world units across as the object's scale (mirrored where its x scale is negative),
+    // turned by its rotation about z.
     static constexpr const char* kSpritePrefix = "sprite:";
     void DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera);
     void DrawCanvases();

@@ -5,6 +5,7 @@
 #include "game/Systems/ComboSystem/ComboManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
 
@@ -22,6 +23,7 @@ void LevelServices::InstallBindings(engine::Container& container) {
     levelHintManager = Service<LevelHintManager>(container);
     Service<ComboManager>(container, kCombo);
     Service<MagicWandManager>(container, kWand);
+    Service<InteractivePropManager>(container, kFind);
     levelContainer.Container = &container;
     ServiceInstance<GameplayLevelContainer>(container, &levelContainer);
 }

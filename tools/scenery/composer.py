@@ -369,7 +369,8 @@ class Level:
         # Props that answer a tap draw from a sequence of their own, so the rest stays as it was.
         count, hide = interactive_props
         taken = [b[:4] for b in self.front_boxes]
-        self.interactive = interactive.place(self.setting, random.Random(f"interactive-{self.seed}"),
+        bounds = (self.left, self.left + self.w, self.bottom, self.bottom + self.h)
+        self.interactive = interactive.place(self.setting, random.Random(f"interactive-{self.seed}"), bounds,
                                              self.surfaces, self.cats, taken, count, hide)
         self.front_boxes += [box + (False,) for box in taken[len(self.front_boxes):]]
         if self.setting["indoor"]:

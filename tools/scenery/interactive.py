@@ -8,7 +8,7 @@ leaves an opening (transparent) where the cat sits, so the cat shows once the pr
 The game reads the same kinds (game/Systems/InteractiveSystem/InteractiveKind.cpp); a kind added
 here needs its row there.
 
-    place(setting, rng, surfaces, cats, taken, count, hide)  -> list of level-file entries
+    place(setting, rng, bounds, surfaces, cats, taken, count, hide)  -> list of level-file entries
 """
 
 import zlib
@@ -259,6 +259,10 @@ def _overlaps(a, b):
     return a[0] < b[1] and a[1] > b[0] and a[2] < b[3] and a[3] > b[2]
 
 
+def _inside(box, bounds):
+    return box[0] >= bounds[0] and box[1] <= bounds[1] and box[2] >= bounds[2] and box[3] <= bounds[3]
+
+
 def _cat_box(cat, pad=0.0):
     x, y = cat["position"]
     half = cat["size"] / 2 + pad
@@ -270,7 +274,7 @@ def _entry(setting, kind, x, y, w, h, flip):
             "size": [round(w, 2), round(h, 2)], "flip": bool(flip)}
 
 
-def _hide(setting, rng, cat, cats, taken):
+def _hide(setting, rng, cat, cats, taken, bounds):
     """A closed prop over `cat`, its opening around the cat's drawing; None where none fits."""
     hiders = [k for k in kinds_of(setting) if KINDS[k][4]]
     rng.shuffle(hiders)
@@ -288,6 +292,8 @@ def _hide(setting, rng, cat, cats, taken):
         if w > size * 2.6:
             continue
         box = (cx - w / 2, cx + w / 2, stand, stand + h)
+        if not _inside(box, bounds):
+            continue
         # The opening, in world units: the cat's square must lie inside it to show whole once open.
         opening = (cx - w / 2 + ox0 * w, cx - w / 2 + ox1 * w, stand + (1 - oy1) * h, stand + (1 - oy0) * h)
         square = _cat_box(cat)
@@ -302,11 +308,12 @@ def _hide(setting, rng, cat, cats, taken):
     return None
 
 
-def place(setting, rng, surfaces, cats, taken, count, hide):
+def place(setting, rng, bounds, surfaces, cats, taken, count, hide):
     """Places `count` interactive props in a level and hides up to `hide` of its cats behind them.
 
     setting   the setting (settings.SETTINGS entry): its name picks the kinds and their colours.
     rng       a random.Random the caller seeds per level: the pass draws only from it.
+    bounds    the level's world box (x0, x1, y0, y1): every prop lies wholly inside it.
     surfaces  where a prop may stand: dicts {x0, x1, y, kind} in world units ("ground", "deck",
               "shelf", "low" or "high"); props stand on "ground", "deck" and "shelf" ones.
     cats      the level's cats (file entries: position, size, pose...). A hidden cat gets
@@ -328,7 +335,7 @@ def place(setting, rng, surfaces, cats, taken, count, hide):
         cat = cats[index]
         if "behind" in cat:
             continue
-        found = _hide(setting, rng, cat, cats, taken)
+        found = _hide(setting, rng, cat, cats, taken, bounds)
         if not found:
             continue
         kind, box = found
@@ -350,6 +357,8 @@ def place(setting, rng, surfaces, cats, taken, count, hide):
             continue
         x = rng.uniform(surface["x0"] + w / 2, surface["x1"] - w / 2)
         box = (x - w / 2, x + w / 2, surface["y"], surface["y"] + h)
+        if not _inside(box, bounds):
+            continue
         if any(_overlaps(box, _cat_box(c, 0.2)) for c in cats):
             continue
         if any(_overlaps(box, t) for t in taken):
