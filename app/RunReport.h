@@ -27,6 +27,19 @@ public:
             // Ringed by a hint.
             bool outlined = false;
         };
+        // A prop that answers a tap, as far as it shows on screen.
+        struct Prop {
+            // In the level file's "interactive" list.
+            int index = 0;
+            std::string kind;
+            // World centre (where a script's tapworld plays it) and size.
+            glm::vec2 at{0.0f};
+            glm::vec2 size{0.0f};
+            bool open = false;
+            int taps = 0;
+            // The cats (indices into points) hidden behind it.
+            std::vector<int> cats;
+        };
         std::string id;
         int found = 0;
         int goal = 0;
@@ -35,6 +48,9 @@ public:
         // Magic wands sent in this level, and the seconds left before the next wand offer.
         int wandUses = 0;
         float wandCountdown = 0;
+        std::vector<Prop> props;
+        // Taps on props in this level so far.
+        int propTaps = 0;
     };
 
     // What the screen showed: pressable buttons topmost first, label texts in drawing order.
