@@ -68,7 +68,8 @@ Renderer::Renderer(SDL_Renderer* renderer, bool window)
       text_(renderer),
       rawImages_(renderer),
       sprites_(renderer),
-      shapes_(renderer) {
+      shapes_(renderer),
+      blinks_(renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     tiles_ = std::make_unique<ArtTileCache>(renderer, prescale_, !window);
@@ -84,6 +85,7 @@ void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
     catSprites_.clear();
     art_ = art;
     tiles_->Use(art, window_);
+    blinks_.Use(art);
 }
 
 SDL_Texture* Renderer::CatSprite(int cat, int pixels) {
@@ -150,6 +152,7 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     // drawn over them instead, and the tiles under it are repainted without it.
     std::vector<const engine::MeshRenderer*> outlines;
     std::vector<const engine::MeshRenderer*> worldSprites;
+    std::vector<glm::vec2> blinks;
     std::vector<std::pair<int, glm::vec4>> sprites;
     std::vector<bool> shown(art_ ? art_->cats().size() : 0, false);
     for (auto* r : renderers) {
@@ -159,6 +162,10 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         }
         if (r->art.starts_with(kSpritePrefix)) {
             worldSprites.push_back(r);
+            continue;
+        }
+        if (r->art == CatBlinks::kMarkerArt) {
+            blinks.emplace_back(r->gameObject().transform().position());
             continue;
         }
         if (!art_) continue;
@@ -190,6 +197,9 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SDL_Rect dst = ArtTileCache::Snapped(at);
         SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
+
+    blinks_.Draw(blinks,
+                 [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); });
 
     // Hint outlines go over the front scenery: a hint must be seen even where a bush hides the cat.
     for (const auto* r : outlines) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "frontend/sdl/CatBlinks.h"
 #include "frontend/sdl/ParticleDrawer.h"
 #include "frontend/sdl/RawImageDrawer.h"
 #include "frontend/sdl/ShapeCache.h"
@@ -66,6 +67,7 @@ private:
     ParticleDrawer particles_;
     SpriteCache sprites_;
     ShapeCache shapes_;
+    CatBlinks blinks_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::unique_ptr<ArtTileCache> tiles_;
     struct Sprite {

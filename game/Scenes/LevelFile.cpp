@@ -231,6 +231,33 @@ void ReadInteractive(ContentReader& reader, const Json& root, LevelLayout& level
     }
 }
 
+void ReadIdle(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* idle = reader.Member(root, "", "idle", false);
+    if (!idle) return;
+    if (!idle->is_array()) {
+        reader.Problem("idle", "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < idle->size(); ++i) {
+        const Json& item = (*idle)[i];
+        const std::string path = ContentReader::Path("idle", i);
+        if (!item.is_object()) {
+            reader.Problem(path, "expected an object");
+            continue;
+        }
+        RejectUnknown(reader, item, path, {"kind", "position", "size"});
+        IdleLayout element;
+        if (reader.Read(item, path, "kind", element.kind, true) &&
+            !OneOf(LevelFile::IdleKinds(), element.kind))
+            reader.Problem(ContentReader::Path(path, "kind"),
+                           fmt::format("unknown kind \"{}\"", element.kind));
+        reader.Read(item, path, "position", element.position, true);
+        if (reader.Read(item, path, "size", element.size, true))
+            Positive(reader, ContentReader::Path(path, "size"), element.size);
+        level.idle.push_back(element);
+    }
+}
+
 // Which cat hides behind which prop: the prop must exist, open for good, and cover the cat; and
 // only a fifth of the cats may hide so, or the level is found by tapping everything.
 void CheckCatsBehindProps(ContentReader& reader, const LevelLayout& level) {
@@ -324,7 +351,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         LevelLayout level;
         RejectUnknown(reader, *root, "",
                       {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props",
-                       "art", "interactive"});
+                       "art", "interactive", "idle"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -336,6 +363,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadArt(reader, *root, level);
         ReadInteractive(reader, *root, level);
         CheckCatsBehindProps(reader, level);
+        ReadIdle(reader, *root, level);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();
@@ -389,6 +417,11 @@ const std::vector<std::string>& LevelFile::Layers() {
 
 const std::vector<std::string>& LevelFile::Kinds() {
     static const std::vector<std::string> kinds{"rect", "roundRect", "ellipse", "triangle"};
+    return kinds;
+}
+
+const std::vector<std::string>& LevelFile::IdleKinds() {
+    static const std::vector<std::string> kinds{"smoke", "shimmer", "flag", "birds"};
     return kinds;
 }
 

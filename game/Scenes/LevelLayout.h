@@ -71,6 +71,15 @@ struct ArtLayout {
     glm::vec4 tint{1.0f};
 };
 
+// A bit of idle life (chimney smoke, a glint on the water, a flag, perched birds): a square of
+// `size` world units centred on `position`, animated from the frames content/art/idle/<kind>-N.svg.
+struct IdleLayout {
+    // "smoke", "shimmer", "flag" or "birds".
+    std::string kind = "smoke";
+    glm::vec2 position{0.0f};
+    float size = 1;
+};
+
 struct LevelLayout {
     std::string id = "Level01";
     // World rectangle the view is kept inside.
@@ -99,6 +108,7 @@ struct LevelLayout {
     std::vector<ArtLayout> art;
     // Drawn over the painted art, in this order (a later one over an earlier one).
     std::vector<InteractivePropLayout> interactive;
+    std::vector<IdleLayout> idle;
     // Where the art ids are looked up: the content folder's art/.
     std::filesystem::path artFolder;
 

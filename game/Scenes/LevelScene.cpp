@@ -29,6 +29,7 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
+#include "game/Systems/IdleSystem/IdleLife.h"
 #include "game/Systems/InteractiveSystem/InteractiveKind.h"
 #include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
@@ -161,7 +162,11 @@ void Services(GameObject& root, const LevelLayout& layout) {
     auto& find = Service<FindManager>(root, "FindManager");
     find.clickMaxDelta = layout.clickMaxDelta;
     const auto points = FindPoints(find, layout);
-    InteractiveProps(Service<InteractivePropManager>(root, "InteractivePropManager"), find, points, layout);
+    auto& props = Service<InteractivePropManager>(root, "InteractivePropManager");
+    InteractiveProps(props, find, points, layout);
+    auto& idle = Service<IdleLife>(root, "IdleLife");
+    idle.Build(layout.idle);
+    props.idleLife = &idle;
     Service<LevelLifeManager>(root, "LevelLifeManager").levelLifeCount = layout.levelLifeCount;
     Service<LevelHintManager>(root, "LevelHintManager");
     Service<ComboManager>(root, "ComboManager").comboLifetime = layout.comboLifetime;

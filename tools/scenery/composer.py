@@ -9,6 +9,7 @@ a shelf board, a sill, a roof or a lid. Nothing is hung on a wall but clocks and
 import math
 import random
 
+import idle
 import interactive
 from catalogue import catalogue
 
@@ -373,6 +374,8 @@ class Level:
         self.interactive = interactive.place(self.setting, random.Random(f"interactive-{self.seed}"), bounds,
                                              self.surfaces, self.cats, taken, count, hide)
         self.front_boxes += [box + (False,) for box in taken[len(self.front_boxes):]]
+        self.idle = idle.place(self.setting, random.Random(f"idle-{self.seed}"), bounds, [a[3] for a in self.art],
+                               self.surfaces, self.cats)
         if self.setting["indoor"]:
             self.dress_shelves()
         layers = ["sky", "far", "ground", "back", "middle", "front"]
@@ -400,4 +403,5 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "cats": placed,
         "art": art,
         **({"interactive": level.interactive} if level.interactive else {}),
+        **({"idle": level.idle} if level.idle else {}),
     }

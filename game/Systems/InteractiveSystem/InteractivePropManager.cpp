@@ -1,5 +1,6 @@
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 
+#include "game/Systems/IdleSystem/IdleLife.h"
 #include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
@@ -28,7 +29,7 @@ bool InteractivePropManager::TakeTap(glm::vec2 worldPosition) {
         (*it)->Play();
         return true;
     }
-    return false;
+    return idleLife && idleLife->TakeTap(worldPosition);
 }
 
 bool InteractivePropManager::HidesCats() const {

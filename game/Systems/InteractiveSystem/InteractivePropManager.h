@@ -14,6 +14,7 @@
 namespace catnook {
 
 class GlobalCanvas;
+class IdleLife;
 class ILevelSceneController;
 class InteractiveProp;
 class SLS;
@@ -30,11 +31,14 @@ public:
     // In drawing order: a later prop lies over an earlier one.
     std::vector<InteractiveProp*> allProps;
     SaveData saveData;
+    // Perched birds take a tap no prop took, and fly off. Null: none.
+    IdleLife* idleLife = nullptr;
 
     void Construct(ILevelSceneController* levelController, SLS* sls, GlobalCanvas* globalCanvas);
     void Initialize();
 
-    // Plays the topmost prop containing the world point; false when there is none.
+    // Plays the topmost prop containing the world point, or else startles the birds there; false
+    // when there is neither.
     bool TakeTap(glm::vec2 worldPosition);
     // Taps on props in this level so far.
     int TapCount() const { return taps_; }
