@@ -225,6 +225,7 @@ void PropState(const engine::Scene& scene, const FindManager& find, RunReport::L
     const auto* props = InScene<InteractivePropManager>(scene);
     if (!props) return;
     level.propTaps = props->TapCount();
+    level.propCount = static_cast<int>(props->allProps.size());
     const auto* controller = InScene<GameplayLevelCameraController>(scene);
     const engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
     for (std::size_t i = 0; i < props->allProps.size(); ++i) {
@@ -258,13 +259,19 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     if (const auto* wand = InScene<MagicWandManager>(*scene)) level.wandUses = wand->wandUses();
     level.wandCountdown = MagicWandManager::statics().currentDelayToShow;
     const auto& completed = find->completedPoints();
+    const auto* props = InScene<InteractivePropManager>(*scene);
     for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
         const FindPoint* point = find->allFindPoints[i];
         if (!point) continue;
         const glm::vec3 at = point->transform().position();
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
-        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
+        int behind = -1;
+        if (props && point->coveringProp) {
+            const auto prop = std::find(props->allProps.begin(), props->allProps.end(), point->coveringProp);
+            if (prop != props->allProps.end()) behind = static_cast<int>(prop - props->allProps.begin());
+        }
+        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined(), behind});
     }
     PropState(*scene, *find, level);
     return level;

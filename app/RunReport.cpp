@@ -72,11 +72,12 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
             entry["radius"] = FloatNumber(point.radius);
             entry["found"] = point.found;
             entry["outlined"] = point.outlined;
+            if (point.behind >= 0) entry["behind"] = point.behind;
             points.push_back(std::move(entry));
         }
         report["points"] = std::move(points);
         report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
-        report["interactive"] = Props(*level);
+        if (level->propCount > 0) report["interactive"] = Props(*level);
     }
     report["prefs"] = std::move(values);
     return report;

@@ -26,6 +26,9 @@ public:
             bool found = false;
             // Ringed by a hint.
             bool outlined = false;
+            // The prop (index in the level's "interactive" list) the cat hides behind, or -1: a
+            // tap there opens the prop while it is closed, and finds the cat once it is open.
+            int behind = -1;
         };
         // A prop that answers a tap, as far as it shows on screen.
         struct Prop {
@@ -48,8 +51,9 @@ public:
         // Magic wands sent in this level, and the seconds left before the next wand offer.
         int wandUses = 0;
         float wandCountdown = 0;
+        // The level's props (how many), those on screen, and the taps on them so far.
+        int propCount = 0;
         std::vector<Prop> props;
-        // Taps on props in this level so far.
         int propTaps = 0;
     };
 
