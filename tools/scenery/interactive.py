@@ -297,7 +297,9 @@ def _hide(setting, rng, cat, cats, taken, bounds):
         # The opening, in world units: the cat's square must lie inside it to show whole once open.
         opening = (cx - w / 2 + ox0 * w, cx - w / 2 + ox1 * w, stand + (1 - oy1) * h, stand + (1 - oy0) * h)
         square = _cat_box(cat)
-        if not (opening[0] <= square[0] and opening[1] >= square[1] and opening[3] >= stand + reach):
+        # The paws may stand behind a sill; the rest of the cat must show once open.
+        if not (opening[0] <= square[0] and opening[1] >= square[1] and opening[3] >= stand + reach
+                and opening[2] <= square[2] + 0.2 * size):
             continue
         if any(_overlaps(box, _cat_box(other, 0.05)) for other in cats if other is not cat):
             continue
