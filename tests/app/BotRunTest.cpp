@@ -131,7 +131,8 @@ TEST_F(AppBotSoakTest, SoakOfThirtyLevelsHoldsFlat) {
     const fs::path data =
         SavedAt(R"({"currentSettingIndex":2,"currentLevelIndex":2,"currentSumLevelIndex":18})");
     const fs::path report = sandbox_.Path() / "soak.json";
-    const ProcessResult r = Bot(data, report, {"--seed", "11", "--bot-levels", "30"});
+    // On the first day of a year: its daily puzzle is the first.
+    const ProcessResult r = Bot(data, report, {"--seed", "11", "--bot-levels", "30", "--date", "2027-01-01"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 
