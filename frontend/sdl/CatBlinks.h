@@ -7,41 +7,30 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
-namespace catnook::frontend {
+#include "frontend/sdl/CatSprites.h"
 
-class PaintedLevelArt;
+namespace catnook::frontend {
 
 class CatBlinks {
 public:
     // The art name of the markers the game shows on a cat while it blinks.
     static constexpr const char* kMarkerArt = "twitch";
 
-    explicit CatBlinks(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~CatBlinks();
-    CatBlinks(const CatBlinks&) = delete;
-    CatBlinks& operator=(const CatBlinks&) = delete;
+    explicit CatBlinks(SDL_Renderer* renderer);
 
     // Forgets the textures of the level shown before.
-    void Use(const std::shared_ptr<PaintedLevelArt>& art);
+    void Use(const std::shared_ptr<PaintedLevelArt>& art) { lids_.Use(art); }
     // Draws a blink on the cat nearest each marker position; toScreen maps a world box to pixels.
     void Draw(const std::vector<glm::vec2>& markers,
               const std::function<SDL_FRect(glm::vec2 center, glm::vec2 size)>& toScreen);
 
 private:
-    struct Sprite {
-        SDL_Texture* texture = nullptr;
-        int pixels = 0;
-    };
-    SDL_Texture* Texture(int cat, int pixels);
-
     SDL_Renderer* renderer_;
-    std::shared_ptr<PaintedLevelArt> art_;
-    std::unordered_map<int, Sprite> sprites_;
+    CatSprites lids_;
 };
 
 }  // namespace catnook::frontend

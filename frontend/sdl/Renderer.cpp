@@ -69,7 +69,8 @@ Renderer::Renderer(SDL_Renderer* renderer, bool window)
       rawImages_(renderer),
       sprites_(renderer),
       shapes_(renderer),
-      blinks_(renderer) {
+      blinks_(renderer),
+      catSprites_(renderer, &CatPainter::Picture) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     tiles_ = std::make_unique<ArtTileCache>(renderer, prescale_, !window);
@@ -81,27 +82,10 @@ Renderer::~Renderer() {
 
 void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
     if (art == art_) return;
-    for (auto& [cat, sprite] : catSprites_) SDL_DestroyTexture(sprite.texture);
-    catSprites_.clear();
+    catSprites_.Use(art);
     art_ = art;
     tiles_->Use(art, window_);
     blinks_.Use(art);
-}
-
-SDL_Texture* Renderer::CatSprite(int cat, int pixels) {
-    Sprite& sprite = catSprites_[cat];
-    if (sprite.texture && sprite.pixels >= pixels) return sprite.texture;
-    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
-    const SceneCat& painted = art_->cats()[static_cast<std::size_t>(cat)];
-    const ArtImage image = CatPainter::Picture(painted.art, painted.coat, pixels);
-    sprite.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels, pixels);
-    sprite.pixels = pixels;
-    if (sprite.texture) {
-        SDL_UpdateTexture(sprite.texture, nullptr, image.pixels.data(), pixels * 4);
-        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-    }
-    return sprite.texture;
 }
 
 void Renderer::Draw(const engine::SceneManager& scenes) {
@@ -189,7 +173,7 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SDL_FRect at = ToScreen(camera, painted.position, {painted.size, painted.size});
         if (!OnScreen(at)) continue;
         const int pixels = std::clamp(static_cast<int>(std::ceil(at.w)), 8, 1024);
-        SDL_Texture* texture = CatSprite(cat, pixels);
+        SDL_Texture* texture = catSprites_.Get(cat, pixels);
         if (!texture) continue;
         SDL_SetTextureColorMod(texture, UIColour::Byte(tint.r), UIColour::Byte(tint.g),
                                UIColour::Byte(tint.b));

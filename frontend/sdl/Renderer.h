@@ -7,9 +7,9 @@
 #include <SDL.h>
 
 #include <memory>
-#include <unordered_map>
 
 #include "frontend/sdl/CatBlinks.h"
+#include "frontend/sdl/CatSprites.h"
 #include "frontend/sdl/ParticleDrawer.h"
 #include "frontend/sdl/RawImageDrawer.h"
 #include "frontend/sdl/ShapeCache.h"
@@ -54,8 +54,6 @@ private:
     void DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera);
     void DrawCanvases();
     void DrawUIObject(const engine::GameObject& object);
-    // A cat drawn over the tiles (while it fades out), painted at about its size on screen.
-    SDL_Texture* CatSprite(int cat, int pixels);
     void UseArt(const std::shared_ptr<PaintedLevelArt>& art);
 
     SDL_Renderer* renderer_;
@@ -70,11 +68,8 @@ private:
     CatBlinks blinks_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::unique_ptr<ArtTileCache> tiles_;
-    struct Sprite {
-        SDL_Texture* texture = nullptr;
-        int pixels = 0;
-    };
-    std::unordered_map<int, Sprite> catSprites_;
+    // Cats drawn over the tiles while they fade out.
+    CatSprites catSprites_;
 };
 
 }  // namespace catnook::frontend

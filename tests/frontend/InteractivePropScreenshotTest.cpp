@@ -1,5 +1,6 @@
-// A prop that answers a tap, on screen: closed it hides the cat behind it; tapped open it shows
-// the cat as the level without the prop shows it, and the cat can then be found. Pixel samples.
+// Living scenes on screen: closed, a prop that answers a tap hides the cat behind it; tapped open
+// it shows the cat as the level without the prop shows it, and the cat can then be found. And a
+// blink draws lids only where the cat's head shows. Pixel samples.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
 #include "game/Systems/FindSystem/FindManager.h"
+#include "game/Systems/IdleSystem/IdleLife.h"
 #include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "tests/frontend/PixelSamples.h"
@@ -94,6 +97,49 @@ TEST(InteractivePropScreenshot, ADoorHidesItsCatUntilTappedOpen) {
     // The second finds it.
     shots.game->Tap(shots.At(kCat));
     EXPECT_EQ(shots.game->InScene<FindManager>()->FindedCount(), 1);
+    LevelArtHooks::Remove();
+}
+
+// A blink closes the eyes of a cat in plain view with lids of its coat; a cat whose head a front
+// prop covers never blinks, or its lids would show on the prop.
+TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
+    LevelArtHooks::Install();
+    constexpr Rgb kHedge{200, 30, 30};
+    LevelLayout level;
+    level.points = {{{-4, 4}, 1.5f, "cat-sitting", "white", 3}, {{4, 4}, 1.5f, "cat-sitting", "white", 3}};
+    level.props = {
+        {"back", "rect", {0, 0}, {40, 50}, {kWall.r / 255.0f, kWall.g / 255.0f, kWall.b / 255.0f, 1}, 0},
+        {"front",
+         "rect",
+         {4, 5},
+         {4, 1.6f},
+         {kHedge.r / 255.0f, kHedge.g / 255.0f, kHedge.b / 255.0f, 1},
+         0}};
+    GameHarness::Options options;
+    options.firstLevel = level;
+    options.skipTutorial = true;
+    GameHarness game(options);
+    game.engine().scenes().SetThreadedPreparation(false);
+    ASSERT_TRUE(game.RunUntilLevelStarted());
+    game.RunSeconds(3);
+    // The sitting cat's left eye: its head centred at 0.33 of the square from the top.
+    auto eye = [&](int cat) {
+        return game.ScreenPointOf(glm::vec3(level.points[static_cast<std::size_t>(cat)].position, 0) +
+                                  glm::vec3(-0.24f, 0.54f, 0));
+    };
+    auto* idle = game.InScene<IdleLife>();
+    ASSERT_NE(idle, nullptr);
+    for (const auto& twitch : idle->twitches()) twitch.marker->SetActive(false);
+    const Picture open = Screenshot::Render(game.engine().scenes());
+    for (const auto& twitch : idle->twitches()) twitch.marker->SetActive(true);
+    const Picture blink = Screenshot::Render(game.engine().scenes());
+
+    const Rgb white{245, 245, 245};
+    EXPECT_FALSE(Near(ColourAt(open, eye(0)), white, 40)) << "an open eye";
+    EXPECT_TRUE(Near(ColourAt(blink, eye(0)), ColourAt(open, eye(0) + glm::vec2{0, -60}), 30))
+        << "a lid the colour of the cat's face below it";
+    EXPECT_TRUE(Near(ColourAt(open, eye(1)), kHedge));
+    EXPECT_TRUE(Near(ColourAt(blink, eye(1)), kHedge)) << "no lid over the hedge";
     LevelArtHooks::Remove();
 }
 
