@@ -214,47 +214,33 @@ void ReadInteractiveProp(ContentReader& reader, const Json& item, const std::str
     level.interactive.push_back(prop);
 }
 
-void ReadInteractive(ContentReader& reader, const Json& root, LevelLayout& level) {
-    const Json* props = reader.Member(root, "", "interactive", false);
-    if (!props) return;
-    if (!props->is_array()) {
-        reader.Problem("interactive", "expected a list");
-        return;
-    }
-    for (std::size_t i = 0; i < props->size(); ++i) {
-        const Json& item = (*props)[i];
-        const std::string path = ContentReader::Path("interactive", i);
-        if (item.is_object())
-            ReadInteractiveProp(reader, item, path, level);
-        else
-            reader.Problem(path, "expected an object");
-    }
+void ReadIdleElement(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
+    RejectUnknown(reader, item, path, {"kind", "position", "size"});
+    IdleLayout element;
+    if (reader.Read(item, path, "kind", element.kind, true) && !OneOf(LevelFile::IdleKinds(), element.kind))
+        reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", element.kind));
+    reader.Read(item, path, "position", element.position, true);
+    if (reader.Read(item, path, "size", element.size, true))
+        Positive(reader, ContentReader::Path(path, "size"), element.size);
+    level.idle.push_back(element);
 }
 
-void ReadIdle(ContentReader& reader, const Json& root, LevelLayout& level) {
-    const Json* idle = reader.Member(root, "", "idle", false);
-    if (!idle) return;
-    if (!idle->is_array()) {
-        reader.Problem("idle", "expected a list");
+// An optional list of objects, each read by `read(reader, item, path, level)`.
+template <class Read>
+void ReadObjects(ContentReader& reader, const Json& root, const char* name, LevelLayout& level, Read read) {
+    const Json* list = reader.Member(root, "", name, false);
+    if (!list) return;
+    if (!list->is_array()) {
+        reader.Problem(name, "expected a list");
         return;
     }
-    for (std::size_t i = 0; i < idle->size(); ++i) {
-        const Json& item = (*idle)[i];
-        const std::string path = ContentReader::Path("idle", i);
-        if (!item.is_object()) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& item = (*list)[i];
+        const std::string path = ContentReader::Path(name, i);
+        if (item.is_object())
+            read(reader, item, path, level);
+        else
             reader.Problem(path, "expected an object");
-            continue;
-        }
-        RejectUnknown(reader, item, path, {"kind", "position", "size"});
-        IdleLayout element;
-        if (reader.Read(item, path, "kind", element.kind, true) &&
-            !OneOf(LevelFile::IdleKinds(), element.kind))
-            reader.Problem(ContentReader::Path(path, "kind"),
-                           fmt::format("unknown kind \"{}\"", element.kind));
-        reader.Read(item, path, "position", element.position, true);
-        if (reader.Read(item, path, "size", element.size, true))
-            Positive(reader, ContentReader::Path(path, "size"), element.size);
-        level.idle.push_back(element);
     }
 }
 
@@ -361,9 +347,9 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadCats(reader, *root, level);
         ReadProps(reader, *root, level);
         ReadArt(reader, *root, level);
-        ReadInteractive(reader, *root, level);
+        ReadObjects(reader, *root, "interactive", level, ReadInteractiveProp);
         CheckCatsBehindProps(reader, level);
-        ReadIdle(reader, *root, level);
+        ReadObjects(reader, *root, "idle", level, ReadIdleElement);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();

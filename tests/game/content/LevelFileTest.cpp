@@ -37,6 +37,23 @@ constexpr const char* kGood = R"({
   ]
 })";
 
+// A file and the start of the first problem it must be refused with.
+struct BrokenFile {
+    std::string text;
+    std::string problem;
+};
+
+template <std::size_t N>
+void ExpectEachRefused(const BrokenFile (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = LevelFile::Parse(c.text, "L.json");
+        EXPECT_FALSE(result.layout);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
 TEST(LevelFile, GoodFileGivesEveryValue) {
     const auto result = LevelFile::Parse(kGood, "levels/Level07.json");
     ASSERT_TRUE(result.layout) << ::testing::PrintToString(result.problems);
@@ -112,10 +129,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         return R"({"id": "L", )" + bounds + R"(, "cats": [)" + cats + "]" + more + "}";
     };
     const std::string cat = R"({"position": [0, 0], "radius": 1, "size": 2})";
-    struct Case {
-        std::string text;
-        std::string problem;
-    } cases[] = {
+    const BrokenFile cases[] = {
         {"{\"id\": \"L\",", "L.json: not valid JSON"},
         {level(cat, R"(, "t": 1e400)"), "L.json: not valid JSON (number overflow parsing '1e400')"},
         {"[1, 2]", "L.json: (top): expected an object, found a list"},
@@ -177,13 +191,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
          "L.json: art[0].size: unknown field"},
         {level(cat, R"(, "art": {"id": "meadow/barn"})"), "L.json: art: expected a list"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto result = LevelFile::Parse(c.text, "L.json");
-        EXPECT_FALSE(result.layout);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(cases);
 }
 
 // A file with several faults lists all of them, so one validation run shows everything to fix.
@@ -245,10 +253,7 @@ TEST(LevelFile, InteractivePropsAndTheCatsBehindThem) {
               (std::vector<std::string>{"L.json: interactive[0].art: no such art 'meadow/door-closed'",
                                         "L.json: interactive[0].art: no such art 'meadow/door-open'"}));
 
-    struct Case {
-        std::string text;
-        std::string problem;
-    } cases[] = {
+    const BrokenFile cases[] = {
         {level(R"({"position": [0, 0], "radius": 1, "size": 2, "behind": 1})", door),
          "L.json: cats[0].behind: there is no interactive[1]"},
         {level(behind, bush), "L.json: cats[0].behind: interactive[0] is a bush, which swings back"},
@@ -274,13 +279,7 @@ TEST(LevelFile, InteractivePropsAndTheCatsBehindThem) {
         {level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 0}])"),
          "L.json: idle[0].size: must be more than 0"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto result = LevelFile::Parse(c.text, "L.json");
-        EXPECT_FALSE(result.layout);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST(LevelFile, MissingArtIsNamedByItemAndKeepsTheLevel) {
