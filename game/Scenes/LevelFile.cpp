@@ -407,7 +407,7 @@ const std::vector<std::string>& LevelFile::Kinds() {
 }
 
 const std::vector<std::string>& LevelFile::IdleKinds() {
-    static const std::vector<std::string> kinds{"smoke", "shimmer", "flag", "birds"};
+    static const std::vector<std::string> kinds{"smoke", "shimmer", "flag", "laundry", "birds"};
     return kinds;
 }
 

@@ -71,10 +71,11 @@ struct ArtLayout {
     glm::vec4 tint{1.0f};
 };
 
-// A bit of idle life (chimney smoke, a glint on the water, a flag, perched birds): a square of
-// `size` world units centred on `position`, animated from the frames content/art/idle/<kind>-N.svg.
+// A bit of idle life (chimney smoke, a glint on the water, a flag, washing on a line, perched
+// birds): a square of `size` world units centred on `position`, animated from the frames
+// content/art/idle/<kind>-N.svg.
 struct IdleLayout {
-    // "smoke", "shimmer", "flag" or "birds".
+    // "smoke", "shimmer", "flag", "laundry" or "birds".
     std::string kind = "smoke";
     glm::vec2 position{0.0f};
     float size = 1;

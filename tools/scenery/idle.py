@@ -1,5 +1,5 @@
 """Idle life: what moves in a level while nobody taps. Chimney smoke, glints on the water, flags in
-the wind, birds perched on roofs that take off when tapped. The game animates each element on its
+the wind, washing on a line, birds perched on roofs that take off when tapped. The game animates each element on its
 clock from a few frames drawn here (content/art/idle/<kind>-<frame>.svg, each square, 100 user
 units to its size), drawn over the painted level as cached sprites.
 
@@ -13,10 +13,10 @@ from settings import SETTINGS
 from svg import Svg, shade, tint
 
 # kind: frames. The game knows the same kinds (game/Systems/IdleSystem/IdleKind.cpp).
-FRAMES = {"smoke": 4, "shimmer": 4, "flag": 4, "bird-sit": 2, "bird-fly": 2}
+FRAMES = {"smoke": 4, "shimmer": 4, "flag": 4, "laundry": 4, "bird-sit": 2, "bird-fly": 2}
 
 # At most this many of each kind in a level: the still frame must stay cheap to draw.
-MOST = {"smoke": 8, "shimmer": 10, "flag": 4, "birds": 4}
+MOST = {"smoke": 8, "shimmer": 10, "flag": 4, "laundry": 2, "birds": 4}
 
 
 def _smoke(s, k):
@@ -41,6 +41,17 @@ def _flag(s, k):
     s.rect(18, 8, 5, 90, "#6b5a52", outline="")
     wave = math.sin(k * math.pi / 2) * 8
     s.path(f"M23,12 Q50,{8 + wave:.1f} 86,{24 + wave:.1f} Q52,{36 - wave:.1f} 23,44 Z", fill="#e0483e")
+
+
+def _laundry(s, k):
+    # A short line between two posts, its washing swinging on the wind.
+    s.rect(6, 20, 5, 78, "#8a6a4a", outline="")
+    s.rect(89, 20, 5, 78, "#8a6a4a", outline="")
+    s.path("M10,24 Q50,32 90,24", outline="#6b5a52", width=2)
+    swing = math.sin(k * math.pi / 2) * 6
+    for i, colour in enumerate(("#f4efe4", "#9cc3d9", "#e0483e")):
+        x = 18 + 24 * i
+        s.path(f"M{x},27 L{x + 18},28 L{x + 18 + swing:.1f},62 L{x + swing:.1f},61 Z", fill=colour)
 
 
 def _bird(s, flying, k):
@@ -69,6 +80,8 @@ def drawings():
                 _shimmer(s, k)
             elif kind == "flag":
                 _flag(s, k)
+            elif kind == "laundry":
+                _laundry(s, k)
             else:
                 _bird(s, kind == "bird-fly", k)
             yield f"{kind}-{k}", s
@@ -121,11 +134,13 @@ def place(setting, rng, bounds, art, surfaces, cats):
                     out.append(_entry("shimmer", gx, gy, 1.4))
     if not setting["indoor"]:
         high = [s for s in surfaces if s["kind"] == "high" and s["x1"] - s["x0"] > 1.0]
-        for kind, wanted, size in (("flag", 3, 1.3), ("birds", 3, 0.9)):
+        ground = [s for s in surfaces if s["kind"] == "ground" and s["x1"] - s["x0"] > 3.0]
+        for kind, wanted, size, where in (("flag", 3, 1.3, high), ("birds", 3, 0.9, high),
+                                          ("laundry", 2, 2.2, ground)):
             tries = 0
-            while count.get(kind, 0) < min(wanted, MOST[kind]) and high and tries < 60:
+            while count.get(kind, 0) < min(wanted, MOST[kind]) and where and tries < 60:
                 tries += 1
-                surface = rng.choice(high)
+                surface = rng.choice(where)
                 x = rng.uniform(surface["x0"] + 0.4, surface["x1"] - 0.4)
                 y = surface["y"] + size / 2
                 if not (_inside(x, y, size, bounds) and _clear(x, y, size, cats)):

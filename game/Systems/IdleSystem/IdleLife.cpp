@@ -114,6 +114,8 @@ void IdleLife::Animate(Element& element, float now) {
         element.sprites[0]->art = Frame("shimmer", static_cast<int>(t / 0.35f) % 4);
     } else if (item.kind == "flag") {
         element.sprites[0]->art = Frame("flag", static_cast<int>(t / 0.18f) % 4);
+    } else if (item.kind == "laundry") {
+        element.sprites[0]->art = Frame("laundry", static_cast<int>(t / 0.3f) % 4);
     } else if (item.kind == "birds") {
         auto& object = element.sprites[0]->gameObject();
         if (element.tookOffAt < 0) {

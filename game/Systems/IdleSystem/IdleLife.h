@@ -1,9 +1,9 @@
 #pragma once
-// What moves in a level while nobody taps: chimney smoke, glints on the water, flags in the wind,
-// perched birds that take off when tapped, and now and then an unfound cat that blinks. All of it
-// runs on the game clock and draws its timing from the run's random source, so a seeded headless
-// run repeats it. Each element is drawn as a world sprite over the painted level, one cached
-// picture per frame of its animation.
+// What moves in a level while nobody taps: chimney smoke, glints on the water, flags and washing
+// in the wind, perched birds that take off when tapped, and now and then an unfound cat that
+// blinks. All of it runs on the game clock and draws its timing from the run's random source, so
+// a seeded headless run repeats it. Each element is drawn as a world sprite over the painted
+// level, one cached picture per frame of its animation.
 
 #include <glm/vec2.hpp>
 #include <string>

@@ -23,12 +23,13 @@ namespace {
 
 using testing::GameHarness;
 
-// Two cats in plain view and one behind a closed door; smoke, perched birds and a flag.
+// Two cats in plain view and one behind a closed door; smoke, perched birds, a flag and washing.
 GameHarness::Options Scene() {
     LevelLayout level;
     level.points = {{{-5, 6}, 1}, {{5, 6}, 1}, {{-5, -4}, 1.2f, "cat-sitting", "ginger", 2, 0}};
     level.interactive = {{"door", "meadow/door", {-5, -5.6f}, {3, 3.8f}, false}};
-    level.idle = {{"smoke", {0, 10}, 1.2f}, {"birds", {4, -10}, 1}, {"flag", {-2, 12}, 1.3f}};
+    level.idle = {
+        {"smoke", {0, 10}, 1.2f}, {"birds", {4, -10}, 1}, {"flag", {-2, 12}, 1.3f}, {"laundry", {0, -14}, 2}};
     auto options = fixtures::Level(level.points);
     options.firstLevel = level;
     options.prefs.push_back({"LookBehindSaves", R"({"isShowed":true})"});
@@ -89,14 +90,19 @@ TEST_F(IdleLifeTest, PerchedBirdsFlyOffWhenTappedWithoutAMissAndSmokeRisesInTurn
     auto missed = Find().OnMissClick.Subscribe([&] { ++misses; });
     const IdleLife::Element& birds = Idle().elements()[1];
     const IdleLife::Element& smoke = Idle().elements()[0];
-    std::set<std::string> smokeFrames;
+    std::set<std::string> smokeFrames, flagFrames, laundryFrames;
     std::set<float> heights;
     for (int f = 0; f < 180; ++f) {
         game->Step();
         smokeFrames.insert(smoke.sprites[0]->art);
+        flagFrames.insert(Idle().elements()[2].sprites[0]->art);
+        laundryFrames.insert(Idle().elements()[3].sprites[0]->art);
         heights.insert(smoke.sprites[0]->gameObject().transform().localPosition.y);
     }
     EXPECT_EQ(smokeFrames.size(), 4u);
+    // The wind waves the flag and the washing through their four frames.
+    EXPECT_EQ(flagFrames.size(), 4u);
+    EXPECT_EQ(laundryFrames.size(), 4u);
     EXPECT_GT(heights.size(), 100u);
     EXPECT_EQ(birds.sprites[0]->art.rfind("sprite:idle/bird-sit-", 0), 0u);
 
