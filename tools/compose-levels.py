@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
+import interactive  # noqa: E402
 from composer import compose  # noqa: E402
 from settings import SETTINGS  # noqa: E402
 
@@ -78,6 +79,15 @@ def daily_plan():
     return plan
 
 
+def interactive_plan(level_id):
+    """(props that answer a tap, cats behind them) for a level."""
+    campaign = [p[1] for p in campaign_plan()]
+    if level_id in campaign:
+        n = campaign.index(level_id)
+        return interactive.wanted(n, n % LEVELS_PER_SETTING)
+    return interactive.wanted(1, 2)
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] == "--one":
@@ -101,7 +111,8 @@ def main():
     def write(level_id):
         setting, _, seed, cats, difficulty, plain = plan[level_id]
         seed += RESEED_STEP * reseeds.get(level_id, 0)
-        dump(levels / f"{level_id}.json", compose(setting, seed, level_id, cats, difficulty, plain))
+        dump(levels / f"{level_id}.json", compose(setting, seed, level_id, cats, difficulty, plain,
+                                                  interactive_props=interactive_plan(level_id)))
 
     for level_id in plan:
         write(level_id)

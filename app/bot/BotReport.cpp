@@ -131,6 +131,7 @@ nlohmann::ordered_json BotReport::Json() const {
                         {"livesLost", l.livesLost},
                         {"hints", l.hints},
                         {"wandUses", l.wandUses},
+                        {"propTaps", l.propTaps},
                         {"findTimes", l.findTimes},
                         {"peakRssKb", l.peakRssKb},
                         {"peakVoices", l.peakVoices},
@@ -228,7 +229,7 @@ std::string BotReport::Svg() const {
     }
     // The run in one line each: what was played and what the long-run checks say.
     const auto won = Won(levels);
-    int taps = 0, misses = 0, lives = 0, hints = 0, wands = 0;
+    int taps = 0, misses = 0, lives = 0, hints = 0, wands = 0, props = 0;
     double seconds = 0;
     for (const auto* l : won) {
         taps += l->taps;
@@ -236,13 +237,15 @@ std::string BotReport::Svg() const {
         lives += l->livesLost;
         hints += l->hints;
         wands += l->wandUses;
+        props += l->propTaps;
         seconds += l->timeToWin;
     }
     const auto& checks = json["checks"];
     const std::string lines[] = {
-        fmt::format(
-            "{} levels won in {:.0f} game seconds: {} taps, {} misses, {} lives lost, {} hints, {} wand uses",
-            won.size(), seconds, taps, misses, lives, hints, wands),
+        fmt::format("{} levels won in {:.0f} game seconds: {} taps, {} misses, {} lives lost, {} hints, {} "
+                    "wand uses, "
+                    "{} prop taps",
+                    won.size(), seconds, taps, misses, lives, hints, wands, props),
         fmt::format("peak RSS {:.0f} kB at first, {:+.0f} kB past settings' first levels ({}); "
                     "voices {:.1f} at first, {:.1f} at the end ({})",
                     checks["rssFirstKb"].get<double>(),

@@ -24,6 +24,8 @@ struct BotLevelRecord {
     int livesLost = 0;
     int hints = 0;
     int wandUses = 0;
+    // Taps on props that answer a tap (the bot opens them out of curiosity, and to look behind).
+    int propTaps = 0;
     // Game seconds from the start of the winning attempt to each find.
     std::vector<double> findTimes;
     // The largest resident set seen while the level was played.

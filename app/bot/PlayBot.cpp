@@ -24,6 +24,8 @@
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
@@ -41,6 +43,8 @@ constexpr double kDragSeconds = 0.35;
 constexpr double kPinchSeconds = 0.4;
 // Chance to notice a cat in plain view and big on screen within one glance.
 constexpr double kNoticeInPlainView = 0.45;
+// The chance, at a glance that noticed no cat, of tapping a closed prop on screen to look behind it.
+constexpr double kCuriosity = 0.2;
 // A cat this wide on screen is as easy to spot as it gets.
 constexpr float kBigPixels = 140;
 // Zoom steps of a search, from the widest view to the closest, before it starts over.
@@ -144,6 +148,7 @@ const PlayBot::LevelParts& PlayBot::Parts(const engine::Scene* scene) {
         parts_.life = InScene<LevelLifeManager>(*scene);
         parts_.win = InScene<WinUI>(*scene);
         parts_.controller = InScene<GameplayLevelCameraController>(*scene);
+        parts_.props = InScene<InteractivePropManager>(*scene);
     }
     return parts_;
 }
@@ -383,6 +388,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + Between(0.15, 0.45);
         return;
     }
+    if (TapCuriously(*camera, now)) return;
     if (now - play.lastFindAt >= options_.hintAfterSeconds && Listed("hintButton")) {
         const auto* hint = InScene<HintUI>(*scene);
         const bool adBadge = hint && hint->hintRVContent && hint->hintRVContent->activeInHierarchy();
@@ -434,6 +440,8 @@ void PlayBot::Glance(const engine::Camera& camera) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const FindPoint* point = points[i];
         if (!point || play.find->IsCompleted(static_cast<int>(i))) continue;
+        // Behind a closed prop, nothing of the cat shows.
+        if (point->coveringProp && !point->coveringProp->IsOpen()) continue;
         const glm::vec3 at = point->transform().position();
         // A hinted cat's outline shows even under the HUD's edge.
         const float onScreen =
@@ -472,10 +480,7 @@ void PlayBot::TapTarget(const engine::Camera& camera, double now) {
         for (int tries = 0; tries < 12; ++tries) {
             const glm::vec2 screen{Between(0.1, 0.9) * width,
                                    Between(0.1, 0.9 - LevelFindability::kHudBandShare) * height};
-            const glm::vec3 world = camera.ScreenToWorldPoint({screen, 0});
-            const bool onCat = std::any_of(play.find->allFindPoints.begin(), play.find->allFindPoints.end(),
-                                           [&](const FindPoint* p) { return p && p->Contains(world); });
-            if (onCat) continue;
+            if (OnCatOrProp(camera.ScreenToWorldPoint({screen, 0}))) continue;
             Tap(screen, now);
             ++Record().misses;
             play.target = index;  // still seen: tapped next
@@ -519,6 +524,37 @@ void PlayBot::TapTarget(const engine::Camera& camera, double now) {
     play.centring.reset();
     Tap(*aim, now);
     waitUntil_ = now + Between(0.25, 0.55);
+}
+
+bool PlayBot::OnCatOrProp(glm::vec3 world) const {
+    const auto& points = attempt_->find->allFindPoints;
+    if (std::any_of(points.begin(), points.end(),
+                    [&](const FindPoint* p) { return p && p->Contains(world); }))
+        return true;
+    const InteractivePropManager* props = parts_.props.get();
+    return props && std::any_of(props->allProps.begin(), props->allProps.end(),
+                                [&](const InteractiveProp* p) { return p && p->Contains(glm::vec2(world)); });
+}
+
+bool PlayBot::TapCuriously(const engine::Camera& camera, double now) {
+    const InteractivePropManager* props = parts_.props.get();
+    if (!props || Uniform() >= kCuriosity) return false;
+    const float width = static_cast<float>(engine::Screen::width());
+    const float top =
+        static_cast<float>(engine::Screen::height()) * (1 - LevelFindability::kHudBandShare) - 30;
+    std::vector<glm::vec2> closed;
+    for (const InteractiveProp* prop : props->allProps) {
+        if (!prop || prop->IsOpen()) continue;
+        const glm::vec2 at(camera.WorldToScreenPoint({prop->box.center(), 0}));
+        if (at.x >= 0 && at.x <= width && at.y >= 0 && at.y <= top) closed.push_back(at);
+    }
+    if (closed.empty()) return false;
+    Tap(closed[static_cast<std::size_t>(Uniform() * static_cast<double>(closed.size())) % closed.size()],
+        now);
+    ++Record().propTaps;
+    // A look at what the prop showed.
+    waitUntil_ = now + Between(0.4, 0.8);
+    return true;
 }
 
 void PlayBot::PlanWaypoints(const engine::Camera& camera) {

@@ -35,6 +35,7 @@ class Scene;
 namespace catnook {
 class FindManager;
 class GameplayLevelCameraController;
+class InteractivePropManager;
 class LevelLifeManager;
 class WinUI;
 }  // namespace catnook
@@ -95,6 +96,7 @@ private:
         engine::Ref<const LevelLifeManager> life;
         engine::Ref<const WinUI> win;
         engine::Ref<const GameplayLevelCameraController> controller;
+        engine::Ref<const InteractivePropManager> props;
     };
     const LevelParts& Parts(const engine::Scene* scene);
 
@@ -107,6 +109,11 @@ private:
     bool FollowPointer(engine::Engine& engine, double now);
     void Glance(const engine::Camera& camera);
     void TapTarget(const engine::Camera& camera, double now);
+    // Now and then a closed prop on screen is tapped open, to see what is behind it; true when
+    // one was.
+    bool TapCuriously(const engine::Camera& camera, double now);
+    // Whether a world point lies on a cat or on a prop: a slip must land on neither to be a miss.
+    bool OnCatOrProp(glm::vec3 world) const;
     void Explore(const engine::Camera& camera, double now);
     void PlanWaypoints(const engine::Camera& camera);
     void CheckSavedLevel();

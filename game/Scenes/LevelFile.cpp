@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "game/Scenes/ContentReader.h"
+#include "game/Systems/InteractiveSystem/InteractiveKind.h"
 
 namespace catnook {
 
@@ -99,7 +100,7 @@ void ReadIntroAndPlay(ContentReader& reader, const Json& root, LevelLayout& leve
 }
 
 void ReadCat(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
-    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size"});
+    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size", "behind"});
     FindPointLayout point;
     std::string pose = "sitting";
     const bool placed = reader.Read(item, path, "position", point.position, true);
@@ -110,6 +111,9 @@ void ReadCat(ContentReader& reader, const Json& item, const std::string& path, L
     if (reader.Read(item, path, "coat", point.coat, false) && !OneOf(LevelFile::Coats(), point.coat))
         reader.Problem(ContentReader::Path(path, "coat"), fmt::format("unknown coat \"{}\"", point.coat));
     point.art = fmt::format("cat-{}", pose);
+    if (reader.Read(item, path, "behind", point.behind, false) && point.behind < 0)
+        reader.Problem(ContentReader::Path(path, "behind"),
+                       fmt::format("must be 0 or more, is {}", point.behind));
 
     if (placed && !level.bounds.Contains(point.position))
         reader.Problem(ContentReader::Path(path, "position"),
@@ -179,6 +183,93 @@ void ReadProps(ContentReader& reader, const Json& root, LevelLayout& level) {
     }
 }
 
+void ReadInteractiveProp(ContentReader& reader, const Json& item, const std::string& path,
+                         LevelLayout& level) {
+    RejectUnknown(reader, item, path, {"kind", "art", "position", "size", "flip"});
+    InteractivePropLayout prop;
+    if (reader.Read(item, path, "kind", prop.kind, true) && !InteractiveKind::Find(prop.kind))
+        reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", prop.kind));
+    if (reader.Read(item, path, "art", prop.art, true) && !LevelFile::ValidArtId(prop.art))
+        reader.Problem(
+            ContentReader::Path(path, "art"),
+            fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
+                        prop.art));
+    const bool placed = reader.Read(item, path, "position", prop.position, true);
+    const bool sized = reader.Read(item, path, "size", prop.size, true);
+    if (sized && !(prop.size.x > 0 && prop.size.y > 0))
+        reader.Problem(ContentReader::Path(path, "size"), "both sides must be more than 0");
+    if (const Json* flip = reader.Member(item, path, "flip", false)) {
+        if (flip->is_boolean())
+            prop.flip = flip->get<bool>();
+        else
+            reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
+    }
+    // The view never leaves the bounds: a prop wholly outside them can never be tapped open.
+    const engine::Rect box = prop.box();
+    const engine::Rect& b = level.bounds;
+    if (placed && sized &&
+        (box.x > b.x + b.width || box.x + box.width < b.x || box.y > b.y + b.height ||
+         box.y + box.height < b.y))
+        reader.Problem(ContentReader::Path(path, "position"), "the prop lies outside the bounds");
+    level.interactive.push_back(prop);
+}
+
+void ReadIdleElement(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
+    RejectUnknown(reader, item, path, {"kind", "position", "size"});
+    IdleLayout element;
+    if (reader.Read(item, path, "kind", element.kind, true) && !OneOf(LevelFile::IdleKinds(), element.kind))
+        reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", element.kind));
+    reader.Read(item, path, "position", element.position, true);
+    if (reader.Read(item, path, "size", element.size, true))
+        Positive(reader, ContentReader::Path(path, "size"), element.size);
+    level.idle.push_back(element);
+}
+
+// An optional list of objects, each read by `read(reader, item, path, level)`.
+template <class Read>
+void ReadObjects(ContentReader& reader, const Json& root, const char* name, LevelLayout& level, Read read) {
+    const Json* list = reader.Member(root, "", name, false);
+    if (!list) return;
+    if (!list->is_array()) {
+        reader.Problem(name, "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& item = (*list)[i];
+        const std::string path = ContentReader::Path(name, i);
+        if (item.is_object())
+            read(reader, item, path, level);
+        else
+            reader.Problem(path, "expected an object");
+    }
+}
+
+// Which cat hides behind which prop: the prop must exist, open for good, and cover the cat; and
+// only a fifth of the cats may hide so, or the level is found by tapping everything.
+void CheckCatsBehindProps(ContentReader& reader, const LevelLayout& level) {
+    int hidden = 0;
+    for (std::size_t i = 0; i < level.points.size(); ++i) {
+        const FindPointLayout& cat = level.points[i];
+        if (cat.behind < 0) continue;
+        ++hidden;
+        const std::string at = ContentReader::Path(ContentReader::Path("cats", i), "behind");
+        if (static_cast<std::size_t>(cat.behind) >= level.interactive.size()) {
+            reader.Problem(at, fmt::format("there is no interactive[{}]", cat.behind));
+            continue;
+        }
+        const InteractivePropLayout& prop = level.interactive[static_cast<std::size_t>(cat.behind)];
+        const InteractiveKind* kind = InteractiveKind::Find(prop.kind);
+        if (kind && !kind->staysOpen)
+            reader.Problem(at, fmt::format("interactive[{}] is a {}, which swings back and never stays open",
+                                           cat.behind, prop.kind));
+        if (!prop.box().Contains(cat.position))
+            reader.Problem(at, fmt::format("the cat does not lie inside interactive[{}]", cat.behind));
+    }
+    if (hidden * 5 > static_cast<int>(level.points.size()))
+        reader.Problem("cats", fmt::format("{} of {} cats hide behind props; at most a fifth may", hidden,
+                                           level.points.size()));
+}
+
 // Ids name files below the art folder: only plain names, so no id reaches outside it.
 bool PlainName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -244,9 +335,9 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
     LevelFile::Result result;
     if (root) {
         LevelLayout level;
-        RejectUnknown(
-            reader, *root, "",
-            {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props", "art"});
+        RejectUnknown(reader, *root, "",
+                      {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props",
+                       "art", "interactive", "idle"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -256,6 +347,9 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadCats(reader, *root, level);
         ReadProps(reader, *root, level);
         ReadArt(reader, *root, level);
+        ReadObjects(reader, *root, "interactive", level, ReadInteractiveProp);
+        CheckCatsBehindProps(reader, level);
+        ReadObjects(reader, *root, "idle", level, ReadIdleElement);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();
@@ -292,6 +386,13 @@ std::vector<std::string> LevelFile::MissingArt(const LevelLayout& level, const s
         if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, level.art[i].id), ec))
             problems.push_back(fmt::format("{}: art[{}].id: no such art '{}'", fileName, i, level.art[i].id));
     }
+    for (std::size_t i = 0; i < level.interactive.size(); ++i)
+        for (const char* look : {"-closed", "-open"}) {
+            const std::string id = level.interactive[i].art + look;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, id), ec))
+                problems.push_back(fmt::format("{}: interactive[{}].art: no such art '{}'", fileName, i, id));
+        }
     return problems;
 }
 
@@ -302,6 +403,11 @@ const std::vector<std::string>& LevelFile::Layers() {
 
 const std::vector<std::string>& LevelFile::Kinds() {
     static const std::vector<std::string> kinds{"rect", "roundRect", "ellipse", "triangle"};
+    return kinds;
+}
+
+const std::vector<std::string>& LevelFile::IdleKinds() {
+    static const std::vector<std::string> kinds{"smoke", "shimmer", "flag", "laundry", "birds"};
     return kinds;
 }
 

@@ -38,6 +38,8 @@ public:
     static const std::vector<std::string>& Layers();
     static const std::vector<std::string>& Kinds();
     static const std::vector<std::string>& Poses();
+    // The kinds of idle life, as content/art/idle names their frames.
+    static const std::vector<std::string>& IdleKinds();
     static const std::vector<std::string>& Coats();
 };
 

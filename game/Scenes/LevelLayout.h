@@ -20,6 +20,24 @@ struct FindPointLayout {
     std::string art = "cat";
     std::string coat = "ginger";
     float size = 2;
+    // The index in the layout's interactive props of the closed prop the cat hides behind, or -1:
+    // such a cat can be found only once its prop is open.
+    int behind = -1;
+};
+
+// A prop that answers a tap (a door, shutters, a bush...): two looks, content/art/<art>-closed.svg
+// and <art>-open.svg, drawn over the level's painted art in the box its bottom centre and size give.
+struct InteractivePropLayout {
+    // One of the kinds the game knows (InteractiveKind): its sound and whether it swings back.
+    std::string kind = "door";
+    // "<setting>/<name>".
+    std::string art;
+    glm::vec2 position{0.0f};
+    glm::vec2 size{1.0f};
+    bool flip = false;
+
+    // World box: x, y at the bottom left.
+    engine::Rect box() const { return {position.x - size.x / 2, position.y, size.x, size.y}; }
 };
 
 // One shape of the level's illustration. Layers paint back to front; the cats sit between
@@ -53,6 +71,16 @@ struct ArtLayout {
     glm::vec4 tint{1.0f};
 };
 
+// A bit of idle life (chimney smoke, a glint on the water, a flag, washing on a line, perched
+// birds): a square of `size` world units centred on `position`, animated from the frames
+// content/art/idle/<kind>-N.svg.
+struct IdleLayout {
+    // "smoke", "shimmer", "flag", "laundry" or "birds".
+    std::string kind = "smoke";
+    glm::vec2 position{0.0f};
+    float size = 1;
+};
+
 struct LevelLayout {
     std::string id = "Level01";
     // World rectangle the view is kept inside.
@@ -79,6 +107,9 @@ struct LevelLayout {
     std::vector<PropLayout> props;
     // Painted after the props of the same layer, in this order.
     std::vector<ArtLayout> art;
+    // Drawn over the painted art, in this order (a later one over an earlier one).
+    std::vector<InteractivePropLayout> interactive;
+    std::vector<IdleLayout> idle;
     // Where the art ids are looked up: the content folder's art/.
     std::filesystem::path artFolder;
 

@@ -29,6 +29,10 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
+#include "game/Systems/IdleSystem/IdleLife.h"
+#include "game/Systems/InteractiveSystem/InteractiveKind.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 #include "game/Systems/LevelsSystem/GameplayLevelIntro.h"
@@ -91,7 +95,9 @@ void CameraRig(GameObject& root, GameplayLevelCameraController& controller, cons
     controller.minMaxLensOncoSize = layout.minMaxLensOncoSize;
 }
 
-void FindPoints(FindManager& manager, const LevelLayout& layout) {
+// The points in the layout's order.
+std::vector<FindPoint*> FindPoints(FindManager& manager, const LevelLayout& layout) {
+    std::vector<FindPoint*> points;
     std::vector<std::shared_ptr<AudioData>> collectSounds;
     auto& resources = engine::Engine::Current().resources();
     for (const auto& name : layout.collectSounds)
@@ -113,14 +119,55 @@ void FindPoints(FindManager& manager, const LevelLayout& layout) {
         outline.AddComponent<engine::MeshRenderer>().art = "outline";
         outline.SetActive(false);
         point.outline = &outline;
+        points.push_back(&point);
     }
+    return points;
+}
+
+// The props that answer a tap, each showing its closed look over the painted art, and the cats
+// behind them, which cannot be found until their prop is open.
+void InteractiveProps(InteractivePropManager& manager, FindManager& find,
+                      const std::vector<FindPoint*>& points, const LevelLayout& layout) {
+    auto& resources = engine::Engine::Current().resources();
+    int index = 0;
+    for (const auto& p : layout.interactive) {
+        auto& object = GameObject::Create(fmt::format("Prop{:02}", index++), &manager.gameObject());
+        const engine::Rect box = p.box();
+        object.transform().localPosition = {box.center(), 0};
+        auto& prop = object.AddComponent<InteractiveProp>();
+        prop.kind = InteractiveKind::Find(p.kind);
+        prop.art = p.art;
+        prop.box = box;
+        if (prop.kind) prop.sound = resources.Load<AudioData>(prop.kind->sound);
+        auto& look = GameObject::Create("Look", &object);
+        // A negative width mirrors the drawing.
+        look.transform().localScale = {p.flip ? -box.width : box.width, box.height, 1};
+        prop.look = &look.AddComponent<engine::MeshRenderer>();
+        prop.look->art = std::string(InteractiveProp::kLookPrefix) + p.art + "-closed";
+        prop.look->sortingOrder = 20;
+        manager.allProps.push_back(&prop);
+    }
+    for (std::size_t i = 0; i < layout.points.size() && i < points.size(); ++i) {
+        const int behind = layout.points[i].behind;
+        if (behind < 0 || static_cast<std::size_t>(behind) >= manager.allProps.size()) continue;
+        InteractiveProp* prop = manager.allProps[static_cast<std::size_t>(behind)];
+        prop->cats.push_back(points[i]);
+        points[i]->coveringProp = prop;
+    }
+    for (auto* prop : manager.allProps) prop->HideCats();
+    find.interactiveProps = &manager;
 }
 
 void Services(GameObject& root, const LevelLayout& layout) {
     CameraRig(root, Service<GameplayLevelCameraController>(root, "CameraController"), layout);
     auto& find = Service<FindManager>(root, "FindManager");
     find.clickMaxDelta = layout.clickMaxDelta;
-    FindPoints(find, layout);
+    const auto points = FindPoints(find, layout);
+    auto& props = Service<InteractivePropManager>(root, "InteractivePropManager");
+    InteractiveProps(props, find, points, layout);
+    auto& idle = Service<IdleLife>(root, "IdleLife");
+    idle.Build(layout.idle);
+    props.idleLife = &idle;
     Service<LevelLifeManager>(root, "LevelLifeManager").levelLifeCount = layout.levelLifeCount;
     Service<LevelHintManager>(root, "LevelHintManager");
     Service<ComboManager>(root, "ComboManager").comboLifetime = layout.comboLifetime;

@@ -6,6 +6,7 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
@@ -27,6 +28,7 @@ void LevelServices::InstallBindings(engine::Container& container) {
     levelHintManager = Service<LevelHintManager>(container);
     Service<ComboManager>(container, kCombo);
     Service<MagicWandManager>(container, kWand);
+    Service<InteractivePropManager>(container, kFind);
     levelContainer.Container = &container;
     ServiceInstance<GameplayLevelContainer>(container, &levelContainer);
 }

@@ -86,6 +86,9 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
     ASSERT_EQ(first.size(), 2u) << first;
     EXPECT_EQ(first[0].at("level"), "Level01");  // the tutorial level
     EXPECT_EQ(first[1].at("level"), "Level02");  // reached through the menu
+    // The first level has no props; the second hides a cat behind one, which the bot opens.
+    EXPECT_EQ(first[0].at("propTaps"), 0);
+    EXPECT_GT(first[1].at("propTaps").get<int>(), 0);
     for (const auto& level : first) {
         EXPECT_TRUE(level.at("won").get<bool>());
         EXPECT_GT(level.at("timeToWin").get<double>(), 0);

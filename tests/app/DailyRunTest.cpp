@@ -91,9 +91,12 @@ TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
     script << open;
     double at = kLevelStarts;
     for (const auto& point : level.at("points")) {
-        script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
-               << "\n";
-        at += 0.25;
+        // A cat behind a prop: the first tap opens the prop, the second finds the cat.
+        for (int tap = point.contains("behind") ? 2 : 1; tap > 0; --tap) {
+            script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
+                   << "\n";
+            at += 0.25;
+        }
     }
     // The win screen's 2 s and the menu's load, then the hint reward's claim.
     script << "at " << at + 4 << " press claimButton\n";

@@ -39,9 +39,12 @@ protected:
         EXPECT_EQ(level.value("level", ""), expectedLevel) << level;
         at = 6;
         for (const auto& point : level.value("points", nlohmann::json::array())) {
-            script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
-                   << "\n";
-            at += 0.25;
+            // A cat behind a prop: the first tap opens the prop, the second finds the cat.
+            for (int tap = point.contains("behind") ? 2 : 1; tap > 0; --tap) {
+                script << "at " << at << " tapworld " << point.at("position")[0] << " "
+                       << point.at("position")[1] << "\n";
+                at += 0.25;
+            }
         }
         // A won level shows every cat found; one still in play lists the cats left.
         const nlohmann::json tapped = Play(Scratch(), script.str(), at + 0.5);

@@ -9,6 +9,8 @@ a shelf board, a sill, a roof or a lid. Nothing is hung on a wall but clocks and
 import math
 import random
 
+import idle
+import interactive
 from catalogue import catalogue
 
 # The HUD's top band at the closest zoom, in world units, with room to spare: a cat is kept below it
@@ -33,6 +35,7 @@ class Level:
         self.setting = setting
         self.items = catalogue(setting)
         self.rng = random.Random(seed)
+        self.seed = seed
         # Tints draw from a sequence of their own, so they leave the layout as it was.
         self.tint_rng = random.Random(f"tint-{seed}")
         self.n_cats = cats
@@ -358,12 +361,21 @@ class Level:
                     self.place(item, x + w / 2, surface["y"] - 0.02, "middle", scale=sc, tint=tint)
                 x += w + self.rng.uniform(0.1, 0.8)
 
-    def compose(self):
+    def compose(self, interactive_props=(0, 0)):
         self.frame()
         self.backs()
         self.mids()
         self.place_cats()
         self.decoys()
+        # Props that answer a tap draw from a sequence of their own, so the rest stays as it was.
+        count, hide = interactive_props
+        taken = [b[:4] for b in self.front_boxes]
+        bounds = (self.left, self.left + self.w, self.bottom, self.bottom + self.h)
+        self.interactive = interactive.place(self.setting, random.Random(f"interactive-{self.seed}"), bounds,
+                                             self.surfaces, self.cats, taken, count, hide)
+        self.front_boxes += [box + (False,) for box in taken[len(self.front_boxes):]]
+        self.idle = idle.place(self.setting, random.Random(f"idle-{self.seed}"), bounds, [a[3] for a in self.art],
+                               self.surfaces, self.cats)
         if self.setting["indoor"]:
             self.dress_shelves()
         layers = ["sky", "far", "ground", "back", "middle", "front"]
@@ -371,12 +383,13 @@ class Level:
         return [a[3] for a in ordered], self.cats
 
 
-def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None):
-    """One level file's JSON object."""
+def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None, interactive_props=(0, 0)):
+    """One level file's JSON object; `interactive_props` is (how many props answer a tap, how many
+    cats hide behind them)."""
     width = round(36 + 20 * min(1.0, (cats - 8) / 32), 1)
     height = round(44 + 44 * min(1.0, (cats - 8) / 32), 1)
     level = Level(setting, seed, cats, width, height, difficulty, plain_share)
-    art, placed = level.compose()
+    art, placed = level.compose(interactive_props)
     max_size = round(min(19 + 4 * (cats - 8) / 32, height / 2 - 0.5, width * 16 / 9 / 2 - 0.5), 1)
     return {
         "id": level_id,
@@ -389,4 +402,6 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "collectSounds": ["Collect1", "Collect2", "Collect3"],
         "cats": placed,
         "art": art,
+        **({"interactive": level.interactive} if level.interactive else {}),
+        **({"idle": level.idle} if level.idle else {}),
     }

@@ -15,6 +15,7 @@
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/FindSystem/FindedAnimation.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -94,6 +95,7 @@ void FindManager::ProcessTap() {
     // The same for every point: converted once per tap.
     glm::vec3 tap = camera->ScreenToWorldPoint(TapScreenPosition());
     bool hit = false;
+    const int foundBefore = FindedCount();
     levelEnded = false;
     for (std::size_t i = 0; i < allFindPoints.size(); ++i) {
         FindPoint* point = allFindPoints[i];
@@ -109,6 +111,7 @@ void FindManager::ProcessTap() {
         // a finished level and must not be recorded for the next one.
         if (levelEnded) return;
     }
+    if (FindedCount() == foundBefore && interactiveProps && interactiveProps->TakeTap(glm::vec2(tap))) return;
     if (hit || !isCanMissClick) return;
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_MISSCLICK_CLICK);
     onMissClick_.Invoke();

@@ -19,6 +19,7 @@ class FindPoint;
 class FindedAnimation;
 class ICameraController;
 class ILevelSceneController;
+class InteractivePropManager;
 class SLS;
 
 class FindManager : public engine::Component {
@@ -39,6 +40,8 @@ public:
     bool isCanMissClick = true;
     bool isMissClickOnCollected = false;
     glm::vec3 pastClickPosition{0.0f};
+    // Takes the taps that find no cat: a tap on a prop plays it and is no miss. Null: none.
+    InteractivePropManager* interactiveProps = nullptr;
 
     engine::Sink<> OnFinded{onFinded_};
     engine::Sink<> OnAllFinded{onAllFinded_};

@@ -20,6 +20,7 @@ namespace catnook {
 
 class AudioData;
 class AudioManager;
+class InteractiveProp;
 
 class FindPoint : public engine::Component {
 public:
@@ -44,6 +45,8 @@ public:
     float Radius() const { return radius; }
     bool IsOutlined() const;
     bool IsInteractable = true;
+    // The closed prop this point hides behind, or null; a hint or the wand opens it first.
+    InteractiveProp* coveringProp = nullptr;
 
 private:
     AudioManager* audioManager = nullptr;

@@ -13,6 +13,7 @@
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "kit/SimpleAnimation/CoreModule/OnDisable/OnDisableScaleAnimation.h"
@@ -78,6 +79,7 @@ engine::Routine<> MagicWand::WandWorkRoutine() {
 }
 
 engine::Routine<> MagicWand::UseRoutine(FindPoint* findPoint) {
+    if (findPoint->coveringProp) findPoint->coveringProp->Open();
     co_await RotateGfx(gfxUseRotate);
     if (useVFX) {
         useVFX->transform().SetPosition(findPoint->transform().position());

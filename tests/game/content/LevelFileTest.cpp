@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <string>
 
@@ -34,6 +36,23 @@ constexpr const char* kGood = R"({
     {"id": "meadow/hay_bale", "position": [0, 0]}
   ]
 })";
+
+// A file and the start of the first problem it must be refused with.
+struct BrokenFile {
+    std::string text;
+    std::string problem;
+};
+
+template <std::size_t N>
+void ExpectEachRefused(const BrokenFile (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = LevelFile::Parse(c.text, "L.json");
+        EXPECT_FALSE(result.layout);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
 
 TEST(LevelFile, GoodFileGivesEveryValue) {
     const auto result = LevelFile::Parse(kGood, "levels/Level07.json");
@@ -110,10 +129,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         return R"({"id": "L", )" + bounds + R"(, "cats": [)" + cats + "]" + more + "}";
     };
     const std::string cat = R"({"position": [0, 0], "radius": 1, "size": 2})";
-    struct Case {
-        std::string text;
-        std::string problem;
-    } cases[] = {
+    const BrokenFile cases[] = {
         {"{\"id\": \"L\",", "L.json: not valid JSON"},
         {level(cat, R"(, "t": 1e400)"), "L.json: not valid JSON (number overflow parsing '1e400')"},
         {"[1, 2]", "L.json: (top): expected an object, found a list"},
@@ -175,13 +191,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
          "L.json: art[0].size: unknown field"},
         {level(cat, R"(, "art": {"id": "meadow/barn"})"), "L.json: art: expected a list"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto result = LevelFile::Parse(c.text, "L.json");
-        EXPECT_FALSE(result.layout);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(cases);
 }
 
 // A file with several faults lists all of them, so one validation run shows everything to fix.
@@ -210,6 +220,68 @@ TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
 }
 
 // A missing drawing is reported, yet the level stays playable (its painter shows a placeholder).
+// Props that answer a tap, the cats behind them and the idle life: read into the layout, and a
+// cat behind a prop that could never open for good (or not behind it at all) is a problem.
+TEST(LevelFile, InteractivePropsAndTheCatsBehindThem) {
+    const std::string bounds = R"("bounds": {"x": -10, "y": -10, "width": 20, "height": 20})";
+    const std::string door =
+        R"({"kind": "door", "art": "meadow/door", "position": [0, -1.5], "size": [3, 4]})";
+    const std::string bush =
+        R"({"kind": "bush", "art": "meadow/bush", "position": [0, -1.5], "size": [3, 4]})";
+    // Five cats: one may hide.
+    std::string others;
+    for (int i = 0; i < 4; ++i)
+        others += fmt::format(R"(, {{"position": [{}, 7], "radius": 1, "size": 2}})", -6 + 4 * i);
+    auto level = [&](const std::string& hidden, const std::string& props, const std::string& more = "") {
+        return R"({"id": "L", )" + bounds + R"(, "cats": [)" + hidden + others + R"(], "interactive": [)" +
+               props + "]" + more + "}";
+    };
+    const std::string behind = R"({"position": [0, 0], "radius": 1, "size": 2, "behind": 0})";
+
+    const auto good = LevelFile::Parse(
+        level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 1.2}])"), "L.json");
+    ASSERT_TRUE(good.layout) << good.problems[0];
+    ASSERT_EQ(good.layout->interactive.size(), 1u);
+    EXPECT_EQ(good.layout->interactive[0].kind, "door");
+    EXPECT_EQ(good.layout->interactive[0].box().y, -1.5f);
+    EXPECT_EQ(good.layout->points[0].behind, 0);
+    EXPECT_EQ(good.layout->points[1].behind, -1);
+    ASSERT_EQ(good.layout->idle.size(), 1u);
+    EXPECT_EQ(good.layout->idle[0].kind, "smoke");
+    // Both looks of a prop are art the level needs.
+    EXPECT_EQ(LevelFile::MissingArt(*good.layout, "L.json"),
+              (std::vector<std::string>{"L.json: interactive[0].art: no such art 'meadow/door-closed'",
+                                        "L.json: interactive[0].art: no such art 'meadow/door-open'"}));
+
+    const BrokenFile cases[] = {
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "behind": 1})", door),
+         "L.json: cats[0].behind: there is no interactive[1]"},
+        {level(behind, bush), "L.json: cats[0].behind: interactive[0] is a bush, which swings back"},
+        {level(R"({"position": [6, -6], "radius": 1, "size": 2, "behind": 0})", door),
+         "L.json: cats[0].behind: the cat does not lie inside interactive[0]"},
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "behind": -2})", door),
+         "L.json: cats[0].behind: must be 0 or more"},
+        {level(behind + "," + R"({"position": [-6, 2], "radius": 1, "size": 2, "behind": 1})",
+               door + "," + R"({"kind": "door", "art": "meadow/door", "position": [-6, 0], "size": [3, 4]})"),
+         "L.json: cats: 2 of 6 cats hide behind props; at most a fifth may"},
+        {level(behind,
+               R"({"kind": "trapdoor", "art": "meadow/door", "position": [0, -1.5], "size": [3, 4]})"),
+         "L.json: interactive[0].kind: unknown kind \"trapdoor\""},
+        {level(behind, R"({"kind": "door", "art": "door", "position": [0, -1.5], "size": [3, 4]})"),
+         "L.json: interactive[0].art: expected \"<setting>/<name>\""},
+        {level(behind, R"({"kind": "door", "art": "meadow/door", "position": [0, -1.5], "size": [3, 0]})"),
+         "L.json: interactive[0].size: both sides must be more than 0"},
+        {level(behind,
+               door + "," + R"({"kind": "door", "art": "meadow/door", "position": [30, 0], "size": [3, 4]})"),
+         "L.json: interactive[1].position: the prop lies outside the bounds"},
+        {level(behind, door, R"(, "idle": [{"kind": "fireworks", "position": [3, 8], "size": 1}])"),
+         "L.json: idle[0].kind: unknown kind \"fireworks\""},
+        {level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 0}])"),
+         "L.json: idle[0].size: must be more than 0"},
+    };
+    ExpectEachRefused(cases);
+}
+
 TEST(LevelFile, MissingArtIsNamedByItemAndKeepsTheLevel) {
     engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "levels");

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Props that answer a tap and idle life, as the composer places them: the same per seed, inside
+the level, a hidden cat wholly inside its prop's opening and only behind a prop that stays open,
+at most a fifth of the cats hidden, and the campaign's counts rising through each setting."""
+
+import json
+import pathlib
+import sys
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "scenery"))
+
+import interactive  # noqa: E402
+from composer import compose  # noqa: E402
+from settings import SETTINGS  # noqa: E402
+
+
+def square(cat):
+    x, y = cat["position"]
+    h = cat["size"] / 2
+    return x - h, x + h, y - h, y + h
+
+
+def box(prop):
+    x, y = prop["position"]
+    w, h = prop["size"]
+    return x - w / 2, x + w / 2, y, y + h
+
+
+def overlaps(a, b):
+    return a[0] < b[1] and a[1] > b[0] and a[2] < b[3] and a[3] > b[2]
+
+
+def levels():
+    return sorted((ROOT / "content" / "levels").glob("Level*.json"))
+
+
+class InteractiveTest(unittest.TestCase):
+    def composed(self, setting, seed=7, cats=20):
+        return compose(setting, seed, "L", cats, 0.6, interactive_props=(10, 4))
+
+    def test_same_seed_same_props_and_idle_life(self):
+        for setting in (SETTINGS[1], SETTINGS[4]):
+            with self.subTest(setting=setting["name"]):
+                a, b = self.composed(setting), self.composed(setting)
+                self.assertEqual(a.get("interactive"), b.get("interactive"))
+                self.assertEqual(a.get("idle"), b.get("idle"))
+                self.assertNotEqual(a.get("interactive"), self.composed(setting, seed=8).get("interactive"))
+
+    def test_hidden_cats_sit_inside_a_prop_that_stays_open_and_nothing_else_is_covered(self):
+        for setting in SETTINGS:
+            with self.subTest(setting=setting["name"]):
+                level = self.composed(setting)
+                props, cats, b = level.get("interactive", []), level["cats"], level["bounds"]
+                self.assertGreaterEqual(len(props), 6)
+                hidden = [c for c in cats if "behind" in c]
+                self.assertGreaterEqual(len(hidden), 1)
+                self.assertLessEqual(len(hidden) * 5, len(cats))
+                for p in props:
+                    x0, x1, y0, y1 = box(p)
+                    self.assertTrue(b["x"] <= x0 and x1 <= b["x"] + b["width"], p)
+                    self.assertTrue(b["y"] <= y0 and y1 <= b["y"] + b["height"], p)
+                    self.assertIn(p["kind"], interactive.kinds_of(setting))
+                for c in cats:
+                    for i, p in enumerate(props):
+                        covered = overlaps(box(p), square(c))
+                        if c.get("behind") != i:
+                            self.assertFalse(covered, (c, p))
+                            continue
+                        _, _, _, stays, hides, (ox0, ox1, oy0, oy1) = interactive.KINDS[p["kind"]]
+                        self.assertTrue(stays and hides, p)
+                        x0, x1, y0, y1 = box(p)
+                        w, h = p["size"]
+                        s = square(c)
+                        # Wholly inside the opening, so it shows whole once the prop is open.
+                        self.assertLessEqual(x0 + ox0 * w, s[0])
+                        self.assertGreaterEqual(x0 + ox1 * w, s[1])
+                        self.assertLessEqual(y0 + (1 - oy1) * h, s[2] + c["size"] * 0.2)
+
+    def test_idle_life_stays_inside_and_clear_of_the_cats(self):
+        for setting in SETTINGS:
+            with self.subTest(setting=setting["name"]):
+                level = self.composed(setting)
+                b = level["bounds"]
+                for e in level.get("idle", []):
+                    x, y = e["position"]
+                    self.assertTrue(b["x"] < x < b["x"] + b["width"] and b["y"] < y < b["y"] + b["height"], e)
+                    for c in level["cats"]:
+                        d = ((c["position"][0] - x) ** 2 + (c["position"][1] - y) ** 2) ** 0.5
+                        self.assertGreater(d, (c["size"] + e["size"]) / 2, (e, c))
+
+    def test_shipped_campaign_has_more_props_through_each_setting(self):
+        files = levels()
+        counts = [len(json.loads(f.read_text()).get("interactive", [])) for f in files]
+        hidden = [sum(1 for c in json.loads(f.read_text())["cats"] if "behind" in c) for f in files]
+        self.assertEqual(counts[0], 0, "the first level is the tutorial's")
+        self.assertGreater(hidden[1], 0, "the second level is the first to hide a cat behind a prop")
+        for n in range(1, len(files)):
+            with self.subTest(level=files[n].stem):
+                self.assertGreaterEqual(counts[n], 6)
+                if n % 8:
+                    self.assertGreaterEqual(counts[n], counts[n - 1])
+
+
+if __name__ == "__main__":
+    unittest.main()
