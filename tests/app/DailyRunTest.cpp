@@ -172,7 +172,7 @@ TEST_F(AppDailyRunTest, WhatAWindowCoversIsNeitherListedNorPressed) {
 TEST_F(AppDailyRunTest, UnderTheTimeOutScreenTheLivesScreenCannotBePressed) {
     const nlohmann::json level = LookAtTheLevel();
     ASSERT_TRUE(level.contains("points")) << level;
-    // A spot of the scene clear of every cat.
+    // A spot of the scene clear of every cat and of every prop that answers a tap (which is no miss).
     std::optional<glm::vec2> empty;
     for (float x = -10; x <= 10 && !empty; x += 2.5f)
         for (float y = -10; y <= 10 && !empty; y += 2.5f) {
@@ -181,6 +181,12 @@ TEST_F(AppDailyRunTest, UnderTheTimeOutScreenTheLivesScreenCannotBePressed) {
                 clear = clear &&
                         std::hypot(p.at("position")[0].get<float>() - x,
                                    p.at("position")[1].get<float>() - y) > p.at("radius").get<float>() + 1;
+            if (level.contains("interactive"))
+                for (const auto& prop : level.at("interactive").at("onScreen"))
+                    clear = clear && (std::abs(prop.at("at")[0].get<float>() - x) >
+                                          prop.at("size")[0].get<float>() / 2 + 1 ||
+                                      std::abs(prop.at("at")[1].get<float>() - y) >
+                                          prop.at("size")[1].get<float>() / 2 + 1);
             if (clear) empty = glm::vec2{x, y};
         }
     ASSERT_TRUE(empty);

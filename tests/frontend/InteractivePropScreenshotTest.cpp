@@ -48,6 +48,8 @@ struct Shots {
     std::optional<GameHarness> game;
     void Start(bool door) {
         game.emplace(Level(door));
+        // After the harness, whose fresh process state has none.
+        LevelArtHooks::Install();
         game->engine().scenes().SetThreadedPreparation(false);
         ASSERT_TRUE(game->RunUntilLevelStarted());
         game->RunSeconds(3);
@@ -57,7 +59,6 @@ struct Shots {
 };
 
 TEST(InteractivePropScreenshot, ADoorHidesItsCatUntilTappedOpen) {
-    LevelArtHooks::Install();
     // The cat's face and body, and the wall beside the door.
     const glm::vec2 samples[] = {{0, 0.6f}, {0, -0.6f}};
     // One game at a time: the reference first, from the level without the door.
@@ -103,7 +104,6 @@ TEST(InteractivePropScreenshot, ADoorHidesItsCatUntilTappedOpen) {
 // A blink closes the eyes of a cat in plain view with lids of its coat; a cat whose head a front
 // prop covers never blinks, or its lids would show on the prop.
 TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
-    LevelArtHooks::Install();
     constexpr Rgb kHedge{200, 30, 30};
     LevelLayout level;
     level.points = {{{-4, 4}, 1.5f, "cat-sitting", "white", 3}, {{4, 4}, 1.5f, "cat-sitting", "white", 3}};
@@ -119,6 +119,7 @@ TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
     options.firstLevel = level;
     options.skipTutorial = true;
     GameHarness game(options);
+    LevelArtHooks::Install();
     game.engine().scenes().SetThreadedPreparation(false);
     ASSERT_TRUE(game.RunUntilLevelStarted());
     game.RunSeconds(3);
