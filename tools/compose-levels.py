@@ -8,6 +8,7 @@ weekday), campaign.json, collection.json and daily.json.
 """
 
 import json
+import math
 import pathlib
 import re
 import subprocess
@@ -52,6 +53,12 @@ def dump(path, data):
             lines.append(f'  "{key}": {json.dumps(value)}{comma}')
     lines.append("}")
     path.write_text("\n".join(lines) + "\n")
+
+
+def decoys_of(level_id, cats):
+    """From the second level on, look-alikes: at least 3, and at least 15% of the cats (one more,
+    so a decoy the composer finds no room for leaves the level within the rule)."""
+    return 2 if level_id == "Level01" else max(3, math.ceil(0.15 * cats)) + 1
 
 
 def campaign_plan():
@@ -99,9 +106,16 @@ def main():
     plan = {p[1]: p for p in campaign_plan() + daily_plan()}
 
     def write(level_id):
-        setting, _, seed, cats, difficulty, plain = plan[level_id]
-        seed += RESEED_STEP * reseeds.get(level_id, 0)
-        dump(levels / f"{level_id}.json", compose(setting, seed, level_id, cats, difficulty, plain))
+        setting, _, seed0, cats, difficulty, plain = plan[level_id]
+        # A seed whose layout has no room for all the cats gives way to the next one.
+        while True:
+            seed = seed0 + RESEED_STEP * reseeds.get(level_id, 0)
+            try:
+                composed = compose(setting, seed, level_id, cats, difficulty, plain, decoys=decoys_of(level_id, cats))
+                break
+            except ValueError:
+                reseeds[level_id] = reseeds.get(level_id, 0) + 1
+        dump(levels / f"{level_id}.json", composed)
 
     for level_id in plan:
         write(level_id)
@@ -122,7 +136,7 @@ def main():
     if catnook:
         for attempt in range(12):
             run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root)], capture_output=True, text=True)
-            failing = sorted(set(re.findall(r"^levels/(\w+)\.json: cats\[", run.stdout, re.M)))
+            failing = sorted(set(re.findall(r"^levels/(\w+)\.json: ", run.stdout, re.M)))
             if not failing:
                 break
             print(f"check {attempt + 1}: composing again {' '.join(failing)}")

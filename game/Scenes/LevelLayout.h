@@ -20,6 +20,20 @@ struct FindPointLayout {
     std::string art = "cat";
     std::string coat = "ginger";
     float size = 2;
+    // The index in the level's supports of what the cat sits on, or -1.
+    int perch = -1;
+};
+
+// A place something can stand: a line at height y from x0 to x1 (a sill, a shelf, a ridge), or
+// with a depth an area of ground seen from above (anything standing from y to y + depth is on it).
+// `of` is the index in the art of the drawing that offers it, or -1 for the level's own ground.
+struct SupportLayout {
+    float x0 = 0;
+    float x1 = 0;
+    float y = 0;
+    float depth = 0;
+    std::string kind = "ground";
+    int of = -1;
 };
 
 // One shape of the level's illustration. Layers paint back to front; the cats sit between
@@ -51,6 +65,14 @@ struct ArtLayout {
     std::string layer = "middle";
     // Multiplies the drawing's colours and alpha.
     glm::vec4 tint{1.0f};
+    // Which depth plane it belongs to ("far", "mid", "near"), empty for the sky.
+    std::string plane{};
+    // The index in the level's supports of what it stands on, or -1; `fixed` drawings need none
+    // (the sky, the ground itself, what hangs on a wall).
+    int rests = -1;
+    bool fixed = false;
+    // Looks like a cat at a glance and is not.
+    bool decoy = false;
 };
 
 struct LevelLayout {
@@ -79,6 +101,7 @@ struct LevelLayout {
     std::vector<PropLayout> props;
     // Painted after the props of the same layer, in this order.
     std::vector<ArtLayout> art;
+    std::vector<SupportLayout> supports;
     // Where the art ids are looked up: the content folder's art/.
     std::filesystem::path artFolder;
 
