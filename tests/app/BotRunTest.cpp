@@ -39,7 +39,7 @@ protected:
     ProcessResult Bot(const fs::path& data, const fs::path& report, std::vector<std::string> more) {
         std::vector<std::string> args{"--headless", "--bot",       "--content-dir", served_.Folder().string(),
                                       "--data-dir", data.string(), "--bot-report",  report.string(),
-                                      "--seconds",  "20000"};
+                                      "--seconds",  "20000",       "--date",        "2027-01-01"};
         args.insert(args.end(), more.begin(), more.end());
         return catnook_.Run(args);
     }

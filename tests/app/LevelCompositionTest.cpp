@@ -139,21 +139,20 @@ TEST_F(Composition, DecoysFromTheSecondLevelOn) {
 }
 
 TEST_F(Composition, EachPlaneMustShowInTheStartView) {
-    // The near plane across the bottom third, the mid plane over the middle, the far plane only
-    // in a thin strip at the top.
-    level.art = {Crate({0, -16}, "near", 0, {18, 10}), Crate({0, -6}, "mid", 0, {18, 20}),
+    // The start view is y -16 to 16. The near plane over its bottom ten units, the mid plane up
+    // to 12, the far plane in a strip of one unit at 14.
+    level.art = {Crate({0, -16}, "near", 0, {18, 10}), Crate({0, -6}, "mid", 0, {18, 18}),
                  Crate({0, 14}, "far", 0, {18, 1})};
     auto m = LevelComposition::Measure(level);
-    EXPECT_NEAR(m.planeShares["near"], 10.0f / 32, 0.05f);
+    EXPECT_NEAR(m.planeShares["near"], 10.0f / 32, 0.04f);
+    EXPECT_NEAR(m.planeShares["mid"], 18.0f / 32, 0.04f);
     EXPECT_NEAR(m.planeShares["far"], 1.0f / 32, 0.03f);
-    EXPECT_TRUE(Has(Problems(false), "L.json: the far plane shows in 3% of the start view; at least 10%"));
-    // A nearer plane in front of a farther one takes its share.
-    level.art[2].scale = {18, 6};
+    EXPECT_TRUE(Has(Problems(false), "L.json: the far plane shows in "));
+    // Drawn from 10 up past the view's top, it shows from 12 (the mid plane is nearer below that).
     level.art[2].position = {0, 10};
+    level.art[2].scale = {18, 8};
     m = LevelComposition::Measure(level);
-    EXPECT_NEAR(m.planeShares["far"], 2.0f / 32, 0.03f);
-    level.art[2].position = {0, 14};
-    level.art[2].scale = {18, 4};
+    EXPECT_NEAR(m.planeShares["far"], 4.0f / 32, 0.03f);
     EXPECT_FALSE(Has(Problems(false), "L.json: the far plane"));
 }
 

@@ -28,6 +28,8 @@ TOP_MARGIN = 3.0
 # Gentle multiplies near white: a tinted prop keeps its setting's palette, and two copies of one
 # drawing side by side no longer look stamped. None is the drawing as drawn.
 TINTS = [None, "#ffe4c4", "#ece6d6", "#d9e2f0", "#d8d0c4", "#f6d8d0", "#e0ebcc", "#f0e0f0", "#e8f4f4", "#fff0d0"]
+# The opening zooms the view in to this share of the start size.
+INTRO_ZOOM = 0.85
 # At most this many copies of one look (drawing and tint) in the start view.
 MAX_COPIES = 3
 
@@ -230,6 +232,13 @@ class Level:
     def cat_size(self, scale):
         return _r((self.rng.uniform(2.15, 2.45) - 0.75 * self.difficulty) * min(1.0, max(0.62, scale)))
 
+    def under_hud(self, x, y, r):
+        """Whether the view after the opening zoom shows the cat's circle under the HUD or a daily
+        level's time label (400 of the screen's 1920 pixels from its top): a tap there hits the HUD."""
+        x0, x1, y0, y1 = (v * INTRO_ZOOM for v in self.view)
+        band = (y1 - y0) * 400 / 1920
+        return x0 - r < x < x1 + r and y + r > y1 - band and y - r < y1
+
     def free(self, x, y, size):
         return all(math.hypot(c["position"][0] - x, c["position"][1] - y) >= (c["size"] + size) * 0.7 + 0.05
                    for c in self.cats)
@@ -297,7 +306,7 @@ class Level:
             y = y0 + LIFT[pose] * size
             if y + size * 0.75 > self.top - TOP_MARGIN or y - size * 0.7 < self.bottom:
                 continue
-            if not self.free(x, y, size):
+            if not self.free(x, y, size) or self.under_hud(x, y, size * 0.7):
                 continue
             depth = y0 if s["area"] else (s["owner"]["_depth"] - 0.0015 if s["owner"] else y0)
             owner = s["owner"]
@@ -445,7 +454,7 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "bounds": {"x": -width / 2, "y": -height / 2, "width": width, "height": height},
         "camera": {"minSize": 11, "maxSize": max_size, "startSize": max_size, "start": [0, 0],
                    "moveSpeed": -1.2, "zoomSpeed": -1.5},
-        "intro": {"delay": 0.5, "zoomStartScale": max_size, "zoomEndScale": round(max_size * 0.85, 1)},
+        "intro": {"delay": 0.5, "zoomStartScale": max_size, "zoomEndScale": round(max_size * INTRO_ZOOM, 1)},
         "play": {"lives": 5, "comboLifetime": 5, "clickMaxDelta": 10},
         "music": [music or setting["music"]],
         "collectSounds": ["Collect1", "Collect2", "Collect3"],

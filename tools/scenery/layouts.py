@@ -309,14 +309,14 @@ def wall_shelves(lv, y0, y1, free=None):
                 e = lv.put("shelf", x + length / 2, hy - shelf["h"] * 1.5, "back", scale=[length / shelf["w"], 1.5],
                            flip=False, fixed=True, surfaces=False, depth=lv.horizon + 5)
                 lv.line(x + 0.3, x + length - 0.3, hy, "shelf", e)
-            gap = rng.uniform(3.0, 5.5)
+            gap = rng.uniform(1.5, 4.5)
             name = rng.choice(walls)
             item = lv.items[name]
-            if gap > item["w"] + 0.6 and (free is None or free(x + length, x + length + gap, hy + 3)):
+            if gap > item["w"] * 1.6 + 0.4 and (free is None or free(x + length, x + length + gap, hy + 3)):
                 lv.put(name, x + length + gap / 2, hy + rng.uniform(0.4, 1.4), "back", flip=False, fixed=True, scale=1.6,
                        surfaces=False, depth=lv.horizon + 5)
             x += length + gap
-        y += rng.uniform(4.6, 5.6)
+        y += rng.uniform(4.2, 5.0)
 
 
 def beams(lv, ys, name):
@@ -341,7 +341,7 @@ def kitchen(lv):
     for loft in lofts[1:]:
         along_wall(lv, loft, ["pantry-shelves", "dresser-plates", "cupboard", "flour-sack", "barrel", "crate-apples"],
                    loft["y"] + 0.05, sc=1.3)
-    wall_shelves(lv, wall_y + 11, top_beam - 3)
+    wall_shelves(lv, wall_y + 7.5, top_beam - 3)
     dress(lv, ["loaf", "baguettes", "round-loaf", "jar-jam", "jar-honey", "jar-flour", "tin", "teapot", "fruit-bowl",
                "mixing-bowl", "copper-pan", "dough-bowl", "cake", "milk-bottle", "egg-basket"], ("counter", "ledge", "top"), 0.8, 1.3)
     dress(lv, ["jar-jam", "jar-honey", "jar-pickles", "jar-flour", "tin", "milk-bottle", "oil-bottle", "teapot-red",
@@ -349,7 +349,7 @@ def kitchen(lv):
     # The room: the big table with its dough in the middle, chairs, sacks and baskets in front.
     for k in range(max(1, int(lv.w / 24))):
         lv.scatter(["big-table", "table", "work-table"], lv.left + 2, lv.left + lv.w - 2, lv.near_top, wall_y - 1.5, floor, 1, gap=1.0)
-    fill(lv, ["chair", "stool", "barrel", "milk-can", "herb-pot"], lv.near_top - 2, wall_y - 1, 0.04)
+    fill(lv, ["chair", "stool", "barrel", "herb-pot", "basket-veg"], lv.near_top - 2, wall_y - 1, 0.04)
     fill(lv, ["flour-sack", "flour-sack-small", "crate-apples", "basket-bread", "basket-veg", "barrel", "chair", "stool"],
          lv.bottom + 0.5, lv.near_top + 1, 0.06)
     dress(lv, ["dough-bowl", "loaf", "round-loaf", "baguettes", "fruit-bowl", "mixing-bowl", "egg-basket"], ("table",), 0.7, 1.4)
@@ -397,7 +397,9 @@ def winter(lv):
     lv.far_scale = 0.5
     lv.set_planes()
     sky_and_horizon(lv, "sky", ["snowy-hills", "town"])
-    patches(lv, ["square-snow"], lambda n: "square", lv.bottom, lv.horizon, width=(10, 22), base="square-snow")
+    # The square: one sweep of snow from the front to the houses.
+    snow = lv.stretch("square-snow", lv.left, lv.left + lv.w, lv.bottom, lv.horizon + 0.5, "ground", depth=lv.horizon + 30, plane="")
+    lv.area(lv.left + 0.3, lv.left + lv.w - 0.3, lv.bottom + 0.2, lv.horizon - 0.2, "square", snow)
     # Cobbles where feet have cleared the snow, round the middle of the square.
     for k in range(int(lv.w / 9)):
         y = rng.uniform(lv.bottom + 2, lv.far_bottom)
@@ -426,8 +428,8 @@ def winter(lv):
     lv.scatter(["market-tree"], px + pw * 0.5, px + pw * 0.5 + 5, py + pw * 0.3, py + pw * 0.4 + 1, None, 1, size=1.3)
     # Stalls round the square: a row at the back, more down the sides.
     stalls = ["stall-red", "stall-green", "toy-stall", "hot-drinks"]
-    lv.scatter(stalls, lv.left, lv.left + lv.w, lv.near_top + 3, lv.far_bottom - 1, None, max(3, int(lv.w / 6)), gap=0.5)
-    lv.scatter(stalls, lv.left, lv.left + lv.w, lv.bottom + 2, lv.near_top - 2, None, max(2, int(lv.w / 10)), gap=0.5)
+    lv.scatter(stalls, lv.left, lv.left + lv.w, lv.near_top + 3, lv.far_bottom - 1, None, max(4, int(lv.w / 4)), size=1.3, gap=0.3)
+    lv.scatter(stalls, lv.left, lv.left + lv.w, lv.bottom + 2, lv.near_top - 2, None, max(3, int(lv.w / 7)), size=1.3, gap=0.3)
     # Lamps with lights strung between them.
     lamps = lv.scatter(["lamp"], lv.left + 1, lv.left + lv.w - 1, lv.near_top, lv.far_bottom, None, max(3, int(lv.w / 7)))
     lamps.sort(key=lambda e: e["position"][0])
@@ -443,7 +445,7 @@ def winter(lv):
     fill(lv, ["snowman", "snowman-green", "bench", "sled", "sled-blue", "horse-cart", "brazier", "mailbox", "fir-small"],
          lv.bottom + 0.5, lv.far_bottom, 0.02)
     fill(lv, ["snow-drift", "snow-drift-small", "gift-red", "gift-green", "gift-blue", "crate", "firewood", "barrel",
-              "sack", "snowy-bush", "wreath-crate", "lantern", "knitted-hats"], lv.bottom + 0.5, lv.far_bottom, 0.06)
+              "sack", "snowy-bush", "wreath-crate", "lantern", "knitted-hats"], lv.bottom + 0.5, lv.far_bottom, 0.1)
     dress(lv, ["mug-tray", "gingerbread", "candle-jar", "knitted-hats", "lantern"], ("counter",), 0.5, 0.7)
     lv.veil()
 
