@@ -396,6 +396,31 @@ class Level:
             if self.put(name, x, y, "middle", on=s, scale=sc, decoy=True, depth=depth) is not None:
                 placed += 1
 
+    # --- Props that answer a tap.
+    def interactive(self, seed, wanted):
+        """Runs the interactive pass over this level's surfaces in the terms it reads: ground areas
+        by their near edge, boards and lids as shelves, decks as decks, the rest as high places."""
+        count, hide = wanted
+        if not count:
+            return []
+
+        def kind(s):
+            if s["area"]:
+                return "ground"
+            return "deck" if s["kind"] == "deck" else "shelf" if s["kind"] in ("shelf", "counter", "table", "lid", "top") else "high"
+
+        surfaces = [{"x0": s["x0"], "x1": s["x1"], "y": s["y"], "kind": kind(s)} for s in self.supports
+                    if s["kind"] not in ("water", "street")]
+        taken = [c["_cover"]["_box"] for c in self.cats if "_cover" in c]
+        cats = [{k: v for k, v in c.items() if not k.startswith("_")} for c in self.cats]
+        bounds = (self.left, self.left + self.w, self.bottom, self.top)
+        placed = interactive.place(self.setting, random.Random(f"interactive-{seed}"), bounds, surfaces, cats, taken,
+                                   count, hide)
+        for c, out in zip(self.cats, cats):
+            if "behind" in out:
+                c["behind"] = out["behind"]
+        return placed
+
     # --- Output.
     def finish(self):
         layers = ["sky", "far", "ground", "back", "middle", "front"]
@@ -429,8 +454,10 @@ class Level:
         return art, cats, used
 
 
-def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None, decoys=0):
-    """One level file's JSON object."""
+def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None, decoys=0,
+            interactive_props=(0, 0)):
+    """One level file's JSON object; `interactive_props` is (how many props answer a tap, how many
+    cats hide behind them)."""
     import layouts
 
     width = round(36 + 20 * min(1.0, (cats - 8) / 32), 1)
@@ -440,14 +467,13 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
     view = (-half_w, half_w, -max_size, max_size)
     level = Level(setting, seed, cats, width, height, difficulty, plain_share, decoys, view)
     layouts.LAYOUTS[setting["name"]](level)
-    # Interactive props are placed here, after the scenery and before the cats, so a cat can hide
-    # behind one.
-    if interactive is not None:
-        interactive.place(level)
     level.place_cats(setting["coats"])
     if len(level.cats) < cats:
         raise ValueError(f"{level_id}: room for {len(level.cats)} of {cats} cats")
     level.place_decoys()
+    # The one point where props that answer a tap are placed: after the cats, so the pass can hide
+    # some of them behind one, from a sequence of its own so the rest stays as it was.
+    tapped = level.interactive(seed, interactive_props) if interactive is not None else []
     art, placed, supports = level.finish()
     return {
         "id": level_id,
@@ -461,4 +487,5 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "cats": placed,
         "supports": supports,
         "art": art,
+        **({"interactive": tapped} if tapped else {}),
     }

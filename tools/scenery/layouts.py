@@ -100,7 +100,7 @@ def meadow(lv):
     lv.scatter(["duck"], pond_x - pw * 0.3, pond_x + pw * 0.3, pond_y + 1.0, pond_y + 2.6, None, 3)
     lv.scatter(["rock", "bush", "wildflowers"], pond_x - pw * 0.5, pond_x + pw * 0.5, pond_y - 1, pond_y, None, 3)
     # Farm buildings at the back of the yard, carts and bales in front.
-    big = ["barn", "farmhouse", "silo", "stone-house", "cottage"]
+    big = ["barn", "farmhouse", "barn", "stone-house", "cottage"]
     lv.scatter(big, yard_x0, yard_x1, yard_y1 - 3, yard_y1 - 0.8, yard_area, 3, gap=0.8)
     lv.scatter(["coop", "tractor", "tractor-green", "hay-cart", "cart", "well", "laundry"], yard_x0, yard_x1, yard_y0 + 1, yard_y1 - 3.5, yard_area, 5)
     lv.scatter(["hen", "hen-brown"], yard_x0, yard_x1, yard_y0, yard_y1 - 3, yard_area, 4)
@@ -121,7 +121,9 @@ def meadow(lv):
     # Far farms and the windmill on the hill.
     far_y0 = lv.far_bottom
     lv.scatter(["windmill"], lv.left + 2, lv.left + lv.w - 2, lv.horizon - 2.5, lv.horizon - 0.8, None, 1, size=1.3)
-    fill(lv, ["barn", "farmhouse", "cottage", "oak", "apple-tree", "silo", "hedge", "stone-house"], far_y0, lv.horizon - 0.5, 0.05)
+    fill(lv, ["barn", "farmhouse", "cottage", "oak", "apple-tree", "hedge", "stone-house"], far_y0, lv.horizon - 0.5, 0.05)
+    # One silo by the farm.
+    lv.scatter(["silo"], yard_x0, yard_x1, yard_y1 - 2, yard_y1 - 0.6, yard_area, 1)
     fill(lv, ["fence", "gate", "hedge", "hay-bale", "haystack" if "haystack" in lv.items else "hay-bale", "scarecrow" if "scarecrow" in lv.items else "bush"],
          lv.bottom + 1, lv.horizon - 1, 0.012)
     fill(lv, ["bush", "bush-berries", "rose-bush", "sunflowers", "wildflowers", "poppies", "pumpkin", "pumpkin-big",
