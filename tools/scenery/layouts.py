@@ -67,7 +67,7 @@ def meadow(lv):
     fields = ["field-wheat", "field-green", "field-ploughed", "meadow-flowers", "lawn"]
     kinds = {"field-wheat": "field", "field-green": "field", "field-ploughed": "field", "meadow-flowers": "meadow",
              "lawn": "lawn", "farmyard": "yard"}
-    patches(lv, fields, kinds.get, lv.bottom, lv.horizon, base="grass")
+    patches(lv, fields, kinds.get, lv.bottom, lv.horizon, base="ground-green")
     side = rng.choice([-1, 1])
     # The farmyard on one side of the middle ground, the orchard on the other.
     yard_x0 = lv.left + 0.5 if side < 0 else lv.left + lv.w * 0.52

@@ -346,6 +346,7 @@ WINTER = {
 }
 
 MEADOW["props"] += [
+    ("ground-green", st.patch, 1400, 500, "patch", dict(colour="#86bf57", texture="plain", edge=0.0)),
     ("field-wheat", st.patch, 1400, 500, "patch", dict(colour="#e2c46a", texture="rows", accent="#c9a84a")),
     ("field-green", st.patch, 1400, 500, "patch", dict(colour="#7fb653", texture="rows", accent="#5f9a3f")),
     ("field-ploughed", st.patch, 1400, 500, "patch", dict(colour="#a8825a", texture="furrows")),

@@ -37,7 +37,7 @@ def patch(s, colour, texture, accent=None, edge=0.12):
             y = lo + (hi - lo) * k / 12
             s.line_(w * 0.02, y, w * 0.98, y + rng.uniform(-4, 4), shade(colour, 0.3), s.line * 0.9, 0.7)
     elif texture in ("grass", "meadow"):
-        for _ in range(int(w * (hi - lo) / 2400)):
+        for _ in range(int(w * (hi - lo) / 4000)):
             x, y = rng.uniform(8, w - 8), rng.uniform(lo, hi)
             s.path(f"M{x:.1f},{y:.1f} l-3,-9 M{x:.1f},{y:.1f} l4,-11", outline=shade(colour, 0.22) if rng.random() < 0.6 else tint(colour, 0.25), width=s.line * 0.5)
         if accent:
