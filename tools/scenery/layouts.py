@@ -29,6 +29,14 @@ def sky_and_horizon(lv, backdrop, far_names):
         lv.put(name, lv.left + (k + rng.uniform(0.1, 0.9)) * lv.w / n, y, "sky", scale=rng.uniform(0.8, 1.2))
 
 
+def open_air(lv, sky_share, min_sky, far_scale, far_names):
+    """An outdoor place: the horizon below the sky's share of the level, the planes under it."""
+    lv.horizon = lv.top - max(min_sky, lv.h * sky_share)
+    lv.far_scale = far_scale
+    lv.set_planes()
+    sky_and_horizon(lv, "sky", far_names)
+
+
 def patches(lv, names, kind_of, y0, y1, width=(7, 16), base=None):
     """Ground seen from above as patches of different kinds, rows thinner toward the horizon, no
     two neighbours alike, each one an area to stand on; over a plain ground where they part."""
@@ -60,10 +68,7 @@ def fill(lv, names, y0, y1, density, size=1.0, x0=None, x1=None):
 
 def meadow(lv):
     rng = lv.rng
-    lv.horizon = lv.top - max(10.0, lv.h * 0.22)
-    lv.far_scale = 0.45
-    lv.set_planes()
-    sky_and_horizon(lv, "sky", ["hills", "hills-far"])
+    open_air(lv, 0.22, 10.0, 0.45, ["hills", "hills-far"])
     fields = ["field-wheat", "field-green", "field-ploughed", "meadow-flowers", "lawn"]
     kinds = {"field-wheat": "field", "field-green": "field", "field-ploughed": "field", "meadow-flowers": "meadow",
              "lawn": "lawn", "farmyard": "yard"}
@@ -155,7 +160,6 @@ def harbour(lv):
     lv.scatter(["buoy", "buoy-red"], lv.left, lv.left + lv.w, lv.bottom + 1, quay_y - 3, water, 4)
     # A landmark at one end of the quay: the lighthouse, several houses tall.
     end = rng.choice([-1, 1])
-    quay = [s for s in lv.supports if s["area"] and s["kind"] == "quay"]
     lx = end * (lv.w / 2 - 3)
     on = lv.ground_at(lx, quay_y + 1.5)
     if on:
@@ -183,10 +187,7 @@ def harbour(lv):
 
 def oldtown(lv):
     rng = lv.rng
-    lv.horizon = lv.top - max(9.0, lv.h * 0.18)
-    lv.far_scale = 0.45
-    lv.set_planes()
-    sky_and_horizon(lv, "sky", ["skyline", "domes"])
+    open_air(lv, 0.18, 9.0, 0.45, ["skyline", "domes"])
     roofs = lv.role("roofpiece")
     y = lv.horizon - 1.0
     rows = []
@@ -331,7 +332,6 @@ def beams(lv, ys, name):
 
 
 def kitchen(lv):
-    rng = lv.rng
     wall_y = lv.bottom + lv.h * 0.42
     floor = indoor_floor(lv, wall_y)
     along_wall(lv, floor, ["counter", "counter-wood", "counter-cream", "bread-oven", "dresser-plates",
@@ -349,7 +349,7 @@ def kitchen(lv):
     dress(lv, ["jar-jam", "jar-honey", "jar-pickles", "jar-flour", "tin", "milk-bottle", "oil-bottle", "teapot-red",
                "cookbooks", "round-loaf"], ("shelf", "plates"), 0.85, 1.15)
     # The room: the big table with its dough in the middle, chairs, sacks and baskets in front.
-    for k in range(max(1, int(lv.w / 24))):
+    for _ in range(max(1, int(lv.w / 24))):
         lv.scatter(["big-table", "table", "work-table"], lv.left + 2, lv.left + lv.w - 2, lv.near_top, wall_y - 1.5, floor, 1, gap=1.0)
     fill(lv, ["chair", "stool", "barrel", "herb-pot", "basket-veg"], lv.near_top - 2, wall_y - 1, 0.04)
     fill(lv, ["flour-sack", "flour-sack-small", "crate-apples", "basket-bread", "basket-veg", "barrel", "chair", "stool"],
@@ -359,7 +359,6 @@ def kitchen(lv):
 
 
 def attic(lv):
-    rng = lv.rng
     wall_y = lv.bottom + lv.h * 0.4
     floor = indoor_floor(lv, wall_y)
     knee = lv.top - 0.72 * lv.h
@@ -395,19 +394,16 @@ def attic(lv):
 
 def winter(lv):
     rng = lv.rng
-    lv.horizon = lv.top - max(10.0, lv.h * 0.2)
-    lv.far_scale = 0.5
-    lv.set_planes()
-    sky_and_horizon(lv, "sky", ["snowy-hills", "town"])
+    open_air(lv, 0.2, 10.0, 0.5, ["snowy-hills", "town"])
     # The square: one sweep of snow from the front to the houses.
     snow = lv.stretch("square-snow", lv.left, lv.left + lv.w, lv.bottom, lv.horizon + 0.5, "ground", depth=lv.horizon + 30, plane="")
     lv.area(lv.left + 0.3, lv.left + lv.w - 0.3, lv.bottom + 0.2, lv.horizon - 0.2, "square", snow)
     # Cobbles where feet have cleared the snow, round the middle of the square.
-    for k in range(int(lv.w / 9)):
+    for _ in range(int(lv.w / 9)):
         y = rng.uniform(lv.bottom + 2, lv.far_bottom)
         sc = lv.scale_at(y)
         x = rng.uniform(lv.left + 2, lv.left + lv.w - 2)
-        e = lv.stretch("square-cobbles", x - 3 * sc, x + 3 * sc, y, y + 1.2 * sc, "ground", depth=y + 1.2 * sc)
+        lv.stretch("square-cobbles", x - 3 * sc, x + 3 * sc, y, y + 1.2 * sc, "ground", depth=y + 1.2 * sc)
     # Houses and the clock tower round the far side of the square.
     x = lv.left - rng.uniform(0, 2)
     while x < lv.left + lv.w:
