@@ -13,6 +13,7 @@ import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
@@ -85,6 +86,19 @@ def daily_plan():
     return plan
 
 
+def easier_than_before(report):
+    """Campaign levels whose cats show more, on the mean, than the level before them in their
+    setting: the difficulty is to rise through each setting, so such a level is composed again."""
+    easier = []
+    for line in report.splitlines():
+        if not line.startswith("- setting "):
+            continue
+        shares = [(m.group(1), int(m.group(2))) for m in re.finditer(r"(Level\d+) (\d+)%", line)]
+        # A point of noise either way is level.
+        easier += [b[0] for a, b in zip(shares, shares[1:]) if b[1] > a[1] + 1]
+    return easier
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] == "--one":
@@ -134,9 +148,13 @@ def main():
     daily = {"levels": [{"levelScene": p[1], "hintReward": 1 + d % 3} for d, p in enumerate(daily_plan())]}
     (root / "daily.json").write_text(json.dumps(daily, indent=2) + "\n")
     if catnook:
-        for attempt in range(12):
-            run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root)], capture_output=True, text=True)
-            failing = sorted(set(re.findall(r"^levels/(\w+)\.json: ", run.stdout, re.M)))
+        for attempt in range(24):
+            with tempfile.TemporaryDirectory() as report:
+                run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root), "--findability-report", report],
+                                     capture_output=True, text=True)
+                failing = sorted(set(re.findall(r"^levels/(\w+)\.json: ", run.stdout, re.M)))
+                if not failing and run.returncode == 0:
+                    failing = easier_than_before((pathlib.Path(report) / "findability.md").read_text())
             if not failing:
                 break
             print(f"check {attempt + 1}: composing again {' '.join(failing)}")
