@@ -100,7 +100,7 @@ void ReadIntroAndPlay(ContentReader& reader, const Json& root, LevelLayout& leve
 }
 
 void ReadCat(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
-    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size", "behind"});
+    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size", "behind", "perch"});
     FindPointLayout point;
     std::string pose = "sitting";
     const bool placed = reader.Read(item, path, "position", point.position, true);
@@ -114,6 +114,7 @@ void ReadCat(ContentReader& reader, const Json& item, const std::string& path, L
     if (reader.Read(item, path, "behind", point.behind, false) && point.behind < 0)
         reader.Problem(ContentReader::Path(path, "behind"),
                        fmt::format("must be 0 or more, is {}", point.behind));
+    reader.Read(item, path, "perch", point.perch, false);
 
     if (placed && !level.bounds.Contains(point.position))
         reader.Problem(ContentReader::Path(path, "position"),
@@ -292,6 +293,58 @@ void ReadScale(ContentReader& reader, const Json& item, const std::string& path,
         reader.Problem(at, fmt::format("must be more than 0, is [{}, {}]", scale.x, scale.y));
 }
 
+void ReadFlag(ContentReader& reader, const Json& item, const std::string& path, const char* name,
+              bool& flag) {
+    if (const Json* value = reader.Member(item, path, name, false)) {
+        if (value->is_boolean())
+            flag = value->get<bool>();
+        else
+            reader.Problem(ContentReader::Path(path, name), "expected true or false");
+    }
+}
+
+void ReadSupports(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* supports = reader.Member(root, "", "supports", false);
+    if (!supports) return;
+    if (!supports->is_array()) {
+        reader.Problem("supports", "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < supports->size(); ++i) {
+        const std::string path = ContentReader::Path("supports", i);
+        const Json& item = (*supports)[i];
+        RejectUnknown(reader, item, path, {"x0", "x1", "y", "depth", "kind", "of"});
+        SupportLayout support;
+        reader.Read(item, path, "x0", support.x0, true);
+        reader.Read(item, path, "x1", support.x1, true);
+        reader.Read(item, path, "y", support.y, true);
+        if (reader.Read(item, path, "depth", support.depth, false))
+            NotNegative(reader, ContentReader::Path(path, "depth"), support.depth);
+        reader.Read(item, path, "kind", support.kind, true);
+        reader.Read(item, path, "of", support.of, false);
+        if (support.x1 < support.x0)
+            reader.Problem(ContentReader::Path(path, "x1"), "must not be left of x0");
+        level.supports.push_back(std::move(support));
+    }
+}
+
+// What names a support by index must name one that exists.
+void CheckIndexes(ContentReader& reader, const LevelLayout& level) {
+    const auto supports = static_cast<int>(level.supports.size());
+    for (std::size_t i = 0; i < level.art.size(); ++i)
+        if (level.art[i].rests < -1 || level.art[i].rests >= supports)
+            reader.Problem(ContentReader::Path(ContentReader::Path("art", i), "rests"),
+                           fmt::format("no support {}", level.art[i].rests));
+    for (std::size_t i = 0; i < level.points.size(); ++i)
+        if (level.points[i].perch < -1 || level.points[i].perch >= supports)
+            reader.Problem(ContentReader::Path(ContentReader::Path("cats", i), "perch"),
+                           fmt::format("no support {}", level.points[i].perch));
+    for (std::size_t i = 0; i < level.supports.size(); ++i)
+        if (level.supports[i].of < -1 || level.supports[i].of >= static_cast<int>(level.art.size()))
+            reader.Problem(ContentReader::Path(ContentReader::Path("supports", i), "of"),
+                           fmt::format("no art {}", level.supports[i].of));
+}
+
 void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
     const Json* art = reader.Member(root, "", "art", false);
     if (!art) return;
@@ -306,7 +359,9 @@ void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
             reader.Problem(path, "expected an object");
             continue;
         }
-        RejectUnknown(reader, item, path, {"id", "position", "scale", "rotation", "flip", "layer", "tint"});
+        RejectUnknown(reader, item, path,
+                      {"id", "position", "scale", "rotation", "flip", "layer", "tint", "plane", "rests",
+                       "fixed", "decoy"});
         ArtLayout placed;
         if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
             reader.Problem(
@@ -316,17 +371,19 @@ void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
         reader.Read(item, path, "position", placed.position, true);
         ReadScale(reader, item, path, placed.scale);
         reader.Read(item, path, "rotation", placed.rotation, false);
-        if (const Json* flip = reader.Member(item, path, "flip", false)) {
-            if (flip->is_boolean())
-                placed.flip = flip->get<bool>();
-            else
-                reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
-        }
+        ReadFlag(reader, item, path, "flip", placed.flip);
         if (reader.Read(item, path, "layer", placed.layer, false) &&
             !OneOf(LevelFile::Layers(), placed.layer))
             reader.Problem(ContentReader::Path(path, "layer"),
                            fmt::format("unknown layer \"{}\"", placed.layer));
         reader.ReadColor(item, path, "tint", placed.tint, false);
+        if (reader.Read(item, path, "plane", placed.plane, false) &&
+            !OneOf(LevelFile::Planes(), placed.plane))
+            reader.Problem(ContentReader::Path(path, "plane"),
+                           fmt::format("unknown plane \"{}\"", placed.plane));
+        reader.Read(item, path, "rests", placed.rests, false);
+        ReadFlag(reader, item, path, "fixed", placed.fixed);
+        ReadFlag(reader, item, path, "decoy", placed.decoy);
         level.art.push_back(std::move(placed));
     }
 }
@@ -337,7 +394,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         LevelLayout level;
         RejectUnknown(reader, *root, "",
                       {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props",
-                       "art", "interactive", "idle"});
+                       "art", "interactive", "idle", "supports"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -350,6 +407,8 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadObjects(reader, *root, "interactive", level, ReadInteractiveProp);
         CheckCatsBehindProps(reader, level);
         ReadObjects(reader, *root, "idle", level, ReadIdleElement);
+        ReadSupports(reader, *root, level);
+        CheckIndexes(reader, level);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();
@@ -399,6 +458,11 @@ std::vector<std::string> LevelFile::MissingArt(const LevelLayout& level, const s
 const std::vector<std::string>& LevelFile::Layers() {
     static const std::vector<std::string> layers{"sky", "far", "ground", "back", "middle", "front"};
     return layers;
+}
+
+const std::vector<std::string>& LevelFile::Planes() {
+    static const std::vector<std::string> planes{"far", "mid", "near"};
+    return planes;
 }
 
 const std::vector<std::string>& LevelFile::Kinds() {

@@ -23,6 +23,8 @@ struct FindPointLayout {
     // The index in the layout's interactive props of the closed prop the cat hides behind, or -1:
     // such a cat can be found only once its prop is open.
     int behind = -1;
+    // The index in the level's supports of what the cat sits on, or -1.
+    int perch = -1;
 };
 
 // A prop that answers a tap (a door, shutters, a bush...): two looks, content/art/<art>-closed.svg
@@ -38,6 +40,18 @@ struct InteractivePropLayout {
 
     // World box: x, y at the bottom left.
     engine::Rect box() const { return {position.x - size.x / 2, position.y, size.x, size.y}; }
+};
+
+// A place something can stand: a line at height y from x0 to x1 (a sill, a shelf, a ridge), or
+// with a depth an area of ground seen from above (anything standing from y to y + depth is on it).
+// `of` is the index in the art of the drawing that offers it, or -1 for the level's own ground.
+struct SupportLayout {
+    float x0 = 0;
+    float x1 = 0;
+    float y = 0;
+    float depth = 0;
+    std::string kind = "ground";
+    int of = -1;
 };
 
 // One shape of the level's illustration. Layers paint back to front; the cats sit between
@@ -69,6 +83,14 @@ struct ArtLayout {
     std::string layer = "middle";
     // Multiplies the drawing's colours and alpha.
     glm::vec4 tint{1.0f};
+    // Which depth plane it belongs to ("far", "mid", "near"), empty for the sky.
+    std::string plane{};
+    // The index in the level's supports of what it stands on, or -1; `fixed` drawings need none
+    // (the sky, the ground itself, what hangs on a wall).
+    int rests = -1;
+    bool fixed = false;
+    // Looks like a cat at a glance and is not.
+    bool decoy = false;
 };
 
 // A bit of idle life (chimney smoke, a glint on the water, a flag, washing on a line, perched
@@ -110,6 +132,7 @@ struct LevelLayout {
     // Drawn over the painted art, in this order (a later one over an earlier one).
     std::vector<InteractivePropLayout> interactive;
     std::vector<IdleLayout> idle;
+    std::vector<SupportLayout> supports;
     // Where the art ids are looked up: the content folder's art/.
     std::filesystem::path artFolder;
 

@@ -71,6 +71,9 @@ TEST_F(AppContentRunTest, MissingAndBrokenArtIsNamedByItem) {
     in.close();
     level["art"] = nlohmann::json::parse(R"([{"id": "meadow/nothing", "position": [0, 0]},
                                              {"id": "meadow/torn", "position": [1, 0]}])");
+    // Only those two drawings: nothing else to stand on or to offer a perch.
+    level.erase("supports");
+    for (auto& cat : level["cats"]) cat.erase("perch");
     fs::create_directories(content / "art" / "meadow");
     std::ofstream(content / "art" / "meadow" / "torn.svg") << "<svg viewBox='0 0 10 10'><g>";
     std::ofstream(content / "levels" / "Level03.json") << level.dump();

@@ -23,7 +23,11 @@ constexpr const char* kGood = R"({
   "collectSounds": ["Collect2"],
   "cats": [
     {"position": [-4, 5], "radius": 1.5, "pose": "curled", "coat": "black", "size": 2.4},
-    {"position": [6, -3], "radius": 1.2, "size": 2}
+    {"position": [6, -3], "radius": 1.2, "size": 2, "perch": 1}
+  ],
+  "supports": [
+    {"x0": -10, "x1": 10, "y": -12, "depth": 8, "kind": "field"},
+    {"x0": 1, "x1": 3, "y": -2, "kind": "sill", "of": 0}
   ],
   "props": [
     {"layer": "sky", "kind": "rect", "position": [0, 0], "size": [20, 24], "color": "#80c0ff"},
@@ -31,8 +35,8 @@ constexpr const char* kGood = R"({
   ],
   "art": [
     {"id": "meadow/barn", "position": [2, -6], "scale": [1.2, 0.9], "rotation": -4, "flip": true, "layer": "back",
-     "tint": "#ff804020"},
-    {"id": "meadow/bush-2", "position": [-4, 3.5], "scale": 0.8, "layer": "front"},
+     "tint": "#ff804020", "plane": "mid", "rests": 0},
+    {"id": "meadow/bush-2", "position": [-4, 3.5], "scale": 0.8, "layer": "front", "fixed": true, "decoy": true},
     {"id": "meadow/hay_bale", "position": [0, 0]}
   ]
 })";
@@ -94,6 +98,19 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_EQ(barn.layer, "back");
     EXPECT_NEAR(barn.tint.g, 0x80 / 255.0f, 1e-6);
     EXPECT_NEAR(barn.tint.a, 0x20 / 255.0f, 1e-6);
+    EXPECT_EQ(barn.plane, "mid");
+    EXPECT_EQ(barn.rests, 0);
+    EXPECT_FALSE(barn.fixed);
+    EXPECT_TRUE(level.art[1].fixed);
+    EXPECT_TRUE(level.art[1].decoy);
+    EXPECT_EQ(level.art[2].rests, -1);
+    ASSERT_EQ(level.supports.size(), 2u);
+    EXPECT_FLOAT_EQ(level.supports[0].depth, 8);
+    EXPECT_EQ(level.supports[0].kind, "field");
+    EXPECT_EQ(level.supports[0].of, -1);
+    EXPECT_EQ(level.supports[1].of, 0);
+    EXPECT_EQ(level.points[0].perch, -1);
+    EXPECT_EQ(level.points[1].perch, 1);
     // One number scales both ways; the rest may be left out.
     EXPECT_EQ(level.art[1].scale, glm::vec2(0.8f));
     EXPECT_EQ(level.art[2].scale, glm::vec2(1));
@@ -190,6 +207,23 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "size": 2}])"),
          "L.json: art[0].size: unknown field"},
         {level(cat, R"(, "art": {"id": "meadow/barn"})"), "L.json: art: expected a list"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "plane": "back"}])"),
+         "L.json: art[0].plane: unknown plane \"back\""},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "decoy": "yes"}])"),
+         "L.json: art[0].decoy: expected true or false"},
+        // What names a support by its index must name one the file has.
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "rests": 0}])"),
+         "L.json: art[0].rests: no support 0"},
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "perch": 2})",
+               R"(, "supports": [{"x0": 0, "x1": 1, "y": 0, "kind": "sill"}])"),
+         "L.json: cats[0].perch: no support 2"},
+        {level(cat, R"(, "supports": [{"x0": 0, "x1": 1, "y": 0, "kind": "sill", "of": 3}])"),
+         "L.json: supports[0].of: no art 3"},
+        {level(cat, R"(, "supports": [{"x0": 2, "x1": 1, "y": 0, "kind": "sill"}])"),
+         "L.json: supports[0].x1: must not be left of x0"},
+        {level(cat, R"(, "supports": [{"x0": 0, "x1": 1, "y": 0, "depth": -1, "kind": "field"}])"),
+         "L.json: supports[0].depth: must be 0 or more"},
+        {level(cat, R"(, "supports": [{"x0": 0, "x1": 1, "y": 0}])"), "L.json: supports[0].kind: missing"},
     };
     ExpectEachRefused(cases);
 }
