@@ -2,19 +2,17 @@
 // from the menu (its menu visit, the level and the way back), the bot's waits stepped at frame
 // speed as a headless run does. The frames stepped per level are a counter. As in a command-line
 // run, ads come from the simulated network: without them the bot has no wand and no extra hints,
-// and a large timed daily puzzle runs out of time attempt after attempt. The date is pinned, so
-// every run meets the same daily puzzle.
+// and a large timed daily puzzle runs out of time attempt after attempt. The harness pins the date,
+// so every run meets the same daily puzzle.
 
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "app/bot/PlayBot.h"
 #include "engine/core/Log.h"
-#include "engine/time/WallClock.h"
 #include "game/Scenes/ContentFolder.h"
 #include "outside/mediation/SimulatedMediation.h"
 #include "outside/mediation/SimulatedMediationSettings.h"
@@ -30,20 +28,8 @@ long Won(const catnook::app::PlayBot& bot) {
     return std::count_if(levels.begin(), levels.end(), [](const auto& level) { return level.won; });
 }
 
-// Noon on 14 January 2027, local time.
-engine::WallClock::TimePoint PinnedDay() {
-    std::tm local{};
-    local.tm_year = 2027 - 1900;
-    local.tm_mon = 0;
-    local.tm_mday = 14;
-    local.tm_hour = 12;
-    local.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
-}
-
 void BM_BotLevelHeadless(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    engine::WallClock::Set(PinnedDay());
     auto loaded = catnook::ContentFolder::Load(CATNOOK_CONTENT_DIR);
     GameHarness::Options options;
     options.content = loaded.content;
@@ -69,7 +55,6 @@ void BM_BotLevelHeadless(benchmark::State& state) {
                 state.SkipWithError(
                     ("the bot did not win " + game.ActiveSceneName() + " within an hour of game time")
                         .c_str());
-                engine::WallClock::Reset();
                 return;
             }
             bot.BeforeFrame(game.engine());
@@ -78,7 +63,6 @@ void BM_BotLevelHeadless(benchmark::State& state) {
     }
     state.counters["frames_per_level"] =
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
-    engine::WallClock::Reset();
 }
 // A setting's eight levels (from the third setting on, today's daily puzzle first), per setting.
 BENCHMARK(BM_BotLevelHeadless)->DenseRange(0, 5)->Iterations(8)->Unit(benchmark::kMillisecond);
