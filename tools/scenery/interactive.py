@@ -305,14 +305,13 @@ def _fits(surface, box):
 
 
 def _on_support(box, surface):
-    """A prop on a board or a lid keeps its middle on it and overhangs by at most a fifth a side;
-    on a window it may be wider than the sill, as shutters are wider than the glass."""
-    if surface.get("depth", 0) > 0:
-        return surface["x0"] <= box[0] and box[1] <= surface["x1"]
+    """A prop keeps its middle on its support. On a board or a lid it overhangs by at most a fifth
+    a side; on a window it may be wider than the sill, as shutters are wider than the glass; on a
+    patch of ground it may reach over the next patch, as the ground goes on there."""
     middle = (box[0] + box[1]) / 2
     if not surface["x0"] <= middle <= surface["x1"]:
         return False
-    if surface["kind"] in WINDOWS:
+    if surface["kind"] in WINDOWS or surface.get("depth", 0) > 0:
         return True
     over = 0.2 * (box[1] - box[0])
     return box[0] >= surface["x0"] - over and box[1] <= surface["x1"] + over
@@ -395,13 +394,14 @@ def _standing(setting, rng, surface, kind):
     w, h = w0 * scale, h0 * scale
     if w < LEAST_WIDTH:
         return None
-    lo, hi = surface["x0"] + w / 2, surface["x1"] - w / 2
-    if depth <= 0 and surface["kind"] not in WINDOWS:
-        lo, hi = surface["x0"] + 0.3 * w, surface["x1"] - 0.3 * w
-    if hi < lo:
-        if depth > 0 or surface["kind"] not in WINDOWS:
-            return None
+    if surface["kind"] in WINDOWS:
         lo = hi = (surface["x0"] + surface["x1"]) / 2
+    elif depth > 0:
+        lo, hi = surface["x0"], surface["x1"]
+    else:
+        lo, hi = surface["x0"] + 0.3 * w, surface["x1"] - 0.3 * w
+        if hi < lo:
+            return None
     x = rng.uniform(lo, hi)
     return (x - w / 2, x + w / 2, y, y + h)
 
