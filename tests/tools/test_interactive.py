@@ -65,6 +65,35 @@ class InteractiveTest(unittest.TestCase):
     def composed(self, setting, seed=7, cats=20):
         return compose(setting, seed, "L", cats, 0.6, interactive_props=(10, 4))
 
+    def test_the_pass_honours_what_each_support_suits_and_what_hides_it(self):
+        # A fixture: a patch of ground whose left half a nearer wall hides, a window, and a lid.
+        # Shutters alone close the window, only crates and piles stand on the lid, nothing stands
+        # where the wall is nearer, and no more than three of one kind show in the view.
+        import random
+        setting = SETTINGS[0]
+        ground = {"x0": -20, "x1": 20, "y": -10, "depth": 8, "kind": "field", "scale": 1.0,
+                  "fits": lambda b: b[0] >= 0}
+        window = {"x0": -6.6, "x1": -5.0, "y": 6, "kind": "sill", "scale": 0.8}
+        lid = {"x0": 8, "x1": 11, "y": 4, "kind": "lid", "scale": 0.8}
+        for seed in range(6):
+            with self.subTest(seed=seed):
+                props = interactive.place(setting, random.Random(seed), (-25, 25, -12, 20), [ground, window, lid],
+                                          [], [], 12, 0, view=(-25, 25, -12, 20))
+                self.assertGreaterEqual(len(props), 6)
+                counts = {}
+                for p in props:
+                    counts[p["kind"]] = counts.get(p["kind"], 0) + 1
+                    x, y = p["position"]
+                    if p["_on"] is window:
+                        self.assertEqual(p["kind"], "shutters")
+                    elif p["_on"] is lid:
+                        self.assertIn(p["kind"], ("crate", "pile"))
+                    else:
+                        self.assertIs(p["_on"], ground)
+                        self.assertGreaterEqual(box(p)[0], 0, p)
+                self.assertLessEqual(max(counts.values()), interactive.MAX_COPIES, counts)
+                self.assertTrue(any(p["_on"] is window for p in props) and any(p["_on"] is lid for p in props))
+
     def test_same_seed_same_props_and_idle_life(self):
         for setting in (SETTINGS[1], SETTINGS[4]):
             with self.subTest(setting=setting["name"]):

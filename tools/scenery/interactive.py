@@ -348,6 +348,12 @@ def _hide(setting, rng, cat, cats, taken, bounds, copies):
     cx, cy = cat["position"]
     stand = cy - CAT_LIFT.get(cat.get("pose"), 0.45) * size
     reach = CAT_REACH.get(cat.get("pose"), 0.9) * size
+    if perch is not None and perch.get("depth", 0) > 0:
+        # On the ground the prop stands a little nearer than the cat, its foot below the cat's
+        # paws, so none shows under it while it is closed.
+        lower = min(stand, cy - size / 2) - 0.05
+        reach += stand - max(lower, perch["y"])
+        stand = max(lower, perch["y"])
     for kind in hiders:
         w0, h0, _, _, _, (ox0, ox1, oy0, oy1) = KINDS[kind]
         # World size of the drawing at scale 1, and the scale at which its opening takes the cat
