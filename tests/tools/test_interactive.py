@@ -203,6 +203,8 @@ class InteractiveTest(unittest.TestCase):
         for n in range(1, len(files)):
             with self.subTest(level=files[n].stem):
                 self.assertGreaterEqual(counts[n], 6)
+                cats = len(json.loads(files[n].read_text())["cats"])
+                self.assertGreaterEqual(hidden[n], min(1 + (n % 8) // 2, int(cats * interactive.MAX_HIDDEN_SHARE)))
                 if n % 8:
                     self.assertGreaterEqual(counts[n], counts[n - 1])
 
