@@ -25,6 +25,9 @@ from settings import SETTINGS  # noqa: E402
 # attempt that passed is kept here so a run without the check writes the same files.
 RESEEDS = pathlib.Path(__file__).resolve().parent / "scenery" / "reseeds.json"
 RESEED_STEP = 7919
+# How many more seeds a level tries, past its best so far, for one that hides all the cats it wants
+# behind props.
+HIDING_TRIES = 6
 
 LEVELS_PER_SETTING = 8
 DAILY_LEVELS = 7
@@ -109,6 +112,13 @@ def easier_than_before(report):
     return easier
 
 
+def hidden_short(level_id, composed):
+    """How many fewer cats the level hides behind props than it wants (at most a fifth of them)."""
+    cats = composed["cats"]
+    wanted = min(interactive_plan(level_id)[1], int(len(cats) * interactive.MAX_HIDDEN_SHARE))
+    return max(0, wanted - sum(1 for c in cats if "behind" in c))
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] == "--one":
@@ -131,15 +141,26 @@ def main():
 
     def write(level_id):
         setting, _, seed0, cats, difficulty, plain = plan[level_id]
-        # A seed whose layout has no room for all the cats gives way to the next one.
+        # A seed whose layout has no room for all the cats gives way to the next one; so does one
+        # that hides fewer cats behind props than the level wants, a few times, keeping the best.
+        best = None
         while True:
             seed = seed0 + RESEED_STEP * reseeds.get(level_id, 0)
             try:
                 composed = compose(setting, seed, level_id, cats, difficulty, plain, decoys=decoys_of(level_id, cats),
                                    interactive_props=interactive_plan(level_id))
-                break
             except ValueError:
                 reseeds[level_id] = reseeds.get(level_id, 0) + 1
+                continue
+            short = hidden_short(level_id, composed)
+            if best is None or short < best[0]:
+                best = (short, reseeds.get(level_id, 0), composed)
+            if short == 0 or reseeds.get(level_id, 0) - best[1] >= HIDING_TRIES:
+                break
+            reseeds[level_id] = reseeds.get(level_id, 0) + 1
+        _, reseeds[level_id], composed = best
+        if not reseeds[level_id]:
+            del reseeds[level_id]
         dump(levels / f"{level_id}.json", composed)
 
     for level_id in plan:

@@ -17,10 +17,8 @@ import random
 
 from catalogue import catalogue
 
-try:  # Interactive props (doors, lids, curtains) come from their own pass when it is present.
-    import interactive
-except ImportError:
-    interactive = None
+import idle
+import interactive
 
 # The HUD's top band at the closest zoom, in world units, with room to spare.
 TOP_MARGIN = 3.0
@@ -255,12 +253,13 @@ class Level:
             entry = on.get("owner") if on else None
         return out
 
-    def clear_for(self, box, depth, owner):
+    def clear_for(self, box, depth, owner, skip=None):
         """Whether a cat or its cover painted over this box would paint over something nearer
-        than it (or beside it on the same support) that should be in front."""
+        than it (or beside it on the same support) that should be in front; `skip` may be
+        painted over (a hidden cat's cover, under the prop that hides it)."""
         mine = self.ancestors(owner)
         for e in self.art:
-            if e.get("fixed") or id(e) in mine or e["layer"] == "sky":
+            if e.get("fixed") or id(e) in mine or e["layer"] == "sky" or e is skip:
                 continue
             if e["_depth"] > depth + 1e-6 and e["layer"] != "front":
                 continue
@@ -396,33 +395,61 @@ class Level:
             if self.put(name, x, y, "middle", on=s, scale=sc, decoy=True, depth=depth) is not None:
                 placed += 1
 
-    # --- Props that answer a tap.
+    # --- Props that answer a tap, and idle life: both are drawn over the painted level.
+    def shown_from(self, s, skip=None):
+        """The pass-side view of a support: its extent, the perspective's scale on it, and whether
+        a thing drawn over a box standing on it would hide nothing nearer than the support."""
+        owner = s["owner"]
+
+        def depth(y):
+            return y if s["area"] or owner is None else owner["_depth"] - 0.001
+
+        def scale(y):
+            return min(1.0, self.scale_at(y if s["area"] or owner is None else owner["position"][1]))
+
+        out = {"x0": s["x0"], "x1": s["x1"], "y": s["y"], "kind": s["kind"], "scale": scale,
+               "fits": lambda box: self.clear_for(box, depth(box[2]), owner, skip), "support": s}
+        if s["area"]:
+            out["depth"] = s["depth"]
+        return out
+
     def interactive(self, seed, wanted):
-        """Runs the interactive pass over this level's surfaces in the terms it reads: ground areas
-        by their near edge, boards and lids as shelves, decks as decks, the rest as high places."""
+        """Runs the interactive pass over this level's supports (not the water, nor a street the
+        next row of houses hides); a hidden cat's prop stands on the cat's own perch."""
         count, hide = wanted
         if not count:
             return []
-
-        def kind(s):
-            if s["area"]:
-                return "ground"
-            return "deck" if s["kind"] == "deck" else "shelf" if s["kind"] in ("shelf", "counter", "table", "lid", "top") else "high"
-
-        surfaces = [{"x0": s["x0"], "x1": s["x1"], "y": s["y"], "kind": kind(s)} for s in self.supports
-                    if s["kind"] not in ("water", "street")]
+        surfaces = [self.shown_from(s) for s in self.supports if s["kind"] not in ("water", "street")]
         taken = [c["_cover"]["_box"] for c in self.cats if "_cover" in c]
-        cats = [{k: v for k, v in c.items() if not k.startswith("_")} for c in self.cats]
+        cats = []
+        for c in self.cats:
+            out = {k: v for k, v in c.items() if not k.startswith("_")}
+            out["on"] = self.shown_from(c["_perch"], c.get("_cover"))
+            cats.append(out)
         bounds = (self.left, self.left + self.w, self.bottom, self.top)
         placed = interactive.place(self.setting, random.Random(f"interactive-{seed}"), bounds, surfaces, cats, taken,
-                                   count, hide)
+                                   count, hide, view=self.view)
         for c, out in zip(self.cats, cats):
             if "behind" in out:
                 c["behind"] = out["behind"]
         return placed
 
+    def idle(self, seed, tapped):
+        """Runs the idle-life pass: smoke from the chimneys that show, glints on the water, flags,
+        birds and washing on the supports, clear of the cats and of the props that answer a tap."""
+        art = [dict(e, fits=lambda box, e=e: self.clear_for(box, e["_depth"] - 0.001, e))
+               for e in self.art if not e.get("fixed")]
+        surfaces = [self.shown_from(s) for s in self.supports]
+        cats = [{k: v for k, v in c.items() if not k.startswith("_")} for c in self.cats]
+        bounds = (self.left, self.left + self.w, self.bottom, self.top)
+        taken = [(p["position"][0] - p["size"][0] / 2, p["position"][0] + p["size"][0] / 2, p["position"][1],
+                  p["position"][1] + p["size"][1]) for p in tapped]
+        return idle.place(self.setting, random.Random(f"idle-{seed}"), bounds, art, surfaces, cats, taken)
+
     # --- Output.
-    def finish(self):
+    def finish(self, standing=()):
+        """The file's art, cats and supports; `standing` (props that answer a tap, idle life) lists
+        the support each stands on too, so the content tests can find it."""
         layers = ["sky", "far", "ground", "back", "middle", "front"]
         ordered = sorted(self.art, key=lambda a: (layers.index(a["layer"]), -a["_depth"], a["_seq"]))
         index = {id(e): i for i, e in enumerate(ordered)}
@@ -451,6 +478,9 @@ class Level:
             out = {k: v for k, v in c.items() if not k.startswith("_")}
             out["perch"] = sup(c["_perch"])
             cats.append(out)
+        for entry in standing:
+            if entry.get("_on") is not None:
+                sup(entry["_on"]["support"])
         return art, cats, used
 
 
@@ -473,8 +503,12 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
     level.place_decoys()
     # The one point where props that answer a tap are placed: after the cats, so the pass can hide
     # some of them behind one, from a sequence of its own so the rest stays as it was.
-    tapped = level.interactive(seed, interactive_props) if interactive is not None else []
-    art, placed, supports = level.finish()
+    tapped = level.interactive(seed, interactive_props)
+    # Then idle life, clear of both, from its own sequence too.
+    living = level.idle(seed, tapped)
+    art, placed, supports = level.finish(tapped + living)
+    tapped = [{k: v for k, v in p.items() if not k.startswith("_")} for p in tapped]
+    living = [{k: v for k, v in e.items() if not k.startswith("_")} for e in living]
     return {
         "id": level_id,
         "bounds": {"x": -width / 2, "y": -height / 2, "width": width, "height": height},
@@ -488,4 +522,5 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "supports": supports,
         "art": art,
         **({"interactive": tapped} if tapped else {}),
+        **({"idle": living} if living else {}),
     }

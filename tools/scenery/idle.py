@@ -4,12 +4,11 @@ clock from a few frames drawn here (content/art/idle/<kind>-<frame>.svg, each sq
 units to its size), drawn over the painted level as cached sprites.
 
     drawings()                                    -> (file name, Svg) for every frame
-    place(setting, rng, bounds, art, surfaces, cats) -> the level file's "idle" list
+    place(setting, rng, bounds, art, surfaces, cats, taken) -> the level file's "idle" list
 """
 
 import math
 
-from settings import SETTINGS
 from svg import Svg, shade, tint
 
 # kind: frames. The game knows the same kinds (game/Systems/IdleSystem/IdleKind.cpp).
@@ -87,8 +86,11 @@ def drawings():
             yield f"{kind}-{k}", s
 
 
-def _entry(kind, x, y, size):
-    return {"kind": kind, "position": [round(x, 2), round(y, 2)], "size": round(size, 2)}
+def _entry(kind, x, y, size, on=None):
+    out = {"kind": kind, "position": [round(x, 2), round(y, 2)], "size": round(size, 2)}
+    if on is not None:
+        out["_on"] = on
+    return out
 
 
 def _clear(x, y, size, cats):
@@ -100,53 +102,133 @@ def _inside(x, y, size, bounds):
     return bounds[0] + size <= x <= bounds[1] - size and bounds[2] + size <= y <= bounds[3] - size
 
 
-def place(setting, rng, bounds, art, surfaces, cats):
-    """The level's idle elements, from its art (the level file's "art" list: houses with chimneys
-    smoke, the sea glints) and its surfaces (flags and perched birds stand on roofs and ground).
-    `rng` is seeded by the caller per level. Returns [{kind, position (centre), size}]."""
-    props = {e[0]: e for e in next(s for s in SETTINGS if s["name"] == setting["name"])["props"]}
-    out = []
-    count = {k: 0 for k in MOST}
-    for item in art:
-        name = item["id"].split("/", 1)[1]
-        prop = props.get(name)
+def _overlaps(a, b):
+    return a[0] < b[1] and a[1] > b[0] and a[2] < b[3] and a[3] > b[2]
+
+
+def _fits(thing, box):
+    fits = thing.get("fits")
+    return fits is None or fits(box)
+
+
+# Where each builder draws its chimney's top: (across its width, down from its top), as shares of
+# the drawing. A house's chimney stands on its roof's slope; a roof piece's beside its ridge; a
+# chimney drawn on its own has two pots at its top.
+CHIMNEY_TOPS = {"house": (0.745, 0.01), "roof": (None, 0.01), "chimney": (0.37, 0.13)}
+
+# What flags, birds and washing stand on: ridges and roof tops, towers' ledges, gutters and fences
+# for the birds; yards, gardens, quays and terraces for a washing line.
+FLAGS_ON = ("ridge", "roof", "ledge", "terrace")
+BIRDS_ON = ("ridge", "roof", "gutter", "fence", "branch", "ledge")
+WASHING_ON = ("yard", "garden", "lawn", "meadow", "quay", "terrace", "square")
+# How far below a drawing's box its feet stand (the frames leave a margin under the poles and feet).
+FOOT = {"flag": 0.02, "birds": 0.08, "laundry": 0.02}
+
+
+def _chimney_top(builder, w, h, kwargs):
+    if builder not in CHIMNEY_TOPS or not kwargs.get("chimney", True) or kwargs.get("flat", False):
+        return None
+    across, down = CHIMNEY_TOPS[builder]
+    if across is None:
+        across = 0.72 + 26 / w  # the middle of the roof piece's 52-unit chimney
+    return across, down
+
+
+def _chimney_smoke(setting, rng, art, bounds, cats, taken, out):
+    """A puff over chimneys that show (houses and roof pieces that draw one, and chimneys), taken
+    in a random order so the few there are spread over the level."""
+    props = {e[0]: e for e in setting["props"]}
+    for item in rng.sample(art, len(art)):
+        if len(out) >= MOST["smoke"]:
+            return
+        prop = props.get(item["id"].split("/", 1)[1])
         if not prop:
             continue
-        _, builder, w, h, role, kwargs = prop
-        sx, sy = (item["scale"], item["scale"]) if not isinstance(item["scale"], list) else item["scale"]
+        _, builder, w, h, _, kwargs = prop
+        top = _chimney_top(builder.__name__, w, h, kwargs)
+        if top is None:
+            continue
+        sx, sy = item["scale"] if isinstance(item["scale"], list) else (item["scale"], item["scale"])
         x, y = item["position"]
-        if builder.__name__ == "house" and kwargs.get("chimney", True) and not kwargs.get("flat", False):
-            # The house drawing's chimney: from 0.7 to 0.79 of its width, its top at the very top.
-            offset = (0.745 - 0.5) * w / 100 * sx
-            cx, top = x + (-offset if item.get("flip") else offset), y + h / 100 * sy
-            size = 1.2 * sx
-            if count["smoke"] < MOST["smoke"] and _inside(cx, top + size / 2, size, bounds) and _clear(cx, top, size * 2, cats):
-                out.append(_entry("smoke", cx, top + size * 0.4, size))
-                count["smoke"] += 1
-        elif role == "water":
-            water_top = y + h / 100 * sy
-            left, right = x - w / 200 * sx, x + w / 200 * sx
-            n = min(MOST["shimmer"], max(2, int((right - left) / 5)))
-            for i in range(n):
-                gx = left + (i + rng.uniform(0.2, 0.8)) * (right - left) / n
-                gy = rng.uniform(y + 0.6, water_top - 0.6)
-                if _inside(gx, gy, 1.2, bounds) and _clear(gx, gy, 1.2, cats):
-                    out.append(_entry("shimmer", gx, gy, 1.4))
-    if not setting["indoor"]:
-        high = [s for s in surfaces if s["kind"] == "high" and s["x1"] - s["x0"] > 1.0]
-        ground = [s for s in surfaces if s["kind"] == "ground" and s["x1"] - s["x0"] > 3.0]
-        for kind, wanted, size, where in (("flag", 3, 1.3, high), ("birds", 3, 0.9, high),
-                                          ("laundry", 2, 2.2, ground)):
-            tries = 0
-            while count.get(kind, 0) < min(wanted, MOST[kind]) and where and tries < 60:
-                tries += 1
-                surface = rng.choice(where)
-                x = rng.uniform(surface["x0"] + 0.4, surface["x1"] - 0.4)
-                y = surface["y"] + size / 2
-                if not (_inside(x, y, size, bounds) and _clear(x, y, size, cats)):
-                    continue
-                if any(math.hypot(e["position"][0] - x, e["position"][1] - y) < size * 1.5 for e in out):
-                    continue
-                out.append(_entry(kind, x, y, size))
-                count[kind] = count.get(kind, 0) + 1
+        offset = (top[0] - 0.5) * w / 100 * sx
+        cx, cy = x + (-offset if item.get("flip") else offset), y + h / 100 * sy * (1 - top[1])
+        size = 1.2 * sx
+        box = (cx - size / 2, cx + size / 2, cy, cy + size)
+        if not (_inside(cx, cy + size / 2, size, bounds) and _clear(cx, cy, size * 2, cats)):
+            continue
+        if any(_overlaps(box, t) for t in taken) or not _fits(item, box):
+            continue
+        out.append(_entry("smoke", cx, cy + size * 0.4, size))
+
+
+def _glints(rng, surfaces, bounds, cats, taken, out):
+    """Glints spread over the water, where no boat nearer than them is in the way."""
+    count = 0
+    for water in (s for s in surfaces if s["kind"] == "water"):
+        left, right = water["x0"], water["x1"]
+        n = min(MOST["shimmer"] - count, max(2, int((right - left) / 5)))
+        for i in range(n):
+            gx = left + (i + rng.uniform(0.2, 0.8)) * (right - left) / n
+            gy = rng.uniform(water["y"] + 0.6, water["y"] + water.get("depth", 0) - 0.6)
+            box = (gx - 0.7, gx + 0.7, gy - 0.7, gy + 0.7)
+            if not (_inside(gx, gy, 1.2, bounds) and _clear(gx, gy, 1.2, cats)):
+                continue
+            if any(_overlaps(box, t) for t in taken) or not _fits(water, box):
+                continue
+            out.append(_entry("shimmer", gx, gy, 1.4, water))
+            count += 1
+
+
+def _standing(rng, kind, wanted, size, where, bounds, cats, taken, out):
+    """Up to `wanted` elements of `kind` with their feet on supports of `where`."""
+    placed = 0
+    tries = 0
+    while placed < min(wanted, MOST[kind]) and where and tries < 120:
+        tries += 1
+        surface = rng.choice(where)
+        depth = surface.get("depth", 0)
+        foot = surface["y"] + (rng.uniform(0, depth) if depth > 0 else 0)
+        scale = surface.get("scale", 1.0)
+        k = size * (scale(foot) if callable(scale) else scale)
+        if surface["x1"] - surface["x0"] < k * (1.0 if depth > 0 else 0.5):
+            continue
+        margin = k / 2 if depth > 0 else 0
+        x = rng.uniform(surface["x0"] + margin, surface["x1"] - margin)
+        y = foot - FOOT[kind] * k + k / 2
+        box = (x - k / 2, x + k / 2, y - k / 2, y + k / 2)
+        if not (_inside(x, y, k, bounds) and _clear(x, y, k, cats)):
+            continue
+        if any(math.hypot(e["position"][0] - x, e["position"][1] - y) < max(k, e["size"]) * 1.5 for e in out):
+            continue
+        if any(_overlaps(box, t) for t in taken) or not _fits(surface, box):
+            continue
+        out.append(_entry(kind, x, y, k, surface))
+        placed += 1
+
+
+def place(setting, rng, bounds, art, surfaces, cats, taken=()):
+    """The level's idle elements, from its art and its supports.
+
+    art       the level's art entries (id, position, scale, flip): the houses, roof pieces and
+              chimneys that draw a chimney smoke from it.
+    surfaces  its supports: dicts {x0, x1, y, kind} in world units, with optionally depth (a patch
+              reaching from y to y + depth), scale (a number or a function of y: the perspective's
+              scale there) and fits (a function of a box: whether something drawn over it there
+              hides nothing nearer). Entries of `art` may carry fits too. The sea ("water")
+              glints; flags, perched birds and washing stand on what suits them.
+    cats      the level's cats: every element keeps clear of them.
+    taken     boxes (x0, x1, y0, y1) nothing may overlap: the props that answer a tap.
+
+    `rng` is seeded by the caller per level. Indoors there is none. Returns [{kind, position
+    (centre), size}]; glints and standing elements carry "_on": their surface (for the caller; not
+    a field of the file)."""
+    if setting["indoor"]:
+        return []
+    out = []
+    _chimney_smoke(setting, rng, art, bounds, cats, taken, out)
+    _glints(rng, surfaces, bounds, cats, taken, out)
+    for kind, wanted, size, on in (("flag", 3, 1.3, FLAGS_ON), ("birds", 3, 0.9, BIRDS_ON),
+                                   ("laundry", 2, 2.2, WASHING_ON)):
+        where = [s for s in surfaces if s["kind"] in on]
+        _standing(rng, kind, wanted, size, where, bounds, cats, taken, out)
     return out

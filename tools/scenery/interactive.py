@@ -8,7 +8,7 @@ leaves an opening (transparent) where the cat sits, so the cat shows once the pr
 The game reads the same kinds (game/Systems/InteractiveSystem/InteractiveKind.cpp); a kind added
 here needs its row there.
 
-    place(setting, rng, bounds, surfaces, cats, taken, count, hide)  -> list of level-file entries
+    place(setting, rng, bounds, surfaces, cats, taken, count, hide, view)  -> list of level-file entries
 """
 
 import zlib
@@ -255,6 +255,31 @@ def drawings(setting):
 
 # --- Placement.
 
+# Where each kind may stand, by what its support is: a door, a bush or an awning stands on the
+# ground (a door, the stair's, and a bush in its tub also on a roof terrace); a crate, a pile or a
+# curtain (a cupboard's) also on a deck, a lid, a shelf or a counter; shutters close a window;
+# washing hangs on a yard, a terrace or a deck.
+RAISED = ("deck", "lid", "shelf", "counter", "table", "top", "terrace", "bench", "cart", "bale", "seat")
+WINDOWS = ("sill", "dormer")
+STANDS = {
+    "door": ("ground", "terrace"), "bush": ("ground", "terrace"), "awning": ("ground",),
+    "crate": ("ground",) + RAISED, "pile": ("ground",) + RAISED, "curtain": ("ground", "shelf", "counter"),
+    "shutters": ("ground",) + WINDOWS, "laundry": ("ground", "terrace", "deck"),
+}
+# Smaller than this a prop is too fiddly to tap.
+LEAST_WIDTH = 1.1
+# At most this many props of one kind (one closed look) in the start view.
+MAX_COPIES = 3
+
+
+def _category(surface):
+    return "ground" if surface.get("depth", 0) > 0 else surface["kind"]
+
+
+def stands_on(kind, surface):
+    return _category(surface) in STANDS[kind]
+
+
 def _overlaps(a, b):
     return a[0] < b[1] and a[1] > b[0] and a[2] < b[3] and a[3] > b[2]
 
@@ -269,19 +294,66 @@ def _cat_box(cat, pad=0.0):
     return (x - half, x + half, y - half, y + half)
 
 
-def _entry(setting, kind, x, y, w, h, flip):
+def _entry(setting, kind, x, y, w, h, flip, surface):
     return {"kind": kind, "art": art_id(setting, kind), "position": [round(x, 2), round(y, 2)],
-            "size": [round(w, 2), round(h, 2)], "flip": bool(flip)}
+            "size": [round(w, 2), round(h, 2)], "flip": bool(flip), "_on": surface}
 
 
-def _hide(setting, rng, cat, cats, taken, bounds):
-    """A closed prop over `cat`, its opening around the cat's drawing; None where none fits."""
-    hiders = [k for k in kinds_of(setting) if KINDS[k][4]]
+def _fits(surface, box):
+    fits = surface.get("fits")
+    return fits is None or fits(box)
+
+
+def _on_support(box, surface):
+    """A prop keeps its middle on its support. On a board or a lid it overhangs by at most a fifth
+    a side; on a window it may be wider than the sill, as shutters are wider than the glass; on a
+    patch of ground it may reach over the next patch, as the ground goes on there."""
+    middle = (box[0] + box[1]) / 2
+    if not surface["x0"] <= middle <= surface["x1"]:
+        return False
+    if surface["kind"] in WINDOWS or surface.get("depth", 0) > 0:
+        return True
+    over = 0.2 * (box[1] - box[0])
+    return box[0] >= surface["x0"] - over and box[1] <= surface["x1"] + over
+
+
+class _Copies:
+    """Counts the closed looks in the start view."""
+
+    def __init__(self, view):
+        self.view = view
+        self.seen = {}
+
+    def shown(self, box):
+        if self.view is None:
+            return False
+        x0, x1, y0, y1 = self.view
+        return box[0] < x1 and box[1] > x0 and box[2] < y1 and box[3] > y0
+
+    def allows(self, kind, box):
+        return not self.shown(box) or self.seen.get(kind, 0) < MAX_COPIES
+
+    def add(self, kind, box):
+        if self.shown(box):
+            self.seen[kind] = self.seen.get(kind, 0) + 1
+
+
+def _hide(setting, rng, cat, cats, taken, bounds, copies):
+    """A closed prop over `cat`, its opening around the cat's drawing, standing on the cat's own
+    perch; None where none fits."""
+    perch = cat.get("on")
+    hiders = [k for k in kinds_of(setting) if KINDS[k][4] and (perch is None or stands_on(k, perch))]
     rng.shuffle(hiders)
     size = cat["size"]
     cx, cy = cat["position"]
     stand = cy - CAT_LIFT.get(cat.get("pose"), 0.45) * size
     reach = CAT_REACH.get(cat.get("pose"), 0.9) * size
+    if perch is not None and perch.get("depth", 0) > 0:
+        # On the ground the prop stands a little nearer than the cat, its foot below the cat's
+        # paws, so none shows under it while it is closed.
+        lower = min(stand, cy - size / 2) - 0.05
+        reach += stand - max(lower, perch["y"])
+        stand = max(lower, perch["y"])
     for kind in hiders:
         w0, h0, _, _, _, (ox0, ox1, oy0, oy1) = KINDS[kind]
         # World size of the drawing at scale 1, and the scale at which its opening takes the cat
@@ -292,7 +364,9 @@ def _hide(setting, rng, cat, cats, taken, bounds):
         if w > size * 2.6:
             continue
         box = (cx - w / 2, cx + w / 2, stand, stand + h)
-        if not _inside(box, bounds):
+        if not _inside(box, bounds) or not copies.allows(kind, box):
+            continue
+        if perch is not None and not (_on_support(box, perch) and _fits(perch, box)):
             continue
         # The opening, in world units: the cat's square must lie inside it to show whole once open.
         opening = (cx - w / 2 + ox0 * w, cx - w / 2 + ox1 * w, stand + (1 - oy1) * h, stand + (1 - oy0) * h)
@@ -310,24 +384,59 @@ def _hide(setting, rng, cat, cats, taken, bounds):
     return None
 
 
-def place(setting, rng, bounds, surfaces, cats, taken, count, hide):
+def _standing(setting, rng, surface, kind):
+    """A box for `kind` on `surface` (its foot on the support, sized by the perspective there),
+    or None."""
+    depth = surface.get("depth", 0)
+    y = surface["y"] + (rng.uniform(0, depth) if depth > 0 else 0)
+    scale = surface.get("scale", 1.0)
+    scale = scale(y) if callable(scale) else scale
+    w0, h0 = KINDS[kind][0] / 100, KINDS[kind][1] / 100
+    if surface["kind"] in WINDOWS:
+        # Shutters as wide as the window they close, and a little more.
+        scale = (surface["x1"] - surface["x0"]) * rng.uniform(1.0, 1.15) / w0
+    else:
+        scale *= rng.uniform(0.8, 1.1) * (0.7 if surface["kind"] == "shelf" else 1.0)
+    w, h = w0 * scale, h0 * scale
+    if w < LEAST_WIDTH:
+        return None
+    if surface["kind"] in WINDOWS:
+        lo = hi = (surface["x0"] + surface["x1"]) / 2
+    elif depth > 0:
+        lo, hi = surface["x0"], surface["x1"]
+    else:
+        lo, hi = surface["x0"] + 0.3 * w, surface["x1"] - 0.3 * w
+        if hi < lo:
+            return None
+    x = rng.uniform(lo, hi)
+    return (x - w / 2, x + w / 2, y, y + h)
+
+
+def place(setting, rng, bounds, surfaces, cats, taken, count, hide, view=None):
     """Places `count` interactive props in a level and hides up to `hide` of its cats behind them.
 
     setting   the setting (settings.SETTINGS entry): its name picks the kinds and their colours.
     rng       a random.Random the caller seeds per level: the pass draws only from it.
     bounds    the level's world box (x0, x1, y0, y1): every prop lies wholly inside it.
-    surfaces  where a prop may stand: dicts {x0, x1, y, kind} in world units ("ground", "deck",
-              "shelf", "low" or "high"); props stand on "ground", "deck" and "shelf" ones.
-    cats      the level's cats (file entries: position, size, pose...). A hidden cat gets
-              "behind": the index of its prop in the returned list.
+    surfaces  where a prop may stand: dicts {x0, x1, y, kind} in world units, with optionally
+              depth (a patch of ground reaching from y to y + depth: a prop stands anywhere on
+              it), scale (a number, or a function of y: the perspective's scale there) and fits
+              (a function of a box (x0, x1, y0, y1): whether a prop drawn there hides nothing
+              that is nearer than its support). Each kind stands only on what suits it (STANDS).
+    cats      the level's cats (file entries: position, size, pose...), each optionally with "on":
+              its perch, as a surface. A hidden cat gets "behind": the index of its prop in the
+              returned list; its prop stands on the cat's perch.
     taken     world boxes (x0, x1, y0, y1) props may not overlap, besides the cats; the boxes of
               the placed props are appended to it.
     count     how many props to place (fewer only where the level has no room).
     hide      how many cats to hide; at most a fifth of the cats.
+    view      the start camera's box: at most MAX_COPIES props of one kind show in it.
 
-    Returns the level file's "interactive" list: {kind, art, position (bottom centre), size, flip}.
+    Returns the level file's "interactive" list: {kind, art, position (bottom centre), size, flip},
+    each with "_on": the surface it stands on (for the caller; not a field of the file).
     """
     props = []
+    copies = _Copies(view)
     hide = min(hide, int(len(cats) * MAX_HIDDEN_SHARE), count)
     order = list(range(len(cats)))
     rng.shuffle(order)
@@ -337,35 +446,36 @@ def place(setting, rng, bounds, surfaces, cats, taken, count, hide):
         cat = cats[index]
         if "behind" in cat:
             continue
-        found = _hide(setting, rng, cat, cats, taken, bounds)
+        found = _hide(setting, rng, cat, cats, taken, bounds, copies)
         if not found:
             continue
         kind, box = found
         props.append(_entry(setting, kind, cat["position"][0], box[2], box[1] - box[0], box[3] - box[2],
-                            rng.random() < 0.5))
+                            rng.random() < 0.5, cat.get("on")))
         cat["behind"] = len(props) - 1
+        copies.add(kind, box)
         taken.append(box)
-    standing = [s for s in surfaces if s["kind"] in ("ground", "deck", "shelf")]
     kinds = kinds_of(setting)
+    room = {k: [s for s in surfaces if stands_on(k, s)] for k in kinds}
     tries = 0
-    while len(props) < count and standing and tries < 600:
+    while len(props) < count and tries < 3000:
         tries += 1
-        surface = rng.choice(standing)
         kind = kinds[len(props) % len(kinds)] if rng.random() < 0.7 else rng.choice(kinds)
-        w0, h0 = KINDS[kind][0] / 100, KINDS[kind][1] / 100
-        scale = rng.uniform(0.8, 1.1) * (0.7 if surface["kind"] == "shelf" else 1.0)
-        w, h = w0 * scale, h0 * scale
-        if surface["x1"] - surface["x0"] < w:
+        if not room[kind]:
             continue
-        x = rng.uniform(surface["x0"] + w / 2, surface["x1"] - w / 2)
-        box = (x - w / 2, x + w / 2, surface["y"], surface["y"] + h)
-        if not _inside(box, bounds):
+        surface = rng.choice(room[kind])
+        box = _standing(setting, rng, surface, kind)
+        if box is None or not _inside(box, bounds) or not copies.allows(kind, box):
+            continue
+        if not _on_support(box, surface):
             continue
         if any(_overlaps(box, _cat_box(c, 0.2)) for c in cats):
             continue
-        if any(_overlaps(box, t) for t in taken):
+        if any(_overlaps(box, t) for t in taken) or not _fits(surface, box):
             continue
-        props.append(_entry(setting, kind, x, surface["y"], w, h, rng.random() < 0.5))
+        props.append(_entry(setting, kind, (box[0] + box[1]) / 2, box[2], box[1] - box[0], box[3] - box[2],
+                            rng.random() < 0.5, surface))
+        copies.add(kind, box)
         taken.append(box)
     return props
 
