@@ -46,7 +46,7 @@ public:
     engine::GameObject* completedContent = nullptr;
     engine::Label* conpletedInfoText = nullptr;
     std::string conpletedInfoTextFormat =
-        "You`ve completed today`s puzzle! Time remaining until the next puzzle: <color=#F66A6A> {0}</color>";
+        "You`ve completed today`s puzzle! Time remaining until the next puzzle: <color=#B0402F> {0}</color>";
     engine::Button* continueButton = nullptr;
 
     void Construct(DailyLevelManager* dailyLevelManager, GlobalCanvas* globalCanvas);
