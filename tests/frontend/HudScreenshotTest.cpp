@@ -126,7 +126,7 @@ TEST_P(HudScreenshot, TheSettingsWindowShowsItsSwitchesAndHomeButton) {
     EXPECT_GT(Count(shot, settings.homeButton->gameObject(), kWhite, 30), 50);  // its caption
 }
 
-TEST_P(HudScreenshot, TheFailScreenShowsTitleRevivesBadgeAndTheNoAdsWarning) {
+TEST_P(HudScreenshot, TheFailScreenCardsItsTitleACoralReviveWithItsBadgeATealTryAgainAndTheNoAdsWarning) {
     auto& fail = *game_.InScene<FailUI>();
     fail.Show();
     game_.RunSeconds(0.5);
@@ -136,6 +136,14 @@ TEST_P(HudScreenshot, TheFailScreenShowsTitleRevivesBadgeAndTheNoAdsWarning) {
     auto* title = fail.content->Find("card/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_GT(Count(shot, *title, kCocoa, 30), 200);
+    // On a cream card: the main action coral, Try Again teal, both captions white.
+    EXPECT_GT(Count(shot, *fail.content->Find("card"), kCream, 8), 10000);
+    const float scale = engine::UIRaycast::ScaleOf(fail.watchRVButton->gameObject());
+    EXPECT_TRUE(Near(ColourAt(shot, Centre(fail.watchRVButton->gameObject()) + glm::vec2{-250, 0} * scale),
+                     kCoral, 24));
+    EXPECT_TRUE(Near(ColourAt(shot, Centre(fail.tryAgainButton->gameObject()) + glm::vec2{-250, 0} * scale),
+                     kTeal, 24));
+    EXPECT_GT(Count(shot, fail.tryAgainButton->gameObject(), kWhite, 30), 100);
     auto* badge = fail.watchRVButton->gameObject().Find("adBadge");
     ASSERT_NE(badge, nullptr);
     EXPECT_GT(Count(shot, *badge, kCream, 30), 50);
