@@ -122,6 +122,27 @@ TEST_P(DailyScreenshot, TheOpenDailyButtonIsTealWithItsTimeInWhite) {
     EXPECT_EQ(daily.timerText->text.substr(0, 3), "14:");
 }
 
+// The play window says what the puzzle asks and gives: its 3 s limit and the day's two hints, in
+// cocoa beside their icons, clear of the line above and the Play button below.
+TEST_P(DailyScreenshot, ThePlayWindowShowsTheTimeLimitAndTheHintReward) {
+    auto& daily = *game_.InScene<MenuSceneCanvas>()->DailyLevelUI();
+    ASSERT_TRUE(daily.openButton->Click());
+    game_.RunSeconds(1);
+    const Picture shot = Shot();
+    EXPECT_EQ(daily.timeLimitText->text, "0:03");
+    EXPECT_EQ(daily.hintRewardText->text, "x2");
+    for (const auto* label : {daily.timeLimitText, daily.hintRewardText}) {
+        EXPECT_GT(Count(shot, label->gameObject(), kCocoa, 24), 40) << label->text;
+        EXPECT_FALSE(Overlap(engine::UIRaycast::ScreenRect(label->gameObject()),
+                             engine::UIRaycast::ScreenRect(daily.playButton->gameObject())));
+    }
+    const auto* clock = daily.playContent->Find("card/timeLimitIcon");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_LT(Count(shot, *clock, kCream, 8), 0.9f * engine::UIRaycast::ScreenRect(*clock).width *
+                                                  engine::UIRaycast::ScreenRect(*clock).height)
+        << "the clock is drawn";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DailyScreenshot,
                          ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}),
                          [](const auto& info) { return std::to_string(info.param.x); });

@@ -67,8 +67,13 @@ void DailyLevelScreen::BuildWindows(GameObject& content, DailyLevelUI& ui) {
     ui.playContent = play.parent();
     E::Modal(*ui.playContent);
     E::Text(play, "headerText", {0, 290}, {760, 120}, fonts.subheading, palette.cocoa, "Daily Puzzle");
-    E::Text(play, "infoText", {0, 110}, {740, 200}, fonts.body, palette.cocoa,
+    E::Text(play, "infoText", {0, 150}, {740, 160}, fonts.body, palette.cocoa,
             "Find every cat before the time runs out!");
+    // What it asks and what it gives: the time limit by a clock, the hint reward by a hint.
+    Picture(Element(play, "timeLimitIcon", {0.5f, 0.5f}, {-280, 20}, {90, 90}), "clock", {1, 1, 1, 1});
+    ui.timeLimitText = &E::Text(play, "timeLimitText", {-140, 20}, {180, 90}, fonts.label, palette.cocoa);
+    Picture(Element(play, "hintRewardIcon", {0.5f, 0.5f}, {80, 20}, {90, 90}), "hint", {1, 1, 1, 1});
+    ui.hintRewardText = &E::Text(play, "hintRewardText", {200, 20}, {140, 90}, fonts.label, palette.cocoa);
     ui.playButton = &E::ColouredButton(play, UINames::kDailyPlayButton, "Play", {0, -130}, {560, 170},
                                        palette.coral, fonts.heading);
     ui.closeButton = &E::CloseButton(play, UINames::kCloseButton, {-60, -60}, 100);
