@@ -53,6 +53,7 @@ struct Contrast {
 
 // Type sizes in pixels at the 1080-pixel-wide reference screen, before the text scale.
 struct FontSizes {
+    float name = 150;    // the game's name on the boot screen
     float title = 110;   // an end screen's title
     float display = 96;  // the level number and the Play button
     float heading = 80;  // a window's title
