@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,8 @@
 #include "game/Scenes/LevelEndScreens.h"
 #include "game/Scenes/LevelLayout.h"
 #include "game/Scenes/SettingsWindow.h"
+#include "game/Systems/AudioSystem/AudioData.h"
+#include "game/Systems/AudioSystem/ButtonAudio.h"
 #include "game/Systems/LifeSystem/LevelHealthLostAnimation.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/DailyLevelUI/LevelTimeUI.h"
@@ -185,7 +188,9 @@ GameObject& LevelCanvas(GameObject& root, const char* name, const LevelLayout& l
     // The miss markers sit below every widget.
     auto& missObject = GameObject::CreateUI("MissUI", &canvasObject);
     missObject.rectTransform()->Stretch();
-    missObject.AddComponent<MissUI>().content = &missObject;
+    auto& miss = missObject.AddComponent<MissUI>();
+    miss.content = &missObject;
+    miss.missAudio = engine::Engine::Current().resources().Load<AudioData>("Miss");
 
     // Settings and lives at the top left, cats found and the hint button at the top right.
     auto& lifeUI = HudPanel(canvasObject, UINames::kLifeUI, {0, 1}, {210, -160});
@@ -221,6 +226,8 @@ GameObject& LevelCanvas(GameObject& root, const char* name, const LevelLayout& l
 
     LevelEndScreens::Build(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
+    ButtonAudio::AddToEvery(canvasObject,
+                            engine::Engine::Current().resources().Load<AudioData>("ButtonClick"));
     ScreenMotion::Of("Level").Apply(canvasObject);
     return canvasObject;
 }

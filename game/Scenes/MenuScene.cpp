@@ -1,11 +1,14 @@
 #include "game/Scenes/MenuScene.h"
 
+#include "engine/core/Engine.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
+#include "game/Systems/AudioSystem/AudioData.h"
+#include "game/Systems/AudioSystem/ButtonAudio.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "game/UI/MainMenuScene/CollectableRewardScreen.h"
@@ -14,6 +17,7 @@
 #include "game/UI/MainMenuScene/HintCollectScreen.h"
 #include "game/UI/MainMenuScene/HintRewardScreen.h"
 #include "game/UI/MainMenuScene/MenuBackgroundScreen.h"
+#include "game/UI/MainMenuScene/MenuMusic.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsScreen.h"
 #include "game/UI/MainMenuScene/PlayLevelScreen.h"
@@ -52,6 +56,8 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     CollectableRewardScreen::Build(canvasObject);
     HintRewardScreen::Build(canvasObject);
     GameObject::Create("BannerManager", &root).AddComponent<BannerManager>();
+    GameObject::Create("MenuMusic", &root).AddComponent<MenuMusic>();
+    ButtonAudio::AddToEvery(root, engine::Engine::Current().resources().Load<AudioData>("ButtonClick"));
     ScreenMotion::Of("Menu").Apply(root);
 }
 
