@@ -249,18 +249,8 @@ TEST_P(ContrastScreenshot, EveryLevelScreensTextReads) {
 }
 
 TEST_P(ContrastScreenshot, TheDailyLevelsTimeAndTimeUpScreenRead) {
-    GameContent content = GameContent::BuiltIn();
-    content.dailyLevels[0].points = {{{0, 0}, 1}, {{5, 5}, 1}};
-    content.dailyLevels[0].levelTime = 4;
-    auto options = fixtures::DailyPlayer(std::move(content), 10);
-    options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
-    GameHarness game(std::move(options));
-    engine::WallClock::Set(fixtures::LocalTime(2027, 1, 14, 9));
-    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
-    game.RunSeconds(1);
-    game.Project<LocalSceneManager>()->LoadScene(SceneData{SceneNames::DailyLevel},
-                                                 engine::LoadSceneMode::Single);
-    ASSERT_TRUE(game.RunUntilLevelStarted(8));
+    GameHarness game(fixtures::ShortDailyPlayer(4));
+    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
     game.RunSeconds(0.5);
     auto& canvas = *game.InScene<DailyLevelCanvas>();
     Check(game, {"heads-up", [&](GameHarness&) { return &canvas.gameObject(); }});

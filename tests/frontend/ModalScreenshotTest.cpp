@@ -146,18 +146,8 @@ TEST_P(ModalScreenshot, LevelWindowsAndEndScreensCoverTheStrip) {
 // settings window open, and the time-out screen comes up alone (no cream of the window's card
 // shows through its dim), covering the strip.
 TEST_P(ModalScreenshot, DailyEndScreensCoverTheTimeTheSettingsWindowAndTheStrip) {
-    GameContent content = GameContent::BuiltIn();
-    content.dailyLevels[0].points = {{{0, 0}, 1}, {{5, 5}, 1}};
-    content.dailyLevels[0].levelTime = 6;
-    auto options = fixtures::DailyPlayer(std::move(content), 10);
-    options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
-    GameHarness game(std::move(options));
-    engine::WallClock::Set(fixtures::LocalTime(2027, 1, 14, 9));
-    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
-    game.RunSeconds(1);
-    game.Project<LocalSceneManager>()->LoadScene(SceneData{SceneNames::DailyLevel},
-                                                 engine::LoadSceneMode::Single);
-    ASSERT_TRUE(game.RunUntilLevelStarted(8));
+    GameHarness game(fixtures::ShortDailyPlayer(6));
+    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
     auto& canvas = *game.InScene<DailyLevelCanvas>();
     auto& time = *canvas.TimeUI();
     game.RunSeconds(0.8);
