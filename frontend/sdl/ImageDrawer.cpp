@@ -16,9 +16,9 @@
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/ShapeCache.h"
 #include "frontend/sdl/SpriteCache.h"
-#include "frontend/sdl/Theme.h"
 #include "frontend/sdl/UIColour.h"
 #include "frontend/sdl/UIDrawContext.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook::frontend {
 
@@ -105,9 +105,9 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
         const bool over = pointer.x >= rect.x && pointer.x <= rect.x + rect.w && h - pointer.y >= rect.y &&
                           h - pointer.y <= rect.y + rect.h;
         if (!button->IsInteractable())
-            colour.a *= Theme::disabledAlpha;
+            colour.a *= kit::Theme::Current().shapes().disabledAlpha;
         else if (over && engine::Input::GetMouseButton())
-            colour = glm::vec4(glm::vec3(colour) * Theme::pressedShade, colour.a);
+            colour = glm::vec4(glm::vec3(colour) * kit::Theme::Current().shapes().pressedShade, colour.a);
     }
     const float fill = image.type == engine::Image::Type::Filled ? image.fillAmount() : 1.0f;
     const Uint8 alpha = UIColour::Byte(colour.a * context.groupAlpha);
@@ -130,10 +130,11 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
     Uint8 modAlpha = alpha;
     SDL_Color tint{UIColour::Byte(colour.r), UIColour::Byte(colour.g), UIColour::Byte(colour.b), 255};
     if (PaintedShape(image.sprite)) {
-        const int radius =
-            image.sprite == "circle"
-                ? std::min(w, h) / 2
-                : static_cast<int>((button ? Theme::buttonRadius : Theme::cornerRadius) * context.scale);
+        const int radius = image.sprite == "circle"
+                               ? std::min(w, h) / 2
+                               : static_cast<int>((button ? kit::Theme::Current().shapes().buttonRadius
+                                                          : kit::Theme::Current().shapes().cornerRadius) *
+                                                  context.scale);
         texture = context.shapes.RoundedRect(w, h, radius, tint);
         tint = {255, 255, 255, 255};
     } else if (image.material) {

@@ -22,10 +22,10 @@
 #include "frontend/sdl/CatPainter.h"
 #include "frontend/sdl/FrameFingerprint.h"
 #include "frontend/sdl/PaintedLevelArt.h"
-#include "frontend/sdl/Theme.h"
 #include "frontend/sdl/UIColour.h"
 #include "frontend/sdl/UIDrawContext.h"
 #include "frontend/sdl/UIDrawTable.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook::frontend {
 
@@ -104,7 +104,9 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     // first would only paint every pixel twice.
     if (!art_ || !CoversScreen(*camera)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, Theme::background.r, Theme::background.g, Theme::background.b, 255);
+        const glm::vec4 background = kit::Theme::Current().palette().background;
+        SDL_SetRenderDrawColor(renderer_, UIColour::Byte(background.r), UIColour::Byte(background.g),
+                               UIColour::Byte(background.b), 255);
         SDL_RenderClear(renderer_);
     }
     if (world) DrawWorld(*world, *camera);

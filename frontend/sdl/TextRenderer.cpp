@@ -9,6 +9,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Label.h"
 #include "frontend/sdl/TtfFontMetrics.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook::frontend {
 
@@ -166,7 +167,8 @@ void TextRenderer::Draw(const engine::Label& label, const SDL_FRect& rect, float
 }
 
 int TextRenderer::Pixels(float fontSize, float scale) const {
-    return static_cast<int>(std::clamp(std::round(fontSize * scale), 1.0f, 4 * Theme::maxTextSize));
+    return static_cast<int>(
+        std::clamp(std::round(fontSize * scale), 1.0f, 4 * kit::Theme::Current().fonts().max));
 }
 
 TextRenderer::Glyph* TextRenderer::RenderGlyph(const std::string& text, int pixels, bool bold) {

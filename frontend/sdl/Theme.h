@@ -1,6 +1,6 @@
 #pragma once
-// The one place the desktop look is decided: colours, corner radii, type sizes and the scenery
-// palette. Everything the renderer and the painters draw takes its values from here.
+// The level art's palette: the scenery's colours, the cats' line and the hint ring. The painters
+// take their values from here; the screens' look is kit::Theme's.
 
 #include <cstdint>
 
@@ -13,24 +13,10 @@ struct Rgba {
 };
 
 struct Theme {
-    // Behind everything: what shows outside a level's art and in scenes without art.
-    static constexpr Rgba background{247, 239, 226, 255};
-    // UI elements keep their game colours; these are for what the renderer adds (pressed and
-    // disabled looks, outlines).
-    static constexpr float pressedShade = 0.78f;
-    static constexpr float disabledAlpha = 0.5f;
+    // The hint ring and the cats' line belong to the level's art; the screens' look is the
+    // run-time kit::Theme.
     static constexpr Rgba hintOutline{255, 214, 64, 255};
     static constexpr Rgba catLine{52, 38, 34, 255};
-
-    // Corner radius of rounded images, in screen pixels at a 1080-pixel-wide screen.
-    static constexpr float cornerRadius = 28;
-    // Button radius, rounder than panels.
-    static constexpr float buttonRadius = 40;
-    // Type sizes are the labels' own; these bound auto-sized text.
-    static constexpr float minTextSize = 12;
-    static constexpr float maxTextSize = 160;
-    // Share of a rectangle's height that auto-sized text fills.
-    static constexpr float autoTextFill = 0.72f;
 
     // Scenery: sky from top to horizon, ground, hills, and the foliage of front bushes.
     static constexpr Rgba skyTop{142, 196, 232, 255};

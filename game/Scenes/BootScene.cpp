@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Scenes/UIElements.h"
 #include "game/Services/BootSceneServices.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneController.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneLoader.h"
@@ -13,8 +15,13 @@
 #include "game/UI/BootSceneUI/LoadingUI.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook {
+
+namespace {
+constexpr const char* kGameName = "Catnook";
+}  // namespace
 
 void BootScene::Build(engine::Scene&) {
     using engine::GameObject;
@@ -33,19 +40,27 @@ void BootScene::Build(engine::Scene&) {
     loadingObject.rectTransform()->Stretch();
     auto& loading = loadingObject.AddComponent<LoadingUI>();
 
+    const auto& theme = kit::Theme::Current();
+    const auto& palette = theme.palette();
     auto& content = GameObject::CreateUI("content", &loadingObject);
     content.rectTransform()->Stretch();
     content.AddComponent<engine::CanvasGroup>();
-    content.AddComponent<engine::Image>().color = {0.98f, 0.93f, 0.84f, 1.0f};
-    auto& barBack = GameObject::CreateUI("Bar", &content);
-    barBack.rectTransform()->anchorMin = barBack.rectTransform()->anchorMax = {0.5f, 0.25f};
-    barBack.rectTransform()->sizeDelta = {720, 48};
-    barBack.AddComponent<engine::Image>().color = {0.85f, 0.78f, 0.68f, 1.0f};
+    ui::Picture(content, "", palette.cream);
+    // The game's name over a sitting cat, the loading bar below them.
+    auto& name =
+        ui::Element(content, "nameText", {0.5f, 0.5f}, {0, 560}, {1000, 220}).AddComponent<engine::Label>();
+    name.text = kGameName;
+    name.fontSize = theme.Font(theme.fonts().name);
+    name.color = palette.cocoa;
+    name.shrinkToFit = true;
+    name.raycastTarget = false;
+    ui::Picture(ui::Element(content, "cat", {0.5f, 0.5f}, {0, 40}, {640, 640}), "bootcat", {1, 1, 1, 1});
+    auto& barBack = ui::Element(content, "Bar", {0.5f, 0.25f}, {0, 0}, {720, 48});
+    ui::Picture(barBack, "panel", palette.track);
     auto& fill = GameObject::CreateUI("fillProggressImage", &barBack);
     fill.rectTransform()->Stretch();
-    auto& fillImage = fill.AddComponent<engine::Image>();
+    auto& fillImage = ui::Picture(fill, "panel", palette.coral);
     fillImage.type = engine::Image::Type::Filled;
-    fillImage.color = {0.95f, 0.55f, 0.25f, 1.0f};
 
     loading.content = &content;
     loading.fillProggressImage = &fillImage;

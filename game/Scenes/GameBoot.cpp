@@ -55,6 +55,9 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
         engine::ProjectContext::kPrefabName,
         [content](engine::GameObject& root) { ProjectPrefab::Build(root, content); });
     engine.registry().Register(SceneNames::Boot, BootScene::Build);
+    for (const auto& daily : content.daily)
+        for (const auto& level : content.dailyLevels)
+            if (daily && level.id == daily->levelScene.SceneName()) daily->timeLimit = level.levelTime;
     engine.registry().Register(
         SceneNames::Menu, [daily = content.daily](engine::Scene& scene) { MenuScene::Build(scene, daily); });
     engine.resources().RegisterPrefab(FindedAnimation::kPrefabName, FindedAnimation::BuildPrefab);

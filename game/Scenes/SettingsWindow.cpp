@@ -12,17 +12,20 @@
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/SafeArea/FullScreenLayout.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook {
 
 namespace {
 using engine::GameObject;
 
-constexpr glm::vec4 kCream{1.0f, 0.98f, 0.94f, 1};
-constexpr glm::vec4 kCocoa{0.35f, 0.23f, 0.18f, 1};
-constexpr glm::vec4 kOrange{0.96f, 0.62f, 0.28f, 1};
-constexpr glm::vec4 kOffGrey{0.78f, 0.72f, 0.66f, 1};
-constexpr glm::vec4 kDim{0.2f, 0.16f, 0.26f, 0.85f};
+const kit::Palette& Colours() {
+    return kit::Theme::Current().palette();
+}
+
+const kit::FontSizes& Fonts() {
+    return kit::Theme::Current().fonts();
+}
 
 constexpr float kCardWidth = 860;
 constexpr float kTitleHeight = 190;
@@ -37,7 +40,7 @@ engine::Label& Caption(GameObject& parent, const char* name, glm::vec2 anchor, g
                        const char* text, float fontSize, glm::vec4 color) {
     auto& label = Element(parent, name, anchor, at, size).AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = fontSize;
+    label.fontSize = kit::Theme::Current().Font(fontSize);
     label.color = color;
     label.shrinkToFit = true;
     label.raycastTarget = false;
@@ -48,18 +51,20 @@ engine::Label& Caption(GameObject& parent, const char* name, glm::vec2 anchor, g
 SettingsWindow::SettingsWindow(GameObject& screen, MenuSettingsUI& ui) {
     auto& window = GameObject::CreateUI("windowContent", &screen);
     window.AddComponent<kit::FullScreenLayout>();
-    Picture(window, "", kDim, true);  // takes every tap around the card
+    Picture(window, "", Colours().dim, true);  // takes every tap around the card
     ShowHidePanel::Make(window);
     ui.windowContent = &window;
     card_ = &Element(window, "card", {0.5f, 0.5f}, {0, 0}, {kCardWidth, kTitleHeight + kFooterHeight});
-    Picture(*card_, "panel", kCream, true);
+    Picture(*card_, "panel", Colours().cream, true);
     ShowHidePanel::Pop(*card_);
     used_ = kTitleHeight;
-    Caption(*card_, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, "Settings", 80, kCocoa);
+    Caption(*card_, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, "Settings", Fonts().heading,
+            Colours().cocoa);
     auto& close = Element(*card_, "closeButton", {1, 1}, {-70, -70}, {110, 110});
-    Picture(close, "close", kCocoa, true);
+    Picture(close, "close", Colours().cocoa, true);
     ui.closeButton = &close.AddComponent<engine::Button>();
-    ui.versionText = &Caption(*card_, "versionText", {0.5f, 0}, {0, 75}, {600, 60}, "", 36, kCocoa);
+    ui.versionText =
+        &Caption(*card_, "versionText", {0.5f, 0}, {0, 75}, {600, 60}, "", Fonts().caption, Colours().cocoa);
     ui.musicView = &AddSwitch("musicView", "Music", "music");
     ui.soundView = &AddSwitch("soundView", "Sounds", "sound");
     ui.hapticView = &AddSwitch("hapticView", "Haptics", "haptic");
@@ -80,16 +85,17 @@ SettingsView& SettingsWindow::AddSwitch(const char* name, const char* caption, c
     view.clickButton = &row.AddComponent<engine::Button>();
     view.settingIcon =
         &Picture(Element(row, "settingIcon", {0, 0.5f}, {50, 0}, {96, 96}), icon, {1, 1, 1, 1}, false);
-    auto& label = Caption(row, "Label", {0, 0.5f}, {290, 0}, {340, 110}, caption, 56, kCocoa);
+    auto& label =
+        Caption(row, "Label", {0, 0.5f}, {290, 0}, {340, 110}, caption, Fonts().label, Colours().cocoa);
     label.alignment = engine::HorizontalAlignment::Left;
-    // The switch: orange with its knob at the right when on, all covered by the grey off mark
+    // The switch: teal with its knob at the right when on, all covered by the grey off mark
     // when off.
     auto& track = Element(row, "switch", {1, 0.5f}, {-90, 0}, {180, 96});
-    Picture(track, "panel", kOrange, false);
-    Picture(Element(track, "knob", {1, 0.5f}, {-46, 0}, {72, 72}), "panel", kCream, false);
+    Picture(track, "panel", Colours().teal, false);
+    Picture(Element(track, "knob", {1, 0.5f}, {-46, 0}, {72, 72}), "panel", Colours().cream, false);
     auto& off = GameObject::CreateUI("offImage", &track);
     off.rectTransform()->Stretch();
-    view.offImage = &Picture(off, "panel", kOffGrey, false);
+    view.offImage = &Picture(off, "panel", Colours().locked, false);
     view.offImage->type = engine::Image::Type::Filled;
     return view;
 }
@@ -97,9 +103,10 @@ SettingsView& SettingsWindow::AddSwitch(const char* name, const char* caption, c
 engine::Button& SettingsWindow::AddButton(const char* name, const char* caption) {
     auto& row = AddRow(name, 150);
     row.rectTransform()->sizeDelta.x = 560;
-    Picture(row, "panel", kOrange, true);
+    Picture(row, "panel", Colours().coral, true);
     auto& button = row.AddComponent<engine::Button>();
-    Caption(row, "Label", {0.5f, 0.5f}, {0, 0}, {520, 140}, caption, 60, kCream);
+    Caption(row, "Label", {0.5f, 0.5f}, {0, 0}, {520, 140}, caption, Fonts().button,
+            Colours().TextOn(Colours().coral));
     return button;
 }
 

@@ -6,13 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "kit/Theme/Theme.h"
 
 namespace kit {
-
-namespace {
-constexpr glm::vec4 kCream{1.0f, 0.96f, 0.88f, 1};
-constexpr glm::vec4 kDim{0, 0, 0, 0.55f};
-}  // namespace
 
 engine::GameObject& PopupWidgets::OverlayCanvas(engine::GameObject& root, int sortingOrder) {
     auto& canvasObject = engine::GameObject::CreateUI("canvas", &root);
@@ -20,7 +16,7 @@ engine::GameObject& PopupWidgets::OverlayCanvas(engine::GameObject& root, int so
     auto& backdrop = engine::GameObject::CreateUI("backdrop", &canvasObject);
     backdrop.rectTransform()->Stretch();
     auto& dim = backdrop.AddComponent<engine::Image>();
-    dim.color = kDim;
+    dim.color = Theme::Current().palette().dim;
     dim.raycastTarget = true;
     return backdrop;
 }
@@ -39,17 +35,17 @@ engine::GameObject& PopupWidgets::Window(engine::GameObject& parent, const char*
     auto& window = Element(parent, name, {0, 0}, size);
     auto& panel = window.AddComponent<engine::Image>();
     panel.sprite = "panel";
-    panel.color = kCream;
+    panel.color = Theme::Current().palette().cream;
     panel.raycastTarget = true;
     return window;
 }
 
 engine::Label& PopupWidgets::Text(engine::GameObject& parent, const char* name, const char* text,
-                                  glm::vec2 at, glm::vec2 size, float fontSize, glm::vec4 color) {
+                                  glm::vec2 at, glm::vec2 size, float fontSize) {
     auto& label = Element(parent, name, at, size).AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
+    label.fontSize = Theme::Current().Font(fontSize);
+    label.color = Theme::Current().palette().cocoa;
     label.shrinkToFit = true;
     label.minFontSize = fontSize / 2;
     label.raycastTarget = false;
@@ -64,7 +60,8 @@ engine::Button& PopupWidgets::TextButton(engine::GameObject& parent, const char*
     face.color = color;
     face.raycastTarget = true;
     auto& button = object.AddComponent<engine::Button>();
-    Text(object, "Label", text, {0, 0}, size - glm::vec2{40, 16}, 56, {1, 1, 1, 1});
+    Text(object, "Label", text, {0, 0}, size - glm::vec2{40, 16}, Theme::Current().fonts().label).color =
+        Theme::Current().palette().TextOn(color);
     return button;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Building blocks of the kit's and the SDK's own popups (rate popup, consent popup), drawn in the
 // game's look: a canvas of their own above the game's, a dimmed backdrop that takes every touch,
-// a cream window, texts and buttons.
+// a cream window, cocoa texts and buttons, all in the theme's palette.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -16,11 +16,6 @@ namespace kit {
 
 class PopupWidgets {
 public:
-    static constexpr glm::vec4 kInk{0.27f, 0.18f, 0.14f, 1};
-    static constexpr glm::vec4 kGreen{0.36f, 0.67f, 0.38f, 1};
-    static constexpr glm::vec4 kGrey{0.62f, 0.55f, 0.5f, 1};
-    static constexpr glm::vec4 kLink{0.2f, 0.45f, 0.75f, 1};
-
     // A full-screen canvas drawn over the game's canvases, with a dim backdrop; returns the
     // backdrop, under which the windows go.
     static engine::GameObject& OverlayCanvas(engine::GameObject& root, int sortingOrder);
@@ -30,7 +25,8 @@ public:
     static engine::GameObject& Element(engine::GameObject& parent, const char* name, glm::vec2 at,
                                        glm::vec2 size);
     static engine::Label& Text(engine::GameObject& parent, const char* name, const char* text, glm::vec2 at,
-                               glm::vec2 size, float fontSize, glm::vec4 color = kInk);
+                               glm::vec2 size, float fontSize);
+    // A button of the given face colour, its caption in the theme's text colour for that face.
     static engine::Button& TextButton(engine::GameObject& parent, const char* name, const char* text,
                                       glm::vec2 at, glm::vec2 size, glm::vec4 color);
 };

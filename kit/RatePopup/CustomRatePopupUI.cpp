@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "kit/Popup/PopupWidgets.h"
+#include "kit/Theme/Theme.h"
 
 namespace kit {
 
@@ -108,8 +109,10 @@ void CustomRatePopupUI::BuildPrefab(engine::GameObject& root) {
     popup.canvasGroup->alpha = 0;
     auto& window = PopupWidgets::Window(backdrop, "mainContent", {900, 760});
     popup.mainContent = &window;
-    PopupWidgets::Text(window, "title", "Enjoying Catnook?", {0, 250}, {800, 110}, 72);
-    PopupWidgets::Text(window, "message", "Tap a star to rate the game.", {0, 140}, {800, 80}, 44);
+    PopupWidgets::Text(window, "title", "Enjoying Catnook?", {0, 250}, {800, 110},
+                       Theme::Current().fonts().subheading);
+    PopupWidgets::Text(window, "message", "Tap a star to rate the game.", {0, 140}, {800, 80},
+                       Theme::Current().fonts().body);
     for (int i = 0; i < kStars; ++i) {
         const std::string name = "starButton" + std::to_string(i + 1);
         auto& starObject =
@@ -125,9 +128,9 @@ void CustomRatePopupUI::BuildPrefab(engine::GameObject& root) {
         popup.stars.push_back({&icon, false});
     }
     popup.cancelButton = &PopupWidgets::TextButton(window, "cancelButton", "Not now", {-210, -250},
-                                                   {360, 130}, PopupWidgets::kGrey);
+                                                   {360, 130}, Theme::Current().palette().teal);
     popup.submitButton = &PopupWidgets::TextButton(window, "submitButton", "Submit", {210, -250}, {360, 130},
-                                                   PopupWidgets::kGreen);
+                                                   Theme::Current().palette().coral);
 }
 
 }  // namespace kit

@@ -25,6 +25,7 @@
 #include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "kit/Theme/Theme.h"
 #include "tests/frontend/PixelSamples.h"
 #include "tests/game/daily/DailyFixture.h"
 
@@ -33,10 +34,10 @@ namespace {
 
 using catnook::testing::GameHarness;
 
-constexpr Rgb kCream{255, 250, 240};
-constexpr Rgb kCocoa{89, 59, 46};
-constexpr Rgb kTeal{46, 153, 153};
-constexpr Rgb kWhite{255, 255, 255};
+const Rgb kCream = Bytes(kit::Theme::Current().palette().cream);
+const Rgb kCocoa = Bytes(kit::Theme::Current().palette().cocoa);
+const Rgb kTeal = Bytes(kit::Theme::Current().palette().teal);
+const Rgb kWhite = Bytes(kit::Theme::Current().palette().onDark);
 
 int Count(const Picture& shot, const engine::GameObject& object, Rgb colour, int tolerance = 16) {
     return CountNear(shot, object, colour, tolerance);
@@ -96,7 +97,7 @@ TEST_P(DailyScreenshot, TheTimeLabelReadsAtTheTopCentreClearOfTheOtherWidgets) {
     for (const auto* other : others) EXPECT_FALSE(Overlap(label, engine::UIRaycast::ScreenRect(*other)));
 }
 
-TEST_P(DailyScreenshot, TheTimeOutScreenDimsTheLevelUnderItsTitleAndButtons) {
+TEST_P(DailyScreenshot, TheTimeOutScreenCardsItsTitleAndButtonsOverTheDim) {
     ASSERT_NO_FATAL_FAILURE(OpenLevel());
     auto& screen = *game_.InScene<DailyLevelCanvas>()->TimeFailUI();
     ASSERT_TRUE(game_.RunUntil([&] { return screen.IsShown(); }, 4));
@@ -106,9 +107,10 @@ TEST_P(DailyScreenshot, TheTimeOutScreenDimsTheLevelUnderItsTitleAndButtons) {
     for (auto* label : screen.content->GetComponentsInChildren<engine::Label>())
         if (label->text == "Time's up!") title = label;
     ASSERT_NE(title, nullptr);
-    EXPECT_GT(Count(shot, title->gameObject(), kCream, 12), 200) << "the title is light on the dim";
-    EXPECT_GT(Count(shot, screen.watchRVButton->gameObject(), kCream, 12), 100) << "its label";
-    EXPECT_GT(Count(shot, screen.tryAgainButton->gameObject(), kCream, 12), 100);
+    EXPECT_GT(Count(shot, title->gameObject(), kCocoa, 24), 200) << "the title is dark on the card";
+    EXPECT_GT(Count(shot, *screen.content->Find("card"), kCream, 8), 10000) << "the card";
+    EXPECT_GT(Count(shot, screen.watchRVButton->gameObject(), kWhite, 12), 100) << "its label";
+    EXPECT_GT(Count(shot, screen.tryAgainButton->gameObject(), kWhite, 12), 100);
 }
 
 TEST_P(DailyScreenshot, TheOpenDailyButtonIsTealWithItsTimeInWhite) {
@@ -118,6 +120,27 @@ TEST_P(DailyScreenshot, TheOpenDailyButtonIsTealWithItsTimeInWhite) {
     EXPECT_GT(Count(shot, daily.openButton->gameObject(), kTeal, 20), 1000);
     EXPECT_GT(Count(shot, daily.timerText->gameObject(), kWhite, 30), 40);
     EXPECT_EQ(daily.timerText->text.substr(0, 3), "14:");
+}
+
+// The play window says what the puzzle asks and gives: its 3 s limit and the day's two hints, in
+// cocoa beside their icons, clear of the line above and the Play button below.
+TEST_P(DailyScreenshot, ThePlayWindowShowsTheTimeLimitAndTheHintReward) {
+    auto& daily = *game_.InScene<MenuSceneCanvas>()->DailyLevelUI();
+    ASSERT_TRUE(daily.openButton->Click());
+    game_.RunSeconds(1);
+    const Picture shot = Shot();
+    EXPECT_EQ(daily.timeLimitText->text, "0:03");
+    EXPECT_EQ(daily.hintRewardText->text, "x2");
+    for (const auto* label : {daily.timeLimitText, daily.hintRewardText}) {
+        EXPECT_GT(Count(shot, label->gameObject(), kCocoa, 24), 40) << label->text;
+        EXPECT_FALSE(Overlap(engine::UIRaycast::ScreenRect(label->gameObject()),
+                             engine::UIRaycast::ScreenRect(daily.playButton->gameObject())));
+    }
+    const auto* clock = daily.playContent->Find("card/timeLimitIcon");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_LT(Count(shot, *clock, kCream, 8), 0.9f * engine::UIRaycast::ScreenRect(*clock).width *
+                                                  engine::UIRaycast::ScreenRect(*clock).height)
+        << "the clock is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DailyScreenshot,

@@ -29,6 +29,8 @@
 #include "game/UI/Global/Floating/WarningFloatingView.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
+#include "kit/Theme/Theme.h"
+#include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
 namespace catnook::frontend::test {
@@ -36,35 +38,18 @@ namespace {
 
 using catnook::testing::GameHarness;
 
-struct Rgb {
-    int r, g, b;
-};
-
-constexpr Rgb kCream{255, 250, 240};
-constexpr Rgb kCocoa{89, 59, 46};
-constexpr Rgb kOrange{245, 158, 71};
+const Rgb kCream = Bytes(kit::Theme::Current().palette().cream);
+const Rgb kCocoa = Bytes(kit::Theme::Current().palette().cocoa);
+const Rgb kCoral = Bytes(kit::Theme::Current().palette().coral);
+const Rgb kTeal = Bytes(kit::Theme::Current().palette().teal);
+const Rgb kGold = Bytes(kit::Theme::Current().palette().gold);
+const Rgb kWhite = Bytes(kit::Theme::Current().palette().onDark);
 constexpr Rgb kFirstGoalColour{0xBC, 0x7B, 0x24};
 constexpr Rgb kSecondGoalColour{0x8C, 0x52, 0x0B};
 
-Rgb ColourAt(const Picture& p, glm::vec2 screen) {
-    const std::uint32_t v = p.At(static_cast<int>(screen.x), p.height - 1 - static_cast<int>(screen.y));
-    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
-            static_cast<int>(v & 0xff)};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance = 16) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
 // Pixels of about the colour inside the object's rectangle.
 int Count(const Picture& shot, const engine::GameObject& object, Rgb colour, int tolerance = 16) {
-    const engine::Rect r = engine::UIRaycast::ScreenRect(object);
-    int n = 0;
-    for (float y = r.y + 1; y < r.y + r.height - 1; y += 1)
-        for (float x = r.x + 1; x < r.x + r.width - 1; x += 1)
-            if (Near(ColourAt(shot, {x, y}), colour, tolerance)) ++n;
-    return n;
+    return CountNear(shot, object, colour, tolerance);
 }
 
 glm::vec2 Centre(const engine::GameObject& object) {
@@ -107,10 +92,10 @@ TEST_P(HudScreenshot, TheTopBandShowsTheCountersAndTheHintButtonWithItsCount) {
     EXPECT_GT(Count(shot, *goal.content, kCream, 8), 100);
     EXPECT_GT(Count(shot, goal.counterText->gameObject(), kFirstGoalColour, 24), 20);
     EXPECT_GT(Count(shot, goal.counterText->gameObject(), kSecondGoalColour, 24), 20);
-    // The orange hint button (its edge, beside the bulb) carries its cocoa count badge.
+    // The coral hint button (its edge, beside the bulb) carries its cocoa count badge.
     const float scale = engine::UIRaycast::ScaleOf(*hint.content);
     EXPECT_TRUE(
-        Near(ColourAt(shot, Centre(hint.hintButton->gameObject()) + glm::vec2{-66, 0} * scale), kOrange, 30));
+        Near(ColourAt(shot, Centre(hint.hintButton->gameObject()) + glm::vec2{-66, 0} * scale), kCoral, 30));
     EXPECT_GT(Count(shot, *hint.hintCountContent, kCocoa, 20), 50);
     // Everything of the HUD sits in the top fifth of the screen.
     const engine::Rect band = engine::UIRaycast::ScreenRect(*hint.content);
@@ -134,23 +119,31 @@ TEST_P(HudScreenshot, TheSettingsWindowShowsItsSwitchesAndHomeButton) {
     settings.ShowWindow();
     game_.RunSeconds(0.5);
     const Picture shot = Shot();
-    EXPECT_GT(Count(shot, *settings.musicView->gameObject().Find("switch"), kOrange, 24), 200);  // on
+    EXPECT_GT(Count(shot, *settings.musicView->gameObject().Find("switch"), kTeal, 24), 200);  // on
     const float scale = engine::UIRaycast::ScaleOf(settings.homeButton->gameObject());
     EXPECT_TRUE(Near(ColourAt(shot, Centre(settings.homeButton->gameObject()) + glm::vec2{-230, 0} * scale),
-                     kOrange, 30));
-    EXPECT_GT(Count(shot, settings.homeButton->gameObject(), kCream, 30), 50);  // its caption
+                     kCoral, 30));
+    EXPECT_GT(Count(shot, settings.homeButton->gameObject(), kWhite, 30), 50);  // its caption
 }
 
-TEST_P(HudScreenshot, TheFailScreenShowsTitleRevivesBadgeAndTheNoAdsWarning) {
+TEST_P(HudScreenshot, TheFailScreenCardsItsTitleACoralReviveWithItsBadgeATealTryAgainAndTheNoAdsWarning) {
     auto& fail = *game_.InScene<FailUI>();
     fail.Show();
     game_.RunSeconds(0.5);
     game_.Project<AdsManager>()->ShowRewarded("rew_revive", {});
     game_.RunSeconds(0.5);
     const Picture shot = Shot();
-    auto* title = fail.content->Find("Title");
+    auto* title = fail.content->Find("card/Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_GT(Count(shot, *title, kCream, 30), 200);
+    EXPECT_GT(Count(shot, *title, kCocoa, 30), 200);
+    // On a cream card: the main action coral, Try Again teal, both captions white.
+    EXPECT_GT(Count(shot, *fail.content->Find("card"), kCream, 8), 10000);
+    const float scale = engine::UIRaycast::ScaleOf(fail.watchRVButton->gameObject());
+    EXPECT_TRUE(Near(ColourAt(shot, Centre(fail.watchRVButton->gameObject()) + glm::vec2{-250, 0} * scale),
+                     kCoral, 24));
+    EXPECT_TRUE(Near(ColourAt(shot, Centre(fail.tryAgainButton->gameObject()) + glm::vec2{-250, 0} * scale),
+                     kTeal, 24));
+    EXPECT_GT(Count(shot, fail.tryAgainButton->gameObject(), kWhite, 30), 100);
     auto* badge = fail.watchRVButton->gameObject().Find("adBadge");
     ASSERT_NE(badge, nullptr);
     EXPECT_GT(Count(shot, *badge, kCream, 30), 50);
@@ -169,7 +162,7 @@ TEST_P(HudScreenshot, TheWinScreenSaysTheLevelIsComplete) {
     auto* title = win.content->Find("Title");
     ASSERT_NE(title, nullptr);
     EXPECT_GT(Count(shot, *title, kCocoa, 30), 300);
-    EXPECT_TRUE(Near(ColourAt(shot, {GetParam().x * 0.1f, GetParam().y * 0.5f}), {255, 242, 209}, 40));
+    EXPECT_TRUE(Near(ColourAt(shot, {GetParam().x * 0.1f, GetParam().y * 0.5f}), kCream, 40));
 }
 
 TEST_P(HudScreenshot, TheWandOfferAndAWandInTheSceneAreDrawn) {
@@ -182,12 +175,12 @@ TEST_P(HudScreenshot, TheWandOfferAndAWandInTheSceneAreDrawn) {
     const Picture offer = Shot();
     auto& button = *game_.InScene<MagicWandUI>();
     ASSERT_TRUE(button.content->activeInHierarchy());
-    // The orange button with its cream ad badge, and the bar, two thirds full, below it.
+    // The coral button with its cream ad badge, and the bar, two thirds full, below it.
     const float scale = engine::UIRaycast::ScaleOf(*button.content);
-    EXPECT_TRUE(Near(ColourAt(offer, Centre(button.rvButton->gameObject()) + glm::vec2{-70, 0} * scale),
-                     kOrange, 30));
+    EXPECT_TRUE(
+        Near(ColourAt(offer, Centre(button.rvButton->gameObject()) + glm::vec2{-70, 0} * scale), kCoral, 30));
     EXPECT_GT(Count(offer, *button.rvButton->gameObject().Find("adBadge"), kCream, 24), 50);
-    const int bar = Count(offer, button.fillBar->gameObject(), kOrange, 30);
+    const int bar = Count(offer, button.fillBar->gameObject(), kGold, 30);
     const float full = engine::UIRaycast::ScreenRect(button.fillBar->gameObject()).width *
                        engine::UIRaycast::ScreenRect(button.fillBar->gameObject()).height;
     EXPECT_NEAR(bar / full, 2.0f / 3.0f, 0.15f);

@@ -23,6 +23,7 @@
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
+#include "kit/Theme/Theme.h"
 #include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
@@ -40,9 +41,9 @@ int Count(const Picture& shot, const engine::Rect& rect, Rgb colour) {
     return n;
 }
 
-constexpr Rgb kCoral{245, 107, 97};
-constexpr Rgb kCream{255, 242, 214};
-constexpr Rgb kGold{250, 194, 56};
+const Rgb kCoral = Bytes(kit::Theme::Current().palette().coral);
+const Rgb kCream = Bytes(kit::Theme::Current().palette().cream);
+const Rgb kGold = Bytes(kit::Theme::Current().palette().gold);
 // The hare's coat and a locked card's silhouette over the card.
 constexpr Rgb kHareCoat{200, 152, 106};
 constexpr Rgb kSilhouette{155, 130, 115};

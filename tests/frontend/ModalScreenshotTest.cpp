@@ -29,6 +29,7 @@
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "kit/SafeArea/SafeArea.h"
+#include "kit/Theme/Theme.h"
 #include "tests/frontend/PixelSamples.h"
 #include "tests/game/daily/DailyFixture.h"
 #include "tests/game/level/LevelFixture.h"
@@ -43,13 +44,13 @@ struct Wash {
     Rgb colour;
     float alpha;
 };
-constexpr Wash kLevelDim{{51, 41, 66}, 0.85f};
-constexpr Wash kMenuDim{{51, 41, 66}, 0.75f};
-constexpr Wash kCollection{{250, 237, 209}, 1.0f};
-constexpr Wash kWinWash{{255, 242, 209}, 0.92f};
-constexpr Rgb kGold{250, 194, 56};
-constexpr Rgb kCream{255, 250, 240};
-constexpr Rgb kCocoa{89, 59, 46};
+const Wash kLevelDim{Bytes(kit::Theme::Current().palette().dim), kit::Theme::Current().palette().dim.a};
+const Wash kMenuDim = kLevelDim;
+const Wash kCollection{Bytes(kit::Theme::Current().palette().cream), 1.0f};
+const Wash kWinWash{Bytes(kit::Theme::Current().palette().cream), 0.92f};
+const Rgb kGold = Bytes(kit::Theme::Current().palette().gold);
+const Rgb kCream = Bytes(kit::Theme::Current().palette().cream);
+const Rgb kCocoa = Bytes(kit::Theme::Current().palette().cocoa);
 
 bool Under(const Picture& shot, glm::vec2 at, Wash wash) {
     return Near(ColourAt(shot, at), wash.colour, static_cast<int>((1 - wash.alpha) * 255) + 12);
@@ -145,18 +146,8 @@ TEST_P(ModalScreenshot, LevelWindowsAndEndScreensCoverTheStrip) {
 // settings window open, and the time-out screen comes up alone (no cream of the window's card
 // shows through its dim), covering the strip.
 TEST_P(ModalScreenshot, DailyEndScreensCoverTheTimeTheSettingsWindowAndTheStrip) {
-    GameContent content = GameContent::BuiltIn();
-    content.dailyLevels[0].points = {{{0, 0}, 1}, {{5, 5}, 1}};
-    content.dailyLevels[0].levelTime = 6;
-    auto options = fixtures::DailyPlayer(std::move(content), 10);
-    options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
-    GameHarness game(std::move(options));
-    engine::WallClock::Set(fixtures::LocalTime(2027, 1, 14, 9));
-    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
-    game.RunSeconds(1);
-    game.Project<LocalSceneManager>()->LoadScene(SceneData{SceneNames::DailyLevel},
-                                                 engine::LoadSceneMode::Single);
-    ASSERT_TRUE(game.RunUntilLevelStarted(8));
+    GameHarness game(fixtures::ShortDailyPlayer(6));
+    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
     auto& canvas = *game.InScene<DailyLevelCanvas>();
     auto& time = *canvas.TimeUI();
     game.RunSeconds(0.8);
@@ -180,7 +171,10 @@ TEST_P(ModalScreenshot, DailyEndScreensCoverTheTimeTheSettingsWindowAndTheStrip)
     game.RunSeconds(1);
     EXPECT_FALSE(settings.IsWindowShown());
     const Picture shot = Shot(game);
-    EXPECT_TRUE(Under(shot, beside, kLevelDim));
+    // Where the settings card was, the time-up screen's own card lies, over its dim.
+    const engine::GameObject& failCard = *canvas.TimeFailUI()->content->Find("card");
+    EXPECT_TRUE(engine::UIRaycast::ScreenRect(failCard).Contains(beside));
+    EXPECT_TRUE(Near(ColourAt(shot, beside), kCream, 12));
     ExpectStripUnder(shot, kLevelDim);
 }
 

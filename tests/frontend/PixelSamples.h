@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/UIRaycast.h"
@@ -16,6 +17,12 @@ namespace catnook::frontend::test {
 struct Rgb {
     int r, g, b;
 };
+
+// A colour of the theme as the screenshot holds it.
+inline Rgb Bytes(glm::vec4 c) {
+    auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
 
 inline Rgb ColourAt(const Picture& p, glm::vec2 screen) {
     // Screen positions count from the bottom; picture rows from the top.

@@ -182,13 +182,15 @@ TEST(GameAudio, StoppingALoopFadesItOutThenReturnsIt) {
     EXPECT_TRUE(source->loop);
     game.RunSeconds(music->clip->length() + 0.5);
     EXPECT_TRUE(source->isPlaying()) << "a loop plays on until stopped";
+    // Besides the loop under test: whatever the scene that opened meanwhile plays.
+    const std::size_t others = audio->inUseCount() - 1;
 
     audio->StopLoopedAudio(source, 0.3f);
     game.RunSeconds(0.15);
     EXPECT_NEAR(source->volume, music->volume / 2, 0.05f);
-    EXPECT_EQ(audio->inUseCount(), 1u);
+    EXPECT_EQ(audio->inUseCount(), others + 1);
     game.RunSeconds(0.2);
-    EXPECT_EQ(audio->inUseCount(), 0u);
+    EXPECT_EQ(audio->inUseCount(), others);
     EXPECT_FALSE(source->isPlaying());
 
     auto* again = audio->PlayLoopedAudio(*music);

@@ -191,12 +191,13 @@ TEST(FirstLevelTutorial, AFreshInstallIsGuidedThroughItsFirstLevel) {
     EXPECT_TRUE(Pointers(game).fadeContent->activeSelf());
     EXPECT_TRUE(Pointers(game).fadeContent->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
     EXPECT_TRUE(Pointers(game).clickContent->activeSelf());
-    // The finger's tip rests on the top edge of the hint button, pointing down at it.
+    // The finger's tip rests on the bottom edge of the hint button, pointing up at it: above the
+    // button, in the top band, it would be cut off by the top of the screen.
     const engine::Rect button = engine::UIRaycast::ScreenRect(canvas.HintUI()->hintButton->gameObject());
     auto& finger = *Pointers(game).clickContent;
     const glm::vec2 tip = finger.rectTransform()->anchoredPosition * engine::UIRaycast::ScaleOf(finger);
     EXPECT_NEAR(tip.x, button.center().x, 1);
-    EXPECT_NEAR(tip.y, button.y + button.height, 1);
+    EXPECT_NEAR(tip.y, button.y, 1);
     EXPECT_FALSE(hidden(canvas.HintUI()->content));
     EXPECT_TRUE(hidden(canvas.GameplaySettingsUI()->buttonContent));
     EXPECT_EQ(HintStock(game), stock);

@@ -12,6 +12,15 @@ void ButtonAudio::Construct(AudioManager* audioManager_) {
     audioManager = audioManager_;
 }
 
+void ButtonAudio::AddToEvery(engine::GameObject& root, const std::shared_ptr<AudioData>& sound) {
+    if (!sound) return;
+    for (auto* button : root.GetComponentsInChildren<engine::Button>(true)) {
+        auto& object = button->gameObject();
+        if (object.GetComponent<ButtonAudio>()) continue;
+        object.AddComponent<ButtonAudio>().onClickSound = sound;
+    }
+}
+
 void ButtonAudio::Awake() {
     button = GetComponent<engine::Button>();
     if (!button) {

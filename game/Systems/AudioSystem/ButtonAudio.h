@@ -8,7 +8,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace catnook {
 
@@ -20,6 +21,9 @@ public:
     std::shared_ptr<AudioData> onClickSound;
 
     void Construct(AudioManager* audioManager);
+
+    // Gives every button under root that has no click sound yet this one.
+    static void AddToEvery(engine::GameObject& root, const std::shared_ptr<AudioData>& sound);
 
 protected:
     void Awake() override;

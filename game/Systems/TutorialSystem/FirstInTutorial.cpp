@@ -308,7 +308,9 @@ engine::Routine<> FirstInTutorial::Steps() {
     LockLevel();
     HintUI* hint = gameplayLevelCanvas->HintUI();
     if (engine::RectTransform* button = hint ? hint->UseHintButtonTransform() : nullptr)
-        pointers->ShowClickFinger(button, {0, LayoutHeight(button->gameObject()) / 2, 0}, {0, -1, 0},
+        // From below, tip up: the button sits in the top band, and a finger above it would be
+        // cut off by the top of the screen.
+        pointers->ShowClickFinger(button, {0, -LayoutHeight(button->gameObject()) / 2, 0}, {0, 1, 0},
                                   {1, 1, 1});
     pointers->ShowFade(true);
     LiftHintAboveFade(true);

@@ -1,5 +1,7 @@
 #include "game/UI/GameplayLevelUI/MissUI.h"
 
+#include "game/Systems/AudioSystem/AudioManager.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <utility>
@@ -35,6 +37,7 @@ void MissUI::Initialize() {
 }
 
 void MissUI::ProcessMissClick() {
+    if (audioManager && missAudio) audioManager->PlayAudio(*missAudio);
     ShowMarker(missCrossFloatingViewPrefab, engine::Input::mousePosition());
     auto* variables = levelCanvas ? levelCanvas->Variables() : nullptr;
     if (variables) ShowMarker(missLifeFloatingViewPrefab, variables->MinusLifeFloatingViewSpawnPos());

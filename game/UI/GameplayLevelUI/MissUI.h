@@ -3,6 +3,7 @@
 // both from pools, each shown, held a moment, hidden and returned.
 
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -14,6 +15,8 @@ class GameObject;
 
 namespace catnook {
 
+class AudioData;
+class AudioManager;
 class FindManager;
 class ILevelCanvas;
 
@@ -25,10 +28,13 @@ public:
     engine::GameObject* content = nullptr;
     std::string missCrossFloatingViewPrefab = "MissCrossFloatingView";
     std::string missLifeFloatingViewPrefab = "MissLifeFloatingView";
+    // What a miss sounds like.
+    std::shared_ptr<AudioData> missAudio;
 
-    void Construct(ILevelCanvas* levelCanvas, FindManager* findManager) {
+    void Construct(ILevelCanvas* levelCanvas, FindManager* findManager, AudioManager* audioManager) {
         this->levelCanvas = levelCanvas;
         this->findManager = findManager;
+        this->audioManager = audioManager;
     }
     void Initialize();
     void ProcessMissClick();
@@ -39,6 +45,7 @@ private:
 
     ILevelCanvas* levelCanvas = nullptr;
     FindManager* findManager = nullptr;
+    AudioManager* audioManager = nullptr;
     engine::Subscription missClick;
 };
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/tween/OwnedTweens.h"
@@ -27,6 +28,8 @@ constexpr glm::vec4 kFadeColour{0.10f, 0.08f, 0.14f, 0.62f};
 // How far the pinch fingers spread and the pan finger slides (layout units), and how long a leg takes.
 constexpr float kPinchSpread = 70;
 constexpr float kPanSlide = 220;
+// How far the wheel's arrows roll up and down beside the mouse.
+constexpr float kWheelRoll = 24;
 constexpr float kGestureLeg = 0.7f;
 constexpr float kRippleTime = 0.9f;
 
@@ -40,7 +43,8 @@ void Look(GameObject& object, glm::vec3 direction) {
     object.transform().localRotation = glm::angleAxis(angle, glm::vec3{0, 0, 1});
 }
 
-GameObject& FingerImage(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 size) {
+GameObject& FingerImage(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 size,
+                        const char* sprite = "finger") {
     auto& object = GameObject::CreateUI(name, &parent);
     auto* rect = object.rectTransform();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -48,7 +52,7 @@ GameObject& FingerImage(GameObject& parent, const char* name, glm::vec2 anchor, 
     rect->pivot = {0.5f, 1.0f};
     rect->sizeDelta = size;
     auto& image = object.AddComponent<engine::Image>();
-    image.sprite = "finger";
+    image.sprite = sprite;
     image.raycastTarget = false;
     return object;
 }
@@ -226,12 +230,33 @@ void TutorialUI::HideFade() {
 void TutorialUI::ShowZoomFinger(glm::vec3 screenPosition, glm::vec3 scale) {
     if (!zoomContent) return;
     PlaceAt(*zoomContent, {screenPosition.x, screenPosition.y});
+    // A pinch with a touch screen; without one, the wheel a mouse zooms with.
+    const bool touch = engine::Input::touchSupported();
+    GameObject* pinch = zoomContent->Find("pinch");
+    GameObject* wheel = zoomContent->Find("wheel");
+    if (!pinch || !wheel) return;
+    const bool switched = pinch->activeSelf() != touch;
+    pinch->SetActive(touch);
+    wheel->SetActive(!touch);
     PopIn(*zoomContent, scale, zoomTween_);
+    if (switched && zoomLoop_) zoomLoop_->Kill();
     if (zoomLoop_ && zoomLoop_->IsActive()) return;
+    if (!touch) {
+        // The arrows beside the mouse roll up and down, as the wheel turns.
+        engine::RectTransform* arrows = wheel->Find("scrollArrows")->rectTransform();
+        const glm::vec2 home = arrows->anchoredPosition;
+        zoomLoop_ = engine::OwnedTweens(*this).FromTo(
+            [arrows, home](float y) {
+                arrows->anchoredPosition = home + glm::vec2{0, y};
+            },
+            -kWheelRoll, kWheelRoll, kGestureLeg / 2);
+        zoomLoop_->SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        return;
+    }
     // Two fingers from opposite corners, tips facing, spread apart and close again: a pinch.
     std::vector<engine::RectTransform*> fingers;
-    for (std::size_t i = 0; i < zoomContent->childCount(); ++i)
-        fingers.push_back(zoomContent->GetChild(i).rectTransform());
+    for (std::size_t i = 0; i < pinch->childCount(); ++i)
+        fingers.push_back(pinch->GetChild(i).rectTransform());
     zoomLoop_ = engine::OwnedTweens(*this).FromTo(
         [fingers](float t) {
             for (std::size_t i = 0; i < fingers.size(); ++i) {
@@ -252,10 +277,18 @@ void TutorialUI::HideZoomFinger() {
 
 void TutorialUI::ShowMoveFinger() {
     if (!moveContent) return;
+    // A finger's swipe with a touch screen; without one, a mouse dragging with its button held.
+    const bool touch = engine::Input::touchSupported();
+    GameObject* fingerObject = moveContent->Find("moveFinger");
+    GameObject* mouseObject = moveContent->Find("moveMouse");
+    if (!fingerObject || !mouseObject) return;
+    const bool switched = fingerObject->activeSelf() != touch;
+    fingerObject->SetActive(touch);
+    mouseObject->SetActive(!touch);
     SimpleAnimationExtensions::SetActiveWithAnimation(moveContent);
+    if (switched && moveLoop_) moveLoop_->Kill();
     if (moveLoop_ && moveLoop_->IsActive()) return;
-    auto* finger = moveContent->childCount() > 0 ? moveContent->GetChild(0).rectTransform() : nullptr;
-    if (!finger) return;
+    auto* finger = (touch ? fingerObject : mouseObject)->rectTransform();
     moveLoop_ = engine::OwnedTweens(*this).FromTo(
         [finger](float x) {
             finger->anchoredPosition = {x, 0};
@@ -296,10 +329,20 @@ void TutorialUI::BuildPrefab(GameObject& globalCanvas) {
     auto& zoom = GameObject::CreateUI("zoomContent", &pointers);
     zoom.rectTransform()->anchorMin = zoom.rectTransform()->anchorMax = {0, 0};
     zoom.rectTransform()->sizeDelta = {0, 0};
-    auto& upper = FingerImage(zoom, "zoomFingerUpper", {0.5f, 0.5f}, {120, 156});
+    auto& pinch = GameObject::CreateUI("pinch", &zoom);
+    pinch.rectTransform()->sizeDelta = {0, 0};
+    auto& upper = FingerImage(pinch, "zoomFingerUpper", {0.5f, 0.5f}, {120, 156});
     Look(upper, {-1, -1, 0});
-    auto& lower = FingerImage(zoom, "zoomFingerLower", {0.5f, 0.5f}, {120, 156});
+    auto& lower = FingerImage(pinch, "zoomFingerLower", {0.5f, 0.5f}, {120, 156});
     Look(lower, {1, 1, 0});
+    auto& wheel = GameObject::CreateUI("wheel", &zoom);
+    wheel.rectTransform()->sizeDelta = {0, 0};
+    FingerImage(wheel, "wheelMouse", {0.5f, 0.5f}, {150, 200}, "mousewheel")
+        .rectTransform()
+        ->anchoredPosition = {-30, 100};
+    FingerImage(wheel, "scrollArrows", {0.5f, 0.5f}, {60, 120}, "scrollarrows")
+        .rectTransform()
+        ->anchoredPosition = {90, 60};
     ui.zoomContent = &zoom;
 
     auto& move = GameObject::CreateUI("moveContent", &pointers);
@@ -309,6 +352,7 @@ void TutorialUI::BuildPrefab(GameObject& globalCanvas) {
     ShowHidePanel::Pop(move);
     move.GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     FingerImage(move, "moveFinger", {0.5f, 0.5f}, {130, 170});
+    FingerImage(move, "moveMouse", {0.5f, 0.5f}, {150, 200}, "mouse");
     ui.moveContent = &move;
 
     ui.Initialize();

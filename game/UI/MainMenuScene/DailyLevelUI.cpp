@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
+#include "game/Systems/LevelsSystem/Data/DailyLevelData.h"
 #include "game/UI/Global/Floating/FloatingUI.h"
 #include "game/UI/Global/GlobalCanvas.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -30,6 +31,9 @@ void DailyLevelUI::Construct(DailyLevelManager* dailyLevelManager, GlobalCanvas*
     timeFormater.WithMinutes().WithZeroBefore();
     timeFormater.WithSeconds().WithZeroBefore();
     timeFormater.WithSplitter(":");
+    limitFormater.WithMinutes();
+    limitFormater.WithSeconds().WithZeroBefore();
+    limitFormater.WithSplitter(":");
 }
 
 void DailyLevelUI::Initialize() {
@@ -94,6 +98,11 @@ void DailyLevelUI::HideButtonUIImmediately() {
 }
 
 void DailyLevelUI::ShowPlayUI(std::function<void()> callback) {
+    const auto daily = dailyLevelManager ? dailyLevelManager->DailyData() : nullptr;
+    if (timeLimitText) timeLimitText->text = daily ? limitFormater.Format(daily->timeLimit) : "";
+    if (hintRewardText)
+        hintRewardText->text =
+            daily ? fmt::format(fmt::runtime(hintRewardTextFormat), daily->HintReward()) : "";
     SimpleAnimationExtensions::SetActiveWithAnimation(playContent, std::move(callback));
 }
 

@@ -42,11 +42,15 @@ public:
     engine::GameObject* playContent = nullptr;
     engine::Button* closeButton = nullptr;
     engine::Button* playButton = nullptr;
+    // Beside the play window's line: the day's time limit and its hint reward.
+    engine::Label* timeLimitText = nullptr;
+    engine::Label* hintRewardText = nullptr;
+    std::string hintRewardTextFormat = "x{0}";
 
     engine::GameObject* completedContent = nullptr;
     engine::Label* conpletedInfoText = nullptr;
     std::string conpletedInfoTextFormat =
-        "You`ve completed today`s puzzle! Time remaining until the next puzzle: <color=#F66A6A> {0}</color>";
+        "You`ve completed today`s puzzle! Time remaining until the next puzzle: <color=#B0402F> {0}</color>";
     engine::Button* continueButton = nullptr;
 
     void Construct(DailyLevelManager* dailyLevelManager, GlobalCanvas* globalCanvas);
@@ -59,6 +63,7 @@ public:
     void ShowButtonUI(std::function<void()> callback = {});
     void HideButtonUI(std::function<void()> callback = {});
     void HideButtonUIImmediately();
+    // Fills in the day's time limit and hint reward, and shows the play window.
     void ShowPlayUI(std::function<void()> callback = {});
     void HidePlayUI(std::function<void()> callback = {});
     void ShowCompletedUI(std::function<void()> callback = {});
@@ -70,6 +75,8 @@ private:
     DailyLevelManager* dailyLevelManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;
     extensions::TimeFormater timeFormater;
+    // A time limit, in minutes and seconds ("4:00").
+    extensions::TimeFormater limitFormater;
     std::vector<engine::Subscription> subscriptions;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/time/Application.h"
 #include "engine/ui/Button.h"
 #include "kit/Popup/PopupWidgets.h"
+#include "kit/Theme/Theme.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/Consent/GdprManager.h"
 #include "sdk/Vantorell/Localization/VantorellLocalization.h"
@@ -104,25 +105,27 @@ engine::GameObject& ConsentWindow(GdprPopup& popup, engine::GameObject& parent, 
                                   bool withAccept) {
     auto& window = PopupWidgets::Window(parent, name, {900, 1000});
     PopupWidgets::Text(window, "title", test ? "Your privacy (test)" : "Your privacy", {0, 380}, {800, 120},
-                       72);
+                       kit::Theme::Current().fonts().subheading);
     PopupWidgets::Text(window, "message",
                        withAccept ? "We and our ad partners use your device's data to show ads that suit you "
                                     "and to keep the game free. Tap Accept to agree."
                                   : "You have agreed to personalised ads. The terms and the policy below say "
                                     "what that means.",
-                       {0, 130}, {800, 340}, 44);
-    popup.linkButtons.emplace_back(&PopupWidgets::TextButton(window, "termsOfUseButton", "Terms of Use",
-                                                             {-200, -130}, {360, 110}, PopupWidgets::kLink),
-                                   GdprPopup::kTermOfUseKey);
-    popup.linkButtons.emplace_back(&PopupWidgets::TextButton(window, "privacyPolicyButton", "Privacy Policy",
-                                                             {200, -130}, {360, 110}, PopupWidgets::kLink),
-                                   GdprPopup::kPrivacyPolicyKey);
+                       {0, 130}, {800, 340}, kit::Theme::Current().fonts().body);
+    popup.linkButtons.emplace_back(
+        &PopupWidgets::TextButton(window, "termsOfUseButton", "Terms of Use", {-200, -130}, {360, 110},
+                                  kit::Theme::Current().palette().link),
+        GdprPopup::kTermOfUseKey);
+    popup.linkButtons.emplace_back(
+        &PopupWidgets::TextButton(window, "privacyPolicyButton", "Privacy Policy", {200, -130}, {360, 110},
+                                  kit::Theme::Current().palette().link),
+        GdprPopup::kPrivacyPolicyKey);
     if (withAccept)
-        popup.acceptButtons.push_back(&PopupWidgets::TextButton(window, "acceptButton", "Accept", {0, -350},
-                                                                {500, 150}, PopupWidgets::kGreen));
+        popup.acceptButtons.push_back(&PopupWidgets::TextButton(
+            window, "acceptButton", "Accept", {0, -350}, {500, 150}, kit::Theme::Current().palette().coral));
     else
-        popup.closeButtons.push_back(&PopupWidgets::TextButton(window, "closeButton", "Close", {0, -350},
-                                                               {500, 150}, PopupWidgets::kGrey));
+        popup.closeButtons.push_back(&PopupWidgets::TextButton(
+            window, "closeButton", "Close", {0, -350}, {500, 150}, kit::Theme::Current().palette().teal));
     window.SetActive(false);
     return window;
 }

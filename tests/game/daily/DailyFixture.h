@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "engine/time/WallClock.h"
+#include "game/Scenes/GameBoot.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "support/GameHarness.h"
 
 namespace catnook::fixtures {
@@ -60,6 +62,28 @@ inline testing::GameHarness::Options DailyPlayer(GameContent content, int levels
                      {ProggressionManager::kSaveKey, Completed(levels)}};
     if (!record.empty()) options.prefs.emplace_back(DailyLevelManager::saveKey, record);
     return options;
+}
+
+// Ten levels won, and a daily level of two cats lasting `seconds`; the first life lost needs no
+// explaining.
+inline testing::GameHarness::Options ShortDailyPlayer(float seconds) {
+    GameContent content = GameContent::BuiltIn();
+    content.dailyLevels[0].points = {{{0, 0}, 1}, {{5, 5}, 1}};
+    content.dailyLevels[0].levelTime = seconds;
+    auto options = DailyPlayer(std::move(content), 10);
+    options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
+    return options;
+}
+
+// On 14 January 2027 at 9:00, from the menu, the daily level opened as its play button would;
+// false if it did not start.
+inline bool OpenDailyLevel(testing::GameHarness& game) {
+    engine::WallClock::Set(LocalTime(2027, 1, 14, 9));
+    if (!game.RunUntilScene(SceneNames::Menu, 5)) return false;
+    game.RunSeconds(1);
+    game.Project<LocalSceneManager>()->LoadScene(SceneData{SceneNames::DailyLevel},
+                                                 engine::LoadSceneMode::Single);
+    return game.RunUntilLevelStarted(8);
 }
 
 }  // namespace catnook::fixtures

@@ -218,9 +218,9 @@ TEST_F(LevelLife, TheMusicPlaysWhileTheLevelIsLoadedAndFadesOutWhenItGoes) {
     EXPECT_EQ(audio.inUseCount(), 1u);
     game.Project<SettingsManager>()->HomeClick();
     ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 3));
-    EXPECT_EQ(audio.inUseCount(), 1u);  // fading
+    EXPECT_EQ(audio.inUseCount(), 2u);  // the level's fading under the menu's own
     game.RunSeconds(0.4);
-    EXPECT_EQ(audio.inUseCount(), 0u);
+    EXPECT_EQ(audio.inUseCount(), 1u);  // the menu's
 }
 
 }  // namespace

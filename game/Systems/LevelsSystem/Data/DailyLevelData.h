@@ -8,6 +8,9 @@ namespace catnook {
 
 struct DailyLevelData : LevelData {
     int hintReward = 2;
+    // The level's time limit in seconds, copied from its layout as the game boots (the play
+    // window shows it); 0 while unknown.
+    float timeLimit = 0;
 
     CATNOOK_FIELDS(DailyLevelData, levelScene, hintReward)
 

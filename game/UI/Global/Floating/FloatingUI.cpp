@@ -3,10 +3,16 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/UI/Global/Floating/HintRewardFloatingView.h"
@@ -41,7 +47,70 @@ void KeepOnScreen(engine::GameObject& view) {
         if (low <= high) rect->anchoredPosition[axis] = std::clamp(rect->anchoredPosition[axis], low, high);
     }
 }
+
+// What a floating message must not cover: the titles and buttons on screen.
+std::vector<engine::Rect> Obstacles(const engine::GameObject* floatingLayer) {
+    std::vector<engine::Rect> rects;
+    const float screenArea = static_cast<float>(engine::Screen::width()) * engine::Screen::height();
+    auto shown = [floatingLayer](const engine::GameObject& object) {
+        for (const auto* o = &object; o; o = o->parent()) {
+            if (o == floatingLayer) return false;
+            if (const auto* group = o->GetComponent<engine::CanvasGroup>(); group && group->alpha < 0.05f)
+                return false;
+        }
+        return true;
+    };
+    auto add = [&](const engine::GameObject& object) {
+        if (!shown(object)) return;
+        const engine::Rect r = engine::UIRaycast::ScreenRect(object);
+        // A stretched label or button is a layer, not a title.
+        if (r.width > 0 && r.height > 0 && r.width * r.height < screenArea / 2) rects.push_back(r);
+    };
+    auto& scenes = engine::Engine::Current().scenes();
+    std::vector<engine::Scene*> all = scenes.loadedScenes();
+    all.push_back(&scenes.persistentScene());
+    for (auto* scene : all)
+        for (auto* root : scene->GetRootGameObjects()) {
+            for (auto* label : root->GetComponentsInChildren<engine::Label>())
+                if (!label->text.empty()) add(label->gameObject());
+            for (auto* button : root->GetComponentsInChildren<engine::Button>()) add(button->gameObject());
+        }
+    return rects;
+}
+
+float Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
 }  // namespace
+
+glm::vec3 FloatingUI::WarningPoint() const {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const float scale = engine::UIRaycast::ScaleOf(content ? *content : gameObject());
+    const glm::vec2 size = WarningFloatingView::kSize * scale;
+    // While it reads: its pop and hold, and the first half of its drift before it fades out.
+    const float reach = WarningFloatingView::kDrift * scale / 2;
+    const auto obstacles = Obstacles(content);
+    glm::vec3 best{width / 2, 0.7f * height, 0};
+    float bestCover = -1;
+    // From the usual 70% of the height outwards, a tenth of the message's height at a time.
+    for (int step = 0; step < 64; ++step) {
+        const float offset = static_cast<float>((step + 1) / 2) * size.y / 10 * (step % 2 ? -1.0f : 1.0f);
+        const float y = 0.7f * height + offset;
+        if (y - size.y / 2 < 0 || y + size.y / 2 + reach > height) continue;
+        const engine::Rect way{width / 2 - size.x / 2, y - size.y / 2, size.x, size.y + reach};
+        float cover = 0;
+        for (const auto& r : obstacles) cover += Overlap(way, r);
+        if (bestCover < 0 || cover < bestCover) {
+            best.y = y;
+            bestCover = cover;
+        }
+        if (cover == 0) break;
+    }
+    return best;
+}
 
 engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 screenPoint) {
     auto* view = engine::Engine::Current().pool().Spawn(prefab, glm::vec3{0.0f}, glm::quat(1, 0, 0, 0),
@@ -57,8 +126,7 @@ engine::GameObject* FloatingUI::SpawnAt(const std::string& prefab, glm::vec3 scr
 }
 
 void FloatingUI::AnimateWarning(const std::string& warningText) {
-    AnimateWarning(warningText, {static_cast<float>(engine::Screen::width() / 2),
-                                 0.7f * static_cast<float>(engine::Screen::height()), 0});
+    AnimateWarning(warningText, WarningPoint());
 }
 
 void FloatingUI::AnimateWarning(const std::string& warningText, glm::vec3 startPoint) {

@@ -29,7 +29,8 @@ public:
     std::string hintRewardFloatingViewPrefab = "HintRewardFloatingView";
     std::string settingFloatingAnimalCollectableViewPrefab = "SettingFloatingAnimalCollectableView";
 
-    // Pops the warning up at 70% of the screen's height, centred, and lets it drift away.
+    // Pops the warning up centred, at the height nearest 70% of the screen's where it covers no
+    // title or button while it reads, and lets it drift away.
     void AnimateWarning(const std::string& warningText);
     // screenPoint in pixels, origin bottom left.
     void AnimateWarning(const std::string& warningText, glm::vec3 startPoint);
@@ -49,6 +50,9 @@ public:
     TextFloatingView* ShowTextFloatingView(const std::string& customCounterFloatingViewPrefab,
                                            glm::vec3 screenPoint, const std::string& textValue,
                                            float custonFontSize);
+
+    // Where AnimateWarning starts the warning, in screen pixels.
+    glm::vec3 WarningPoint() const;
 
 private:
     engine::GameObject* SpawnAt(const std::string& prefab, glm::vec3 screenPoint);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr float kPopTime = 0.2f;
 constexpr float kHoldTime = 0.5f;
 constexpr float kDriftTime = 1.0f;
-constexpr float kDrift = 300;
 }  // namespace
 
 void WarningFloatingView::SetUp(const std::string& text) {
@@ -55,17 +55,19 @@ void WarningFloatingView::Animate(glm::vec3 startPoint) {
 void WarningFloatingView::BuildPrefab(engine::GameObject& root) {
     auto& view = root.AddComponent<WarningFloatingView>();
     root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    root.rectTransform()->sizeDelta = {900, 150};
+    root.rectTransform()->sizeDelta = kSize;
     auto& panel = root.AddComponent<engine::Image>();
     panel.sprite = "panel";
-    panel.color = {0.35f, 0.23f, 0.18f, 0.94f};
+    const auto& palette = kit::Theme::Current().palette();
+    panel.color = palette.cocoa;
+    panel.color.a = 0.94f;
     panel.raycastTarget = false;
     auto& textObject = engine::GameObject::CreateUI("warningText", &root);
     textObject.rectTransform()->Stretch();
     textObject.rectTransform()->sizeDelta = {-60, -30};
     auto& label = textObject.AddComponent<engine::Label>();
-    label.color = {1, 0.97f, 0.9f, 1};
-    label.fontSize = 56;
+    label.color = palette.cream;
+    label.fontSize = kit::Theme::Current().Font(kit::Theme::Current().fonts().label);
     label.shrinkToFit = true;
     label.minFontSize = 28;
     label.raycastTarget = false;

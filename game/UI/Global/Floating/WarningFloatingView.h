@@ -2,6 +2,7 @@
 // A warning line that pops up at a screen point, waits, then drifts up while it fades and
 // returns itself to its pool.
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace catnook {
 class WarningFloatingView : public engine::Component {
 public:
     static constexpr const char* kPrefabName = "WarningFloatingView";
+    // Its size, and how far it drifts up as it fades, in layout units.
+    static constexpr glm::vec2 kSize{900, 150};
+    static constexpr float kDrift = 300;
 
     engine::Label* warningText = nullptr;
     engine::CanvasGroup* canvasGroup = nullptr;

@@ -1,0 +1,266 @@
+// Every text the player reads, on every screen and at both phone sizes, against what lies behind
+// it: measured on screenshots. Behind a label is the commonest colour in its rectangle; its ink is
+// the colour that stands out most from that, taken a few pixels in so a stray edge does not count.
+// Text reads at 4.5:1 or more, large bold text (24 px and up at 1080x1920) at 3:1.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
+#include "frontend/sdl/LevelArtHooks.h"
+#include "frontend/sdl/Screenshot.h"
+#include "frontend/sdl/TextRenderer.h"
+#include "game/Scenes/GameBoot.h"
+#include "game/Systems/AdsSystem/AdsManager.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
+#include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
+#include "game/UI/DailyLevelUI/TimeFailUI.h"
+#include "game/UI/GameplayLevelUI/FailUI.h"
+#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
+#include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/CollectableRewardUI.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
+#include "game/UI/MainMenuScene/HintRewardUI.h"
+#include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "game/UI/MainMenuScene/MenuSettingsUI.h"
+#include "kit/RatePopup/CustomRatePopupUI.h"
+#include "kit/RatePopup/RatePopupController.h"
+#include "kit/Theme/Theme.h"
+#include "tests/frontend/PixelSamples.h"
+#include "tests/game/daily/DailyFixture.h"
+#include "tests/game/level/LevelFixture.h"
+
+namespace catnook::frontend::test {
+namespace {
+
+using catnook::testing::GameHarness;
+
+glm::vec4 Float(Rgb c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+}
+
+struct Reading {
+    float ratio = 0;
+    Rgb ink{}, behind{};
+};
+
+// The contrast of a label's ink against the commonest colour of its rectangle.
+Reading Measure(const Picture& shot, const engine::Label& label) {
+    const engine::Rect r = engine::UIRaycast::ScreenRect(label.gameObject());
+    std::map<int, int> counts;
+    std::vector<Rgb> pixels;
+    const float x0 = std::max(r.x + 1, 0.0f), y0 = std::max(r.y + 1, 0.0f);
+    const float x1 = std::min(r.x + r.width - 1, static_cast<float>(shot.width - 1));
+    const float y1 = std::min(r.y + r.height - 1, static_cast<float>(shot.height - 1));
+    for (float y = y0; y < y1; y += 1)
+        for (float x = x0; x < x1; x += 1) {
+            const Rgb c = ColourAt(shot, {x, y});
+            pixels.push_back(c);
+            ++counts[(c.r << 16) | (c.g << 8) | c.b];
+        }
+    if (pixels.empty()) return {};
+    const int mode = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                         return a.second < b.second;
+                     })->first;
+    Reading reading;
+    reading.behind = {mode >> 16, (mode >> 8) & 0xff, mode & 0xff};
+    std::vector<std::pair<float, int>> ratios;
+    for (int i = 0; i < static_cast<int>(pixels.size()); ++i)
+        ratios.push_back({kit::Contrast::Ratio(Float(pixels[i]), Float(reading.behind)), i});
+    // The eighth strongest pixel: the glyphs' core, not one stray pixel of an edge.
+    const std::size_t nth = std::min<std::size_t>(7, ratios.size() - 1);
+    std::nth_element(ratios.begin(), ratios.begin() + nth, ratios.end(), std::greater<>());
+    reading.ratio = ratios[nth].first;
+    reading.ink = pixels[ratios[nth].second];
+    return reading;
+}
+
+// The colours a label's text names in its tags (<color=#RRGGBB>): each run of them is read too.
+std::vector<Rgb> TaggedInks(const std::string& text) {
+    std::vector<Rgb> inks;
+    const std::string tag = "<color=#";
+    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+        const std::string hex = text.substr(at + tag.size(), 6);
+        if (hex.size() < 6) break;
+        const int v = std::stoi(hex, nullptr, 16);
+        inks.push_back({v >> 16, (v >> 8) & 0xff, v & 0xff});
+    }
+    return inks;
+}
+
+// Labels the player reads under `root`: shown, with text, opaque and on screen.
+std::vector<const engine::Label*> Readable(const engine::GameObject& root) {
+    std::vector<const engine::Label*> labels;
+    for (const auto* label : root.GetComponentsInChildren<engine::Label>()) {
+        if (label->text.empty() || !label->gameObject().activeInHierarchy() || label->color.a < 0.99f)
+            continue;
+        bool faded = false;
+        for (const auto* o = &label->gameObject(); o; o = o->parent())
+            if (const auto* group = o->GetComponent<engine::CanvasGroup>())
+                faded = faded || group->alpha < 0.99f;
+        const engine::Rect r = engine::UIRaycast::ScreenRect(label->gameObject());
+        if (faded || r.width < 4 || r.height < 4) continue;
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+struct Screen {
+    const char* name;
+    // Opens the screen; returns the object whose labels are on top.
+    std::function<const engine::GameObject*(GameHarness&)> open;
+    // How long its show plays before the shot; a floating message is read while it floats.
+    double settle = 1.2;
+};
+
+class ContrastScreenshot : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    void SetUp() override {
+        if (!TextRenderer::FindFont(false)) GTEST_SKIP() << "no font installed";
+        LevelArtHooks::Install();
+        engine::Screen::SetSize(GetParam().x, GetParam().y);
+    }
+    void TearDown() override { LevelArtHooks::Remove(); }
+
+    void Check(GameHarness& game, const Screen& screen) {
+        SCOPED_TRACE(screen.name);
+        const engine::GameObject* root = screen.open(game);
+        ASSERT_NE(root, nullptr);
+        game.RunSeconds(screen.settle);
+        const Picture shot = Screenshot::Render(game.engine().scenes());
+        const auto labels = Readable(*root);
+        EXPECT_FALSE(labels.empty()) << "a screen with nothing to read";
+        const float reference = static_cast<float>(GetParam().x) / 1080.0f;
+        for (const auto* label : labels) {
+            const Reading reading = Measure(shot, *label);
+            const float scale = engine::UIRaycast::ScaleOf(label->gameObject());
+            const engine::Rect r = engine::UIRaycast::ScreenRect(label->gameObject());
+            const engine::TextLayout& layout = label->Layout({r.width / scale, r.height / scale});
+            const bool bold = std::all_of(layout.characters.begin(), layout.characters.end(),
+                                          [](const auto& c) { return c.bold; });
+            const bool largeBold = bold && layout.fontSize * scale / reference >= 24;
+            EXPECT_GE(reading.ratio, largeBold ? 3.0f : 4.5f)
+                << label->gameObject().name() << " \"" << label->text << "\": ink " << reading.ink.r << ","
+                << reading.ink.g << "," << reading.ink.b << " on " << reading.behind.r << ","
+                << reading.behind.g << "," << reading.behind.b;
+            for (const Rgb ink : TaggedInks(label->text))
+                EXPECT_GE(kit::Contrast::Ratio(Float(ink), Float(reading.behind)), 4.5f)
+                    << label->gameObject().name() << " \"" << label->text << "\": a run in " << ink.r << ","
+                    << ink.g << "," << ink.b;
+        }
+    }
+};
+
+MenuSceneCanvas& Menu(GameHarness& game) {
+    return *game.InScene<MenuSceneCanvas>();
+}
+
+TEST_P(ContrastScreenshot, EveryMenuScreensTextReads) {
+    const Screen screens[] = {
+        {"menu", [](GameHarness& g) { return &Menu(g).content->gameObject(); }},
+        {"settings",
+         [](GameHarness& g) {
+             Menu(g).MenuSettingsUI()->ShowWindow();
+             return Menu(g).MenuSettingsUI()->windowContent;
+         }},
+        {"collection",
+         [](GameHarness& g) {
+             Menu(g).CollectionUI()->ShowMainUI();
+             return Menu(g).CollectionUI()->mainContent;
+         }},
+        {"hint reward",
+         [](GameHarness& g) {
+             Menu(g).HintRewardUI()->Show(2);
+             return Menu(g).HintRewardUI()->content;
+         }},
+        {"daily play",
+         [](GameHarness& g) {
+             Menu(g).DailyLevelUI()->ShowPlayUI();
+             return Menu(g).DailyLevelUI()->playContent;
+         }},
+        {"rate popup",
+         [](GameHarness& g) -> const engine::GameObject* {
+             kit::RatePopupController::ShowRatePopup();
+             return g.engine().scenes().persistentScene().Find(kit::CustomRatePopupUI::kResourceName);
+         }},
+        {"daily done",
+         [](GameHarness& g) {
+             Menu(g).DailyLevelUI()->ShowCompletedUI();
+             return Menu(g).DailyLevelUI()->completedContent;
+         }},
+    };
+    for (const auto& screen : screens) {
+        GameHarness game({.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"}}});
+        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
+        game.RunSeconds(1.5);
+        Check(game, screen);
+    }
+}
+
+TEST_P(ContrastScreenshot, EveryLevelScreensTextReads) {
+    auto canvas = [](GameHarness& g) -> LevelCanvasBase& { return *g.InScene<GameplayLevelCanvas>(); };
+    const Screen screens[] = {
+        {"heads-up", [&](GameHarness& g) { return &canvas(g).gameObject(); }},
+        {"settings",
+         [&](GameHarness& g) {
+             canvas(g).GameplaySettingsUI()->ShowWindow();
+             return canvas(g).GameplaySettingsUI()->windowContent;
+         }},
+        {"win",
+         [&](GameHarness& g) {
+             canvas(g).WinUI()->Show();
+             return canvas(g).WinUI()->content;
+         }},
+        {"fail",
+         [&](GameHarness& g) {
+             canvas(g).FailUI()->Show();
+             return canvas(g).FailUI()->content;
+         }},
+        {"no ads warning",
+         [&](GameHarness& g) -> const engine::GameObject* {
+             canvas(g).FailUI()->Show();
+             g.RunSeconds(0.5);
+             g.Project<AdsManager>()->ShowRewarded("rew_revive", {});
+             g.RunSeconds(0.5);
+             for (auto* view : g.Persistent<WarningFloatingView>())
+                 if (view->gameObject().activeInHierarchy()) return &view->gameObject();
+             return nullptr;
+         },
+         0.0},
+    };
+    for (const auto& screen : screens) {
+        GameHarness game(fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}}));
+        ASSERT_TRUE(game.RunUntilLevelStarted());
+        game.RunSeconds(1);
+        Check(game, screen);
+    }
+}
+
+TEST_P(ContrastScreenshot, TheDailyLevelsTimeAndTimeUpScreenRead) {
+    GameHarness game(fixtures::ShortDailyPlayer(4));
+    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
+    game.RunSeconds(0.5);
+    auto& canvas = *game.InScene<DailyLevelCanvas>();
+    Check(game, {"heads-up", [&](GameHarness&) { return &canvas.gameObject(); }});
+    ASSERT_TRUE(game.RunUntil([&] { return canvas.TimeFailUI()->IsShown(); }, 8));
+    Check(game, {"time up", [&](GameHarness&) { return canvas.TimeFailUI()->content; }});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ContrastScreenshot,
+                         ::testing::Values(glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}),
+                         [](const auto& info) { return std::to_string(info.param.x); });
+
+}  // namespace
+}  // namespace catnook::frontend::test
