@@ -18,6 +18,7 @@ constexpr std::size_t kMaxRoundedTextures = 256;
 ShapeCache::~ShapeCache() {
     for (auto& [key, texture] : rounded_) SDL_DestroyTexture(texture);
     if (ring_) SDL_DestroyTexture(ring_);
+    if (twoToneRing_) SDL_DestroyTexture(twoToneRing_);
 }
 
 SDL_Texture* ShapeCache::RoundedRect(int width, int height, int radius, SDL_Color colour) {
@@ -53,6 +54,39 @@ SDL_Texture* ShapeCache::RoundedRect(int width, int height, int radius, SDL_Colo
     return rounded_[key] = texture;
 }
 
+SDL_Texture* ShapeCache::RingTexture(cairo_surface_t* surface) {
+    ArtImage image = CairoImage::ToArtImage(surface);
+    cairo_surface_destroy(surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             kRingTexels, kRingTexels);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), kRingTexels * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* ShapeCache::TwoToneRing() {
+    if (twoToneRing_) return twoToneRing_;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kRingTexels, kRingTexels);
+    cairo_t* cr = cairo_create(surface);
+    const double c = kRingTexels / 2.0;
+    const double radius = c * 0.86;
+    // A dark band all round, with white dashes over its middle: twelve of each.
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.16);
+    cairo_set_line_width(cr, kRingTexels * 0.085);
+    cairo_arc(cr, c, c, radius, 0, 2 * std::numbers::pi);
+    cairo_stroke(cr);
+    const double dash = std::numbers::pi * radius / 12;
+    cairo_set_dash(cr, &dash, 1, 0);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, kRingTexels * 0.05);
+    cairo_arc(cr, c, c, radius, 0, 2 * std::numbers::pi);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    twoToneRing_ = RingTexture(surface);
+    return twoToneRing_;
+}
+
 SDL_Texture* ShapeCache::Ring() {
     if (ring_) return ring_;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kRingTexels, kRingTexels);
@@ -67,15 +101,9 @@ SDL_Texture* ShapeCache::Ring() {
     cairo_arc(cr, c, c, c * 0.86, 0, 2 * std::numbers::pi);
     cairo_stroke(cr);
     cairo_destroy(cr);
-    ArtImage image = CairoImage::ToArtImage(surface);
-    cairo_surface_destroy(surface);
-    ring_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kRingTexels,
-                              kRingTexels);
-    if (ring_) {
-        SDL_UpdateTexture(ring_, nullptr, image.pixels.data(), kRingTexels * 4);
-        SDL_SetTextureBlendMode(ring_, SDL_BLENDMODE_BLEND);
+    ring_ = RingTexture(surface);
+    if (ring_)
         SDL_SetTextureColorMod(ring_, Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b);
-    }
     return ring_;
 }
 

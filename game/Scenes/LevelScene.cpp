@@ -47,6 +47,7 @@
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/HandedHud.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
 #include "game/UI/GameplayLevelUI/MagicWandUI.h"
@@ -451,6 +452,7 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
     ScreenMotion::Of("Level").Apply(canvasObject);
+    canvasObject.AddComponent<HandedHud>();
 }
 
 // The level's opening, timed by the layout.
