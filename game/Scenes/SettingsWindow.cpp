@@ -53,6 +53,7 @@ SettingsWindow::SettingsWindow(GameObject& screen, MenuSettingsUI& ui) {
     ShowHidePanel::Make(window);
     ui.windowContent = &window;
     first_ = Card(window, "card", "Settings");
+    ShowHidePanel::Pop(*first_.card);
     auto& close = Element(*first_.card, "closeButton", {1, 1}, {-70, -70}, {110, 110});
     Picture(close, "close", kCocoa, true);
     ui.closeButton = &close.AddComponent<engine::Button>();
@@ -66,6 +67,7 @@ SettingsWindow::SettingsWindow(GameObject& screen, MenuSettingsUI& ui) {
 void SettingsWindow::AccessibilityPage(GameObject& window, AccessibilityPageUI& ui) {
     ui.firstPage = first_.card;
     ui.openButton = &AddButton("accessibilityButton", "Accessibility");
+    // Not a popping panel: the window's show would switch it on with the first page.
     Page page = Card(window, "accessibilityCard", "Accessibility");
     ui.page = page.card;
     ui.brightness = Stepper(page, "brightnessStepper", "Brightness");
@@ -82,7 +84,6 @@ SettingsWindow::Page SettingsWindow::Card(GameObject& window, const char* name, 
     Page page;
     page.card = &Element(window, name, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kTitleHeight + kFooterHeight});
     Picture(*page.card, "panel", kCream, true);
-    ShowHidePanel::Pop(*page.card);
     page.used = kTitleHeight;
     Caption(*page.card, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, title, 80, kCocoa);
     return page;
