@@ -79,6 +79,7 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
         report["points"] = std::move(points);
         report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
         if (level->propCount > 0) report["interactive"] = Props(*level);
+        report["cue"] = {{"active", level->cueActive}, {"pan", FloatNumber(level->cuePan)}};
     }
     report["accessibility"] =
         nlohmann::ordered_json::parse(engine::json::ToJson(AccessibilityManager::Options()));

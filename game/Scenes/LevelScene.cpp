@@ -21,6 +21,7 @@
 #include "game/Scenes/GameBoot.h"
 #include "game/Scenes/SettingsWindow.h"
 #include "game/Services/LevelServices.h"
+#include "game/Systems/AccessibilitySystem/LastCatsCue.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
@@ -173,6 +174,7 @@ void Services(GameObject& root, const LevelLayout& layout) {
     Service<LevelHintManager>(root, "LevelHintManager");
     Service<ComboManager>(root, "ComboManager").comboLifetime = layout.comboLifetime;
     Service<MagicWandManager>(root, "MagicWandManager");
+    Service<LastCatsCue>(root, "LastCatsCue");
 }
 
 // House colours: a warm cream card, dark cocoa text, the orange of the buttons.

@@ -65,7 +65,8 @@ TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
         report.dump(),
         R"({"scene":"Level03","frames":60,"gameTime":1.0,"buttons":[],"texts":[],"level":"Level03","found":1,"goal":2,"lives":4,)"
         R"("points":[{"position":[-4.5,0.1],"radius":1.6,"found":true,"outlined":false},)"
-        R"({"position":[3.0,7.0],"radius":1.4,"found":false,"outlined":true}],"wand":{"uses":1,"countdown":42.5},)" +
+        R"({"position":[3.0,7.0],"radius":1.4,"found":false,"outlined":true}],"wand":{"uses":1,"countdown":42.5},)"
+        R"("cue":{"active":false,"pan":0.0},)" +
             kDefaultOptions + R"("prefs":{}})");
 }
 
