@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -26,8 +27,8 @@ public:
     SDL_Texture* TwoToneRing();
 
 private:
-    // Takes the painted surface.
-    SDL_Texture* RingTexture(cairo_surface_t* surface);
+    // A ring's texture, painted by `paint` on a clear square.
+    SDL_Texture* PaintRing(const std::function<void(cairo_t*)>& paint);
 
     SDL_Renderer* renderer_;
     std::map<std::tuple<int, int, int, Uint32>, SDL_Texture*> rounded_;

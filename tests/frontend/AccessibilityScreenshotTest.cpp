@@ -231,8 +231,8 @@ TEST_F(AccessibilityScreenshot, TheLeftHandedBandSwapsTheHintAndSettingsSides) {
     EXPECT_NEAR(Centre(*settings.buttonContent).x, gearAt.x, 0.01);
 }
 
-// Reduced motion: the window's card appears at its full size (no pop), and a camera glide asked
-// for 0.8 s ends within 0.2 s; without it, both move as made.
+// Reduced motion: the gear's press does not punch, the window's card appears at its full size (no
+// pop), and a camera glide asked for 0.8 s ends within 0.2 s; without it, each moves as made.
 TEST_F(AccessibilityScreenshot, ReducedMotionDropsThePopAndShortensTheGlide) {
     auto& settings = *game_.InScene<GameplaySettingsUI>();
     auto& card = *settings.windowContent->Find("card");
@@ -241,13 +241,17 @@ TEST_F(AccessibilityScreenshot, ReducedMotionDropsThePopAndShortensTheGlide) {
     for (bool reduced : {false, true}) {
         SCOPED_TRACE(reduced);
         options_->SetReducedMotion(reduced);
-        settings.ShowWindow();
-        game_.Step(2);
+        ASSERT_TRUE(settings.openButton->Click());
+        game_.Step(3);
+        const float pressed = settings.openButton->transform().localScale.x;
         const float scale = card.transform().localScale.x;
-        if (reduced)
+        if (reduced) {
+            EXPECT_FLOAT_EQ(pressed, 1.0f);
             EXPECT_FLOAT_EQ(scale, 1.0f);
-        else
+        } else {
+            EXPECT_LT(pressed, 0.99f);
             EXPECT_LT(scale, 0.99f);
+        }
         settings.HideWindowImmediately();
         game_.RunSeconds(0.5);
 
@@ -259,6 +263,27 @@ TEST_F(AccessibilityScreenshot, ReducedMotionDropsThePopAndShortensTheGlide) {
         game_.RunSeconds(1);
         EXPECT_TRUE(arrived);
     }
+}
+
+// Reduced motion: a find's burst throws fewer sparks.
+TEST_F(AccessibilityScreenshot, ReducedMotionThrowsFewerSparks) {
+    int sparks[2] = {0, 0};
+    for (int reduced = 0; reduced < 2; ++reduced) {
+        SCOPED_TRACE(reduced);
+        options_->SetReducedMotion(reduced == 1);
+        const glm::vec2 at = Cat(reduced);
+        find_->CompletePoint(find_->allFindPoints[static_cast<std::size_t>(reduced)]);
+        game_.Step(6);
+        const Picture shot = Shot();
+        for (float y = at.y - 300; y < at.y + 300; y += 2)
+            for (float x = at.x - 300; x < at.x + 300; x += 2) {
+                const Rgb c = ColourAt(shot, {x, y});
+                sparks[reduced] += Near(c, {246, 158, 71}, 30) || Near(c, {255, 214, 102}, 30);
+            }
+        game_.RunSeconds(1);
+    }
+    EXPECT_GT(sparks[0], 0);
+    EXPECT_LT(sparks[1], sparks[0] * 0.6);
 }
 
 }  // namespace
