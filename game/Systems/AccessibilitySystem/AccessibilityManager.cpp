@@ -91,7 +91,6 @@ void AccessibilityManager::Changed() {
 void AccessibilityManager::Apply() {
     inForce = saveData_;
     Features::SimpleAnimation::ReducedMotion::Set(saveData_.reducedMotion);
-    onChanged_.Invoke();
 }
 
 }  // namespace catnook

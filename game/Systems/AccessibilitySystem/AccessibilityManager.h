@@ -1,11 +1,10 @@
 #pragma once
 // The player's comfort and accessibility options, saved under "AccessibilitySaves": the scene's
-// brightness and contrast, reduced motion (no pops, punches or shakes, short camera glides,
-// fewer sparks), the two-tone hint ring, the left-handed HUD and the
-// sound cue for the last cats. Each change is written and applied at once; the frontend and the
-// HUD read the options in force through Options(), so none of them needs a restart.
+// brightness and contrast, reduced motion (no pops, punches or shakes, short camera glides, fewer
+// sparks), the two-tone hint ring, the left-handed HUD and the sound cue for the last cats. Each
+// change is written and applied at once; the frontend and the HUD read the options in force
+// through Options(), so none of them needs a restart.
 
-#include "engine/core/Event.h"
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
 
@@ -53,15 +52,12 @@ public:
     static const SaveData& Options();
     static void ResetStatics();
 
-    engine::Sink<> OnChanged{onChanged_};
-
 private:
     void Changed();
     void Apply();
 
     SLS* sls_ = nullptr;
     SaveData saveData_;
-    engine::Event<> onChanged_;
 };
 
 }  // namespace catnook
