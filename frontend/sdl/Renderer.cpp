@@ -61,10 +61,10 @@ bool StartsOwnSorting(const engine::GameObject& object) {
     return canvas && canvas->enabled() && canvas->overrideSorting;
 }
 
-// The player's brightness and contrast for the scene.
-SceneGrade OptionsGrade() {
+// Whether the tiles are graded as the player's brightness and contrast ask.
+bool GradedAsAsked(const ArtTileCache& tiles) {
     const auto& options = AccessibilityManager::Options();
-    return {options.brightness, options.contrast};
+    return tiles.grade().Matches(options.brightness, options.contrast);
 }
 }  // namespace
 
@@ -127,7 +127,7 @@ bool Renderer::NeedsDraw(const engine::SceneManager& scenes) {
     const engine::Scene* world = World(scenes).first;
     const bool newArt = (world ? PaintedLevelArt::For(world->name()) : nullptr) != art_;
     const bool changed = !print || print != lastPrint_ || newArt || tiles_->busy() || particles_.busy() ||
-                         !(tiles_->grade() == OptionsGrade());
+                         !GradedAsAsked(*tiles_);
     lastPrint_ = print;
     if (changed) {
         settleFrames_ = kSettleFrames;
@@ -190,7 +190,10 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     }
     if (art_) {
         const engine::Rect& b = art_->bounds();
-        tiles_->Grade(OptionsGrade());
+        if (!GradedAsAsked(*tiles_)) {
+            const auto& options = AccessibilityManager::Options();
+            tiles_->Grade({options.brightness, options.contrast});
+        }
         tiles_->ShowCats(shown);
         tiles_->Draw(ToScreen(camera, b.center(), {b.width, b.height}), zoom, steady);
     }

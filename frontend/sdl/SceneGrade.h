@@ -16,8 +16,10 @@ public:
     SceneGrade(int brightness, int contrast);
 
     bool identity() const { return brightness_ == 0 && contrast_ == 0; }
-    bool operator==(const SceneGrade& other) const {
-        return brightness_ == other.brightness_ && contrast_ == other.contrast_;
+    bool operator==(const SceneGrade& other) const { return Matches(other.brightness_, other.contrast_); }
+    // Whether these are its steps; cheaper than making the other grade's table.
+    bool Matches(int brightness, int contrast) const {
+        return brightness_ == brightness && contrast_ == contrast;
     }
     // Grades the colour channels; alpha stays.
     void Apply(ArtImage& image) const;
