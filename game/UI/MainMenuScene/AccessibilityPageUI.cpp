@@ -1,5 +1,7 @@
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 
+#include <utility>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -20,22 +22,22 @@ void AccessibilityPageUI::Start() {
     if (!accessibilityManager_) return;
     Switch(
         motionView, [](const AccessibilityManager& m) { return m.Data().reducedMotion; },
-        &AccessibilityManager::SetReducedMotion);
+        [](AccessibilityManager& m, bool on) { m.SetReducedMotion(on); });
     Switch(
         outlineView, [](const AccessibilityManager& m) { return m.Data().outlineTwoTone; },
-        &AccessibilityManager::SetOutlineTwoTone);
+        [](AccessibilityManager& m, bool on) { m.SetOutlineTwoTone(on); });
     Switch(
         leftHandedView, [](const AccessibilityManager& m) { return m.Data().leftHanded; },
-        &AccessibilityManager::SetLeftHanded);
+        [](AccessibilityManager& m, bool on) { m.SetLeftHanded(on); });
     Switch(
         cueView, [](const AccessibilityManager& m) { return m.Data().lastCatsCue; },
-        &AccessibilityManager::SetLastCatsCue);
+        [](AccessibilityManager& m, bool on) { m.SetLastCatsCue(on); });
     Step(
         brightness, [](const AccessibilityManager& m) { return m.Data().brightness; },
-        &AccessibilityManager::SetBrightness);
+        [](AccessibilityManager& m, int step) { m.SetBrightness(step); });
     Step(
         contrast, [](const AccessibilityManager& m) { return m.Data().contrast; },
-        &AccessibilityManager::SetContrast);
+        [](AccessibilityManager& m, int step) { m.SetContrast(step); });
     ShowValues();
 }
 
@@ -49,24 +51,25 @@ void AccessibilityPageUI::ShowPage(bool accessibility) {
 }
 
 void AccessibilityPageUI::Switch(SettingsView* view, bool (*value)(const AccessibilityManager&),
-                                 void (AccessibilityManager::*set)(bool)) {
+                                 void (*set)(AccessibilityManager&, bool)) {
     if (!view) return;
     view->Initialize();
     view->Show(value(*accessibilityManager_));
     subscriptions_.push_back(view->OnButtonClick.Subscribe([this, value, set](SettingsView* clicked) {
-        (accessibilityManager_->*set)(!value(*accessibilityManager_));
+        set(*accessibilityManager_, !value(*accessibilityManager_));
         clicked->Show(value(*accessibilityManager_));
     }));
 }
 
 void AccessibilityPageUI::Step(Stepper& stepper, int (*value)(const AccessibilityManager&),
-                               void (AccessibilityManager::*set)(int)) {
-    auto by = [this, value, set](int delta) {
-        (accessibilityManager_->*set)(value(*accessibilityManager_) + delta);
-        ShowValues();
-    };
-    if (stepper.less) subscriptions_.push_back(stepper.less->onClick.Subscribe([by] { by(-1); }));
-    if (stepper.more) subscriptions_.push_back(stepper.more->onClick.Subscribe([by] { by(1); }));
+                               void (*set)(AccessibilityManager&, int)) {
+    for (auto [button, delta] : {std::pair{stepper.less, -1}, std::pair{stepper.more, 1}}) {
+        if (!button) continue;
+        subscriptions_.push_back(button->onClick.Subscribe([this, value, set, delta = delta] {
+            set(*accessibilityManager_, value(*accessibilityManager_) + delta);
+            ShowValues();
+        }));
+    }
 }
 
 void AccessibilityPageUI::ShowValues() {

@@ -52,9 +52,9 @@ public:
 
 private:
     void Switch(SettingsView* view, bool (*value)(const AccessibilityManager&),
-                void (AccessibilityManager::*set)(bool));
+                void (*set)(AccessibilityManager&, bool));
     void Step(Stepper& stepper, int (*value)(const AccessibilityManager&),
-              void (AccessibilityManager::*set)(int));
+              void (*set)(AccessibilityManager&, int));
     void ShowValues();
 
     AccessibilityManager* accessibilityManager_ = nullptr;
