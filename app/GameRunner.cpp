@@ -36,6 +36,7 @@
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/AccessibilitySystem/LastCatsCue.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
@@ -276,6 +277,10 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined(), behind});
     }
     PropState(*scene, *find, level);
+    if (const auto* cue = InScene<LastCatsCue>(*scene)) {
+        level.cueActive = cue->active();
+        level.cuePan = cue->pan();
+    }
     return level;
 }
 

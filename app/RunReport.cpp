@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/json/JsonObject.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 
 namespace catnook::app {
 
@@ -77,7 +79,10 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
         report["points"] = std::move(points);
         report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
         if (level->propCount > 0) report["interactive"] = Props(*level);
+        report["cue"] = {{"active", level->cueActive}, {"pan", FloatNumber(level->cuePan)}};
     }
+    report["accessibility"] =
+        nlohmann::ordered_json::parse(engine::json::ToJson(AccessibilityManager::Options()));
     report["prefs"] = std::move(values);
     return report;
 }

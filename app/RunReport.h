@@ -55,6 +55,9 @@ public:
         int propCount = 0;
         std::vector<Prop> props;
         int propTaps = 0;
+        // The last cats' sound cue: chirping now, and the pan of its chirp (-1 left .. 1 right).
+        bool cueActive = false;
+        float cuePan = 0;
     };
 
     // What the screen showed: pressable buttons topmost first, label texts in drawing order.

@@ -114,9 +114,16 @@ void ArtTileCache::ShowCats(const std::vector<bool>& shown) {
     }
 }
 
+void ArtTileCache::Grade(const SceneGrade& grade) {
+    if (grade == grade_) return;
+    grade_ = grade;
+    for (auto& [id, entry] : entries_) entry.wanted = std::max(entry.wanted, entry.painted) + 1;
+}
+
 void ArtTileCache::Upload(TileKey key, int generation, ArtImage image) {
     Entry& entry = entries_[Id(key)];
     if (generation < entry.painted || image.empty()) return;
+    grade_.Apply(image);
     SDL_Texture* texture = SDL_CreateTexture(
         renderer_, SDL_PIXELFORMAT_ARGB8888,
         prescale_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, image.width, image.height);

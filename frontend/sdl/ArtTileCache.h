@@ -14,6 +14,7 @@
 
 #include "frontend/sdl/ArtWorkers.h"
 #include "frontend/sdl/PaintedLevelArt.h"
+#include "frontend/sdl/SceneGrade.h"
 
 namespace catnook::frontend {
 
@@ -34,6 +35,10 @@ public:
     // Which cats the tiles show (one flag per cat). A cat that changes has the tiles over it
     // repainted; until then the old ones are drawn.
     void ShowCats(const std::vector<bool>& shown);
+    // The brightness and contrast tiles are uploaded with. A change has every tile repainted;
+    // until then the old ones are drawn.
+    void Grade(const SceneGrade& grade);
+    const SceneGrade& grade() const { return grade_; }
     // Draws the tiles over the screen. boundsOnScreen is the art's bounds in renderer pixels,
     // zoom the pixels per world unit, steady whether the zoom held since the last frame.
     void Draw(const SDL_FRect& boundsOnScreen, float zoom, bool steady);
@@ -88,6 +93,7 @@ private:
     bool wait_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::vector<bool> shown_;
+    SceneGrade grade_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_map<std::uint64_t, Pending> pending_;
     // Scaled copies no entry holds, by size class, oldest first.

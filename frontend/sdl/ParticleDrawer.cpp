@@ -13,7 +13,6 @@
 namespace catnook::frontend {
 
 namespace {
-constexpr int kSparks = 16;
 constexpr float kLifetime = 0.7f;
 constexpr float kGravity = 9.0f;  // world units per second squared
 constexpr float kSparkSize = 0.45f;
@@ -22,7 +21,7 @@ constexpr SDL_Color kColours[] = {{246, 158, 71, 255}, {255, 214, 102, 255}, {25
 }  // namespace
 
 void ParticleDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine::Scene& scene,
-                          const ToScreen& toScreen) {
+                          const ToScreen& toScreen, int sparks) {
     const float now = engine::Time::time();
     std::unordered_map<const engine::ParticleSystem*, int> present;
     for (auto* root : scene.GetRootGameObjects())
@@ -32,7 +31,8 @@ void ParticleDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine
             // A system met for the first time is usually one spawned and played this frame.
             const int before = seen == seenPlays_.end() ? 0 : seen->second;
             for (int i = before; i < plays; ++i)
-                bursts_.push_back({glm::vec2{system->gameObject().transform().position()}, now, nextSeed_++});
+                bursts_.push_back(
+                    {glm::vec2{system->gameObject().transform().position()}, now, nextSeed_++, sparks});
             present[system] = plays;
         }
     // Forgetting systems that are gone keeps a reused address from counting as the old one.
@@ -45,8 +45,8 @@ void ParticleDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine
         const float fade = 1 - t / kLifetime;
         std::minstd_rand random(burst.seed);
         std::uniform_real_distribution<float> unit(0, 1);
-        for (int i = 0; i < kSparks; ++i) {
-            const float angle = 2 * std::numbers::pi_v<float> * (i + unit(random)) / kSparks;
+        for (int i = 0; i < burst.sparks; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * (i + unit(random)) / burst.sparks;
             const float speed = 3.0f + 4.0f * unit(random);
             const glm::vec2 velocity{std::cos(angle) * speed, std::sin(angle) * speed + 2.0f};
             const glm::vec2 at = burst.origin + velocity * t - glm::vec2{0, 0.5f * kGravity * t * t};

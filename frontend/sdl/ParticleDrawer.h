@@ -24,8 +24,13 @@ public:
     // toScreen maps a world rectangle (centre, size) to renderer pixels.
     using ToScreen = std::function<SDL_FRect(glm::vec2 center, glm::vec2 size)>;
 
-    // Starts bursts for the plays since the last frame and draws those still running.
-    void Draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine::Scene& scene, const ToScreen& toScreen);
+    // Sparks in a burst, and under reduced motion.
+    static constexpr int kSparks = 16;
+    static constexpr int kFewerSparks = 6;
+
+    // Starts bursts of `sparks` for the plays since the last frame and draws those still running.
+    void Draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine::Scene& scene, const ToScreen& toScreen,
+              int sparks = kSparks);
     // Bursts are flying.
     bool busy() const { return !bursts_.empty(); }
 
@@ -34,6 +39,7 @@ private:
         glm::vec2 origin;
         float start = 0;
         std::uint32_t seed = 0;
+        int sparks = kSparks;
     };
     std::unordered_map<const engine::ParticleSystem*, int> seenPlays_;
     std::vector<Burst> bursts_;

@@ -25,6 +25,7 @@
 #include "frontend/sdl/UIColour.h"
 #include "frontend/sdl/UIDrawContext.h"
 #include "frontend/sdl/UIDrawTable.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "kit/Theme/Theme.h"
 
 namespace catnook::frontend {
@@ -60,6 +61,11 @@ bool StartsOwnSorting(const engine::GameObject& object) {
     return canvas && canvas->enabled() && canvas->overrideSorting;
 }
 
+// Whether the tiles are graded as the player's brightness and contrast ask.
+bool GradedAsAsked(const ArtTileCache& tiles) {
+    const auto& options = AccessibilityManager::Options();
+    return tiles.grade().Matches(options.brightness, options.contrast);
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, bool window)
@@ -122,7 +128,8 @@ bool Renderer::NeedsDraw(const engine::SceneManager& scenes) {
     // A level's art is painted in the background: it shows up without the scene changing.
     const engine::Scene* world = World(scenes).first;
     const bool newArt = (world ? PaintedLevelArt::For(world->name()) : nullptr) != art_;
-    const bool changed = !print || print != lastPrint_ || newArt || tiles_->busy() || particles_.busy();
+    const bool changed = !print || print != lastPrint_ || newArt || tiles_->busy() || particles_.busy() ||
+                         !GradedAsAsked(*tiles_);
     lastPrint_ = print;
     if (changed) {
         settleFrames_ = kSettleFrames;
@@ -185,6 +192,10 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     }
     if (art_) {
         const engine::Rect& b = art_->bounds();
+        if (!GradedAsAsked(*tiles_)) {
+            const auto& options = AccessibilityManager::Options();
+            tiles_->Grade({options.brightness, options.contrast});
+        }
         tiles_->ShowCats(shown);
         tiles_->Draw(ToScreen(camera, b.center(), {b.width, b.height}), zoom, steady);
     }
@@ -213,13 +224,18 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SceneCat* painted = cat >= 0 ? &art_->cats()[static_cast<std::size_t>(cat)] : nullptr;
         const float size = (painted ? painted->size : 2.0f) * 1.35f;
         const SDL_FRect at = ToScreen(camera, painted ? painted->position : position, {size, size});
-        if (SDL_Texture* ring = shapes_.Ring()) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
+        SDL_Texture* ring =
+            AccessibilityManager::Options().outlineTwoTone ? shapes_.TwoToneRing() : shapes_.Ring();
+        if (ring) SDL_RenderCopyF(renderer_, ring, nullptr, &at);
     }
 
     for (const auto* r : worldSprites) DrawWorldSprite(*r, camera);
 
-    particles_.Draw(renderer_, shapes_.RoundedRect(32, 32, 16), scene,
-                    [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); });
+    particles_.Draw(
+        renderer_, shapes_.RoundedRect(32, 32, 16), scene,
+        [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); },
+        AccessibilityManager::Options().reducedMotion ? ParticleDrawer::kFewerSparks
+                                                      : ParticleDrawer::kSparks);
 }
 
 void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera) {

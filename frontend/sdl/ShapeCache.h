@@ -1,9 +1,11 @@
 #pragma once
-// The painted shapes the renderer draws with: rounded rectangles and the hint ring. Textures are
+// The painted shapes the renderer draws with: rounded rectangles and the hint rings. Textures are
 // made once per size (and colour) and kept.
 
 #include <SDL.h>
+#include <cairo.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -20,11 +22,18 @@ public:
     // software renderer a modulated blend of a large panel costs several times a plain blend.
     SDL_Texture* RoundedRect(int width, int height, int radius, SDL_Color colour = {255, 255, 255, 255});
     SDL_Texture* Ring();
+    // The hint ring that reads without telling colours apart: dashes of near-black and white,
+    // which differ in lightness for every kind of colour vision.
+    SDL_Texture* TwoToneRing();
 
 private:
+    // A ring's texture, painted by `paint` on a clear square.
+    SDL_Texture* PaintRing(const std::function<void(cairo_t*)>& paint);
+
     SDL_Renderer* renderer_;
     std::map<std::tuple<int, int, int, Uint32>, SDL_Texture*> rounded_;
     SDL_Texture* ring_ = nullptr;
+    SDL_Texture* twoToneRing_ = nullptr;
 };
 
 }  // namespace catnook::frontend

@@ -25,6 +25,7 @@
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/GoalUI.h"
+#include "game/UI/GameplayLevelUI/HandedHud.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/LifeUI.h"
 #include "game/UI/GameplayLevelUI/MagicWandUI.h"
@@ -229,6 +230,7 @@ GameObject& LevelCanvas(GameObject& root, const char* name, const LevelLayout& l
     ButtonAudio::AddToEvery(canvasObject,
                             engine::Engine::Current().resources().Load<AudioData>("ButtonClick"));
     ScreenMotion::Of("Level").Apply(canvasObject);
+    canvasObject.AddComponent<HandedHud>();
     return canvasObject;
 }
 }  // namespace

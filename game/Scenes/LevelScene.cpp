@@ -14,6 +14,7 @@
 #include "game/Scenes/GameBoot.h"
 #include "game/Scenes/LevelHud.h"
 #include "game/Services/LevelServices.h"
+#include "game/Systems/AccessibilitySystem/LastCatsCue.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
@@ -146,6 +147,7 @@ void Services(GameObject& root, const LevelLayout& layout) {
     Service<LevelHintManager>(root, "LevelHintManager");
     Service<ComboManager>(root, "ComboManager").comboLifetime = layout.comboLifetime;
     Service<MagicWandManager>(root, "MagicWandManager");
+    Service<LastCatsCue>(root, "LastCatsCue");
 }
 
 // The level's opening, timed by the layout.

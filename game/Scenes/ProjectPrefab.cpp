@@ -12,6 +12,7 @@
 #include "game/Scenes/GameBoot.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Services/ProjectServicesInstaller.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
@@ -110,6 +111,7 @@ void ProjectPrefab::Build(engine::GameObject& root, const GameContent& content) 
     Child<AudioManager>(root, "AudioManager");
     Child<SettingsManager>(root, "SettingsManager").audioMixer = &engine::Engine::Current().mixer();
     Child<ProgressTransfer>(root, "ProgressTransfer");
+    Child<AccessibilityManager>(root, "AccessibilityManager");
     BuildGlobalCanvas(root);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Scenes/UIElements.h"
+#include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/ShowHidePanel.h"
@@ -54,31 +55,66 @@ SettingsWindow::SettingsWindow(GameObject& screen, MenuSettingsUI& ui) {
     Picture(window, "", Colours().dim, true);  // takes every tap around the card
     ShowHidePanel::Make(window);
     ui.windowContent = &window;
-    card_ = &Element(window, "card", {0.5f, 0.5f}, {0, 0}, {kCardWidth, kTitleHeight + kFooterHeight});
-    Picture(*card_, "panel", Colours().cream, true);
-    ShowHidePanel::Pop(*card_);
-    used_ = kTitleHeight;
-    Caption(*card_, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, "Settings", Fonts().heading,
-            Colours().cocoa);
-    auto& close = Element(*card_, "closeButton", {1, 1}, {-70, -70}, {110, 110});
+    first_ = Card(window, "card", "Settings");
+    ShowHidePanel::Pop(*first_.card);
+    auto& close = Element(*first_.card, "closeButton", {1, 1}, {-70, -70}, {110, 110});
     Picture(close, "close", Colours().cocoa, true);
     ui.closeButton = &close.AddComponent<engine::Button>();
-    ui.versionText =
-        &Caption(*card_, "versionText", {0.5f, 0}, {0, 75}, {600, 60}, "", Fonts().caption, Colours().cocoa);
+    ui.versionText = &Caption(*first_.card, "versionText", {0.5f, 0}, {0, 75}, {600, 60}, "", Fonts().caption,
+                              Colours().cocoa);
     ui.musicView = &AddSwitch("musicView", "Music", "music");
     ui.soundView = &AddSwitch("soundView", "Sounds", "sound");
     ui.hapticView = &AddSwitch("hapticView", "Haptics", "haptic");
+    AccessibilityPage(window, window.AddComponent<AccessibilityPageUI>());
+}
+
+void SettingsWindow::AccessibilityPage(GameObject& window, AccessibilityPageUI& ui) {
+    ui.firstPage = first_.card;
+    ui.openButton = &AddButton("accessibilityButton", "Accessibility");
+    // Not a popping panel: the window's show would switch it on with the first page.
+    Page page = Card(window, "accessibilityCard", "Accessibility");
+    ui.page = page.card;
+    ui.brightness = Stepper(page, "brightnessStepper", "Brightness");
+    ui.contrast = Stepper(page, "contrastStepper", "Contrast");
+    ui.motionView = &Switch(page, "reducedMotionView", "Less motion", "settings");
+    ui.outlineView = &Switch(page, "outlineView", "Hint ring", "cathead");
+    ui.leftHandedView = &Switch(page, "leftHandedView", "Left-handed", "settings");
+    ui.cueView = &Switch(page, "cueView", "Cat chirps", "sound");
+    ui.backButton = &ButtonRow(page, "backButton", "Back");
+    page.card->SetActive(false);
+}
+
+SettingsWindow::Page SettingsWindow::Card(GameObject& window, const char* name, const char* title) {
+    Page page;
+    page.card = &Element(window, name, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kTitleHeight + kFooterHeight});
+    Picture(*page.card, "panel", Colours().cream, true);
+    page.used = kTitleHeight;
+    Caption(*page.card, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, title, Fonts().heading, Colours().cocoa);
+    return page;
 }
 
 GameObject& SettingsWindow::AddRow(const char* name, float height) {
-    auto& row = Element(*card_, name, {0.5f, 1}, {0, -(used_ + height / 2)}, {kCardWidth - 140, height});
-    used_ += height + kRowGap;
-    card_->rectTransform()->sizeDelta.y = used_ + kFooterHeight;
-    return row;
+    return Row(first_, name, height);
 }
 
 SettingsView& SettingsWindow::AddSwitch(const char* name, const char* caption, const char* icon) {
-    auto& row = AddRow(name, 120);
+    return Switch(first_, name, caption, icon);
+}
+
+engine::Button& SettingsWindow::AddButton(const char* name, const char* caption) {
+    return ButtonRow(first_, name, caption);
+}
+
+GameObject& SettingsWindow::Row(Page& page, const char* name, float height) {
+    auto& row =
+        Element(*page.card, name, {0.5f, 1}, {0, -(page.used + height / 2)}, {kCardWidth - 140, height});
+    page.used += height + kRowGap;
+    page.card->rectTransform()->sizeDelta.y = page.used + kFooterHeight;
+    return row;
+}
+
+SettingsView& SettingsWindow::Switch(Page& page, const char* name, const char* caption, const char* icon) {
+    auto& row = Row(page, name, 120);
     auto& view = row.AddComponent<SettingsView>();
     view.content = &row;
     Picture(row, "", {0, 0, 0, 0}, true);  // the whole row takes the tap
@@ -100,8 +136,26 @@ SettingsView& SettingsWindow::AddSwitch(const char* name, const char* caption, c
     return view;
 }
 
-engine::Button& SettingsWindow::AddButton(const char* name, const char* caption) {
-    auto& row = AddRow(name, 150);
+AccessibilityPageUI::Stepper SettingsWindow::Stepper(Page& page, const char* name, const char* caption) {
+    auto& row = Row(page, name, 120);
+    auto& label = Caption(row, "Label", {0, 0.5f}, {170, 0}, {340, 110}, caption, Fonts().label, Colours().cocoa);
+    label.alignment = engine::HorizontalAlignment::Left;
+    AccessibilityPageUI::Stepper stepper;
+    auto step = [&](const char* buttonName, float x, const char* sign) {
+        auto& button = Element(row, buttonName, {1, 0.5f}, {x, 0}, {96, 96});
+        Picture(button, "panel", Colours().coral, true);
+        Caption(button, "Label", {0.5f, 0.5f}, {0, 4}, {80, 90}, sign, Fonts().button,
+                Colours().TextOn(Colours().coral));
+        return &button.AddComponent<engine::Button>();
+    };
+    stepper.less = step("lessButton", -330, "-");
+    stepper.more = step("moreButton", -50, "+");
+    stepper.value = &Caption(row, "valueText", {1, 0.5f}, {-190, 0}, {180, 100}, "", Fonts().label, Colours().cocoa);
+    return stepper;
+}
+
+engine::Button& SettingsWindow::ButtonRow(Page& page, const char* name, const char* caption) {
+    auto& row = Row(page, name, 150);
     row.rectTransform()->sizeDelta.x = 560;
     Picture(row, "panel", Colours().coral, true);
     auto& button = row.AddComponent<engine::Button>();

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Services/LevelSignals.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
@@ -34,7 +35,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     signalBus->DeclareSignal<DailyLevelCanvasSignal>();
 
     // Initialised once, at Awake, in this order: tutorial, analytics, progression, hints,
-    // collection, settings, global canvas.
+    // collection, settings, global canvas, accessibility.
     Service<engine::EventSystem>(container);
     Service<LocalSceneManager>(container);
     Service<ProggressionManager>(container, 2);
@@ -51,6 +52,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     ServiceInstance<AllCollectablesData>(container, allCollectablesData.get());
     Service<GlobalCanvas>(container, 6);
     Service<ProgressTransfer>(container);
+    Service<AccessibilityManager>(container, 7);
 }
 
 void ProjectServicesInstaller::Awake() {

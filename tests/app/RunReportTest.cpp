@@ -20,6 +20,11 @@ std::string ReadFile(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The accessibility options in force, before the prefs.
+const std::string kDefaultOptions =
+    R"("accessibility":{"brightness":0,"contrast":0,"reducedMotion":false,"outlineTwoTone":false,)"
+    R"("leftHanded":false,"lastCatsCue":true},)";
+
 TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
     const std::vector<engine::PrefEntry> prefs{
         {"Coins", 250},
@@ -33,8 +38,9 @@ TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
     // Field order is part of the format: people read these files.
     EXPECT_EQ(
         report.dump(),
-        R"({"scene":"Level01","frames":180,"gameTime":3.0,"buttons":[],"texts":[],"prefs":{"Coins":250,)"
-        R"("FirstInTutorialSaves":"{\"isCompleted\":true}","Music":0.1,"Broken":null,"Number":"42"}})");
+        R"({"scene":"Level01","frames":180,"gameTime":3.0,"buttons":[],"texts":[],)" + kDefaultOptions +
+            R"("prefs":{"Coins":250,)"
+            R"("FirstInTutorialSaves":"{\"isCompleted\":true}","Music":0.1,"Broken":null,"Number":"42"}})");
 }
 
 // A level with props lists those on screen with their state, and which cat hides behind which.
@@ -59,12 +65,15 @@ TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
         report.dump(),
         R"({"scene":"Level03","frames":60,"gameTime":1.0,"buttons":[],"texts":[],"level":"Level03","found":1,"goal":2,"lives":4,)"
         R"("points":[{"position":[-4.5,0.1],"radius":1.6,"found":true,"outlined":false},)"
-        R"({"position":[3.0,7.0],"radius":1.4,"found":false,"outlined":true}],"wand":{"uses":1,"countdown":42.5},"prefs":{}})");
+        R"({"position":[3.0,7.0],"radius":1.4,"found":false,"outlined":true}],"wand":{"uses":1,"countdown":42.5},)"
+        R"("cue":{"active":false,"pan":0.0},)" +
+            kDefaultOptions + R"("prefs":{}})");
 }
 
 TEST(AppRunReportTest, NoActiveSceneAndNoPrefs) {
     const nlohmann::ordered_json report = RunReport::Build("", 0, 0.0f, {});
-    EXPECT_EQ(report.dump(), R"({"scene":"","frames":0,"gameTime":0.0,"buttons":[],"texts":[],"prefs":{}})");
+    EXPECT_EQ(report.dump(), R"({"scene":"","frames":0,"gameTime":0.0,"buttons":[],"texts":[],)" +
+                                 kDefaultOptions + R"("prefs":{}})");
 }
 
 TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {

@@ -163,7 +163,10 @@ TEST_P(ModalScreenshot, DailyEndScreensCoverTheTimeTheSettingsWindowAndTheStrip)
     settings.ShowWindow();
     game.RunSeconds(0.6);
     const engine::GameObject& card = *settings.windowContent->Find("card");
-    const glm::vec2 beside = Centre(card) + glm::vec2{350, 0} * engine::UIRaycast::ScaleOf(card);
+    // Beside the title, clear of every row the window stacks under it.
+    const engine::Rect cardRect = engine::UIRaycast::ScreenRect(card);
+    const glm::vec2 beside = glm::vec2{cardRect.x, cardRect.y + cardRect.height} +
+                             glm::vec2{70, -100} * engine::UIRaycast::ScaleOf(card);
     ASSERT_FALSE(canvas.TimeFailUI()->IsShown()) << "the window opened before the time ran out";
     ASSERT_TRUE(Near(ColourAt(Shot(game), beside), kCream, 12)) << "the card";
 

@@ -16,6 +16,7 @@
 #include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tween.h"
 #include "extensions/SimpleTypeExtentions.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 
 namespace catnook {
@@ -136,8 +137,9 @@ void GameplayLevelCameraController::SetZoom(float targetZoom) {
 void GameplayLevelCameraController::SetZoom(float targetZoom, float time) {
     // A newer zoom replaces one still running; two would fight over the lens every frame.
     if (zoomTween) zoomTween->Kill();
-    zoomTween = engine::OwnedTweens(*this).To([this] { return CurrentSize(); },
-                                              [this](float s) { ApplySize(s); }, targetZoom, time);
+    zoomTween =
+        engine::OwnedTweens(*this).To([this] { return CurrentSize(); }, [this](float s) { ApplySize(s); },
+                                      targetZoom, AccessibilityManager::GlideTime(time));
 }
 
 void GameplayLevelCameraController::SetZoomWithClamp(float targetZoom, float time) {
@@ -168,7 +170,7 @@ void GameplayLevelCameraController::SetZoomNormalizedWithClamp(float normalizedV
 }
 
 void GameplayLevelCameraController::LookAt(glm::vec3 position, float time, std::function<void()> callback) {
-    StartRoutine(LookAtRoutine(position, time, std::move(callback)));
+    StartRoutine(LookAtRoutine(position, AccessibilityManager::GlideTime(time), std::move(callback)));
 }
 
 engine::Routine<> GameplayLevelCameraController::LookAtRoutine(glm::vec3 position, float time,

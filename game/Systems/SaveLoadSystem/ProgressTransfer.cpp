@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Application.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
@@ -24,7 +25,8 @@ namespace catnook {
 void ProgressTransfer::Construct(SLS* sls_, ProggressionManager* progression, HintGlobalData* hints,
                                  CollectablesManager* collectables, TutorialManager* tutorials,
                                  SettingsManager* settings, MainMenuLoadingContext* context,
-                                 LocalSceneManager* scenes, GlobalCanvas* canvas) {
+                                 LocalSceneManager* scenes, GlobalCanvas* canvas,
+                                 AccessibilityManager* accessibility) {
     sls = sls_;
     proggressionManager = progression;
     hintGlobalData = hints;
@@ -34,6 +36,7 @@ void ProgressTransfer::Construct(SLS* sls_, ProggressionManager* progression, Hi
     mainMenuLoadingContext = context;
     localSceneManager = scenes;
     globalCanvas = canvas;
+    accessibilityManager = accessibility;
 }
 
 namespace {
@@ -118,6 +121,7 @@ void ProgressTransfer::ReloadRecords() {
         settingsManager->saveData = {};
         settingsManager->Initialize();
     }
+    if (accessibilityManager) accessibilityManager->Reload();
 }
 
 }  // namespace catnook

@@ -20,6 +20,7 @@ class LocalSceneManager;
 class MainMenuLoadingContext;
 class ProggressionManager;
 class SettingsManager;
+class AccessibilityManager;
 class SLS;
 class TutorialManager;
 
@@ -30,7 +31,8 @@ public:
     void Construct(SLS* sls, ProggressionManager* proggressionManager, HintGlobalData* hintGlobalData,
                    CollectablesManager* collectablesManager, TutorialManager* tutorialManager,
                    SettingsManager* settingsManager, MainMenuLoadingContext* mainMenuLoadingContext,
-                   LocalSceneManager* localSceneManager, GlobalCanvas* globalCanvas);
+                   LocalSceneManager* localSceneManager, GlobalCanvas* globalCanvas,
+                   AccessibilityManager* accessibilityManager);
 
     // Writes exports/catnook-save-<date>.json into the data folder; the text to show the player
     // (where the file went, or why it could not be written).
@@ -61,6 +63,7 @@ private:
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     LocalSceneManager* localSceneManager = nullptr;
     GlobalCanvas* globalCanvas = nullptr;
+    AccessibilityManager* accessibilityManager = nullptr;
     std::optional<Pending> pending_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/json/JsonObject.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
@@ -45,6 +46,8 @@ constexpr SaveRecord kRecords[] = {
      Reads<SettingsManager::SaveData>},
     {DailyLevelManager::saveKey, "DailyLevelManager", Kind::Json, Rule::Later,
      Reads<DailyLevelManager::SaveData>},
+    {AccessibilityManager::kSaveKey, "AccessibilityManager", Kind::Json, Rule::WithFurthest,
+     Reads<AccessibilityManager::SaveData>},
     {kit::RatePopupController::RatePopupShownKey, "RatePopupController", Kind::Integer, Rule::EitherSet,
      nullptr},
 };

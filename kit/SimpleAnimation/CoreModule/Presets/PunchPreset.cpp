@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween/Tweens.h"
+#include "kit/SimpleAnimation/CoreModule/Core/ReducedMotion.h"
 #include "kit/SimpleAnimation/CoreModule/Presets/TransformChannels.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
@@ -10,8 +11,9 @@ namespace Features::SimpleAnimation::CoreModule::Presets {
 namespace {
 
 engine::TweenPtr Punch(const TransformChannel& channel, const PunchPreset::PunchSettings& settings) {
-    auto tween = engine::Tweens::Punch(channel.get, channel.set, settings.strength, settings.duration.Value(),
-                                       settings.vibrato, settings.elasticity.Value());
+    auto tween =
+        engine::Tweens::Punch(channel.get, channel.set, ReducedMotion::Amplitude(settings.strength),
+                              settings.duration.Value(), settings.vibrato, settings.elasticity.Value());
     settings.curve.ApplyTo(*tween).SetDelay(settings.delay.Value());
     return tween;
 }

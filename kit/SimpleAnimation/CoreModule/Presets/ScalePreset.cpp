@@ -4,6 +4,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "kit/SimpleAnimation/CoreModule/Core/ReducedMotion.h"
 #include "kit/SimpleAnimation/CoreModule/Presets/PresetSteps.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
@@ -16,7 +17,7 @@ engine::TweenPtr ScalePreset::CreateTween(engine::Transform& transform,
 engine::TweenPtr ScalePreset::Scale(engine::Transform& transform,
                                     std::function<void()> onAnimationEndCallback) {
     auto* target = &transform;
-    target->localScale = startScale;
+    target->localScale = ReducedMotion::On() ? targetScale : startScale;
     auto tween = engine::Tweens::To([target] { return target->localScale; },
                                     [target](glm::vec3 s) { target->localScale = s; }, targetScale,
                                     animationTime.Value());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween/Tweens.h"
+#include "kit/SimpleAnimation/CoreModule/Core/ReducedMotion.h"
 #include "kit/SimpleAnimation/CoreModule/Presets/TransformChannels.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
@@ -12,8 +13,9 @@ namespace {
 constexpr float kRandomness = 90.0f;
 
 engine::TweenPtr Shake(const TransformChannel& channel, const ShakePreset::ShakeSettings& settings) {
-    auto tween = engine::Tweens::Shake(channel.get, channel.set, settings.duration.Value(), settings.strength,
-                                       settings.vibrato, kRandomness, true);
+    auto tween = engine::Tweens::Shake(channel.get, channel.set, settings.duration.Value(),
+                                       ReducedMotion::Amplitude(settings.strength), settings.vibrato,
+                                       kRandomness, true);
     settings.curve.ApplyTo(*tween).SetDelay(settings.delay.Value());
     return tween;
 }
