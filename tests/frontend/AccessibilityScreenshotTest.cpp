@@ -27,6 +27,7 @@
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
+#include "kit/Theme/Theme.h"
 #include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
@@ -36,8 +37,9 @@ namespace {
 using catnook::testing::GameHarness;
 
 constexpr Rgb kWall{40, 60, 160};
-constexpr Rgb kCream{255, 250, 240};
-constexpr Rgb kOrange{245, 158, 71};
+// The HUD's and the windows' colours, from the theme; the HUD's icon buttons are coral.
+const Rgb kCream = Bytes(kit::Theme::Current().palette().cream);
+const Rgb kButton = Bytes(kit::Theme::Current().palette().coral);
 constexpr Rgb kRingColour{Theme::hintOutline.r, Theme::hintOutline.g, Theme::hintOutline.b};
 
 // A flat blue wall with one cat at each side.
@@ -216,8 +218,8 @@ TEST_F(AccessibilityScreenshot, TheLeftHandedBandSwapsTheHintAndSettingsSides) {
     EXPECT_NEAR(Centre(*settings.buttonContent).x, 1080 - gearAt.x, 1);
     const float scale = engine::UIRaycast::ScaleOf(*hint.content);
     const Picture shot = Shot();
-    EXPECT_TRUE(Near(ColourAt(shot, hintLeft + glm::vec2{-66, 0} * scale), kOrange, 30)) << "drawn there";
-    EXPECT_FALSE(Near(ColourAt(shot, hintAt + glm::vec2{-66, 0} * scale), kOrange, 30))
+    EXPECT_TRUE(Near(ColourAt(shot, hintLeft + glm::vec2{-66, 0} * scale), kButton, 30)) << "drawn there";
+    EXPECT_FALSE(Near(ColourAt(shot, hintAt + glm::vec2{-66, 0} * scale), kButton, 30))
         << "gone from the right";
     // The hint button answers taps where it is drawn.
     int clicks = 0;

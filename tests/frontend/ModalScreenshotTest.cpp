@@ -174,10 +174,14 @@ TEST_P(ModalScreenshot, DailyEndScreensCoverTheTimeTheSettingsWindowAndTheStrip)
     game.RunSeconds(1);
     EXPECT_FALSE(settings.IsWindowShown());
     const Picture shot = Shot(game);
-    // Where the settings card was, the time-up screen's own card lies, over its dim.
+    // The settings card is gone: beside its title lies the time-up screen's dim, or its own card.
     const engine::GameObject& failCard = *canvas.TimeFailUI()->content->Find("card");
-    EXPECT_TRUE(engine::UIRaycast::ScreenRect(failCard).Contains(beside));
-    EXPECT_TRUE(Near(ColourAt(shot, beside), kCream, 12));
+    const engine::Rect failRect = engine::UIRaycast::ScreenRect(failCard);
+    ASSERT_FALSE(failRect.Contains(beside)) << "the sample would not tell the two cards apart";
+    EXPECT_FALSE(Near(ColourAt(shot, beside), kCream, 12));
+    const glm::vec2 onFailCard = glm::vec2{failRect.x, failRect.y + failRect.height} +
+                                 glm::vec2{70, -100} * engine::UIRaycast::ScaleOf(failCard);
+    EXPECT_TRUE(Near(ColourAt(shot, onFailCard), kCream, 12));
     ExpectStripUnder(shot, kLevelDim);
 }
 
