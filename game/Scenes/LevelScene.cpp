@@ -29,6 +29,7 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
+#include "game/Systems/LevelBestSystem/LevelStopwatch.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 #include "game/Systems/LevelsSystem/GameplayLevelIntro.h"
@@ -353,6 +354,10 @@ void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     Sprite(winIcon, "cathead").raycastTarget = false;
     auto& found = Placed(*win.content, "Found", {0.5f, 0.5f}, {0, -200}, {900, 120});
     Text(found, "foundText", fmt::format("{} cats found!", layout.points.size()), 70, kCocoa);
+    win.timeText =
+        &Text(Placed(*win.content, "Time", {0.5f, 0.5f}, {0, -330}, {900, 100}), "timeText", "", 64, kCocoa);
+    win.newBestText = &Text(Placed(*win.content, "NewBest", {0.5f, 0.5f}, {0, -440}, {700, 100}),
+                            "newBestText", "New best!", 64, kOrange);
 
     FailScreen<FailUI>(canvas, "FailUI", "Out of lives!", "Revive");
 }
@@ -462,6 +467,7 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
     for (auto& track : layout.music)
         if (auto music = resources.Load<AudioData>(track)) controller.randomOSTAudio.push_back(music);
     Services(root, layout);
+    Service<LevelStopwatch>(root, "LevelStopwatch").levelId = layout.id;
     LevelCanvas<GameplayLevelCanvas>(root, "GameplayLevelCanvas", layout);
     Intro<GameplayLevelIntro>(root, layout);
 }

@@ -13,6 +13,7 @@
 #include "extensions/UI/GridLayoutAdvanced.h"
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
+#include "game/Scenes/CampaignMapScreen.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -451,6 +452,7 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     DailyButton(dailyUI.gameObject(), dailyUI);
     SettingsButtonAndWindow(content);
     CollectionButtonAndScreen(content);
+    CampaignMapScreen::Build(content);
     // Above every menu button.
     DailyWindows(content, dailyUI);
     // The reward screens take input while the entrance holds the rest of the menu still.

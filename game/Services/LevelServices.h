@@ -20,7 +20,17 @@ public:
 
 protected:
     // Where each level service initialises, for every level scope.
-    enum InitializeOrder : int { kController, kCamera, kFind, kLife, kCombo, kWand, kTimer, kCanvas };
+    enum InitializeOrder : int {
+        kController,
+        kCamera,
+        kFind,
+        kLife,
+        kCombo,
+        kWand,
+        kTimer,
+        kCanvas,
+        kStopwatch
+    };
 
     // The scope's own services (its controller, its canvas, anything only it has), declared with
     // their places in InitializeOrder.

@@ -1,6 +1,7 @@
 #include "game/UI/GameplayLevelUI/WinUI.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/Label.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -11,6 +12,7 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 
 void WinUI::Initialize() {
     if (content) content->SetActive(false);
+    if (newBestText) newBestText->gameObject().SetActive(false);
 }
 
 void WinUI::Show() {
@@ -20,6 +22,13 @@ void WinUI::Show() {
 
 void WinUI::Hide() {
     SimpleAnimationExtensions::SetInactiveWithAnimation(content);
+}
+
+void WinUI::ShowTime(const LevelBestManager::Outcome& outcome) {
+    if (timeText)
+        timeText->text = LevelBestManager::FormatTime(outcome.time) + " \u2014 best " +
+                         LevelBestManager::FormatTime(outcome.best());
+    if (newBestText) newBestText->gameObject().SetActive(outcome.isNewBest);
 }
 
 bool WinUI::IsShown() const {
