@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
+import candidates  # noqa: E402
 from composer import compose  # noqa: E402
 from settings import SETTINGS  # noqa: E402
 
@@ -130,6 +131,9 @@ def main():
                 reseeds[level_id] = reseeds.get(level_id, 0) + 1
                 write(level_id)
         RESEEDS.write_text(json.dumps(dict(sorted(reseeds.items())), indent=1) + "\n")
+        # Replays: the candidate spots the check refuses are left out.
+        run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root)], capture_output=True, text=True)
+        print(f"{candidates.drop_failing(levels, run.stdout, dump)} candidate spots left out")
     print(f"{len(campaign_plan())} campaign levels, {len(daily_plan())} daily levels in {root}")
 
 

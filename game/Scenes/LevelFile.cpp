@@ -98,8 +98,8 @@ void ReadIntroAndPlay(ContentReader& reader, const Json& root, LevelLayout& leve
     reader.Read(root, "", "collectSounds", level.collectSounds, false);
 }
 
-void ReadCat(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
-    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size"});
+FindPointLayout ReadCat(ContentReader& reader, const Json& item, const std::string& path,
+                        const LevelLayout& level) {
     FindPointLayout point;
     std::string pose = "sitting";
     const bool placed = reader.Read(item, path, "position", point.position, true);
@@ -129,7 +129,20 @@ void ReadCat(ContentReader& reader, const Json& item, const std::string& path, L
         reader.Problem(ContentReader::Path(path, "radius"),
                        fmt::format("{} does not cover the drawing (at least half its size, {})", point.radius,
                                    point.size / 2));
-    level.points.push_back(point);
+    return point;
+}
+
+// Overlapping circles make one tap ambiguous between two cats.
+void CheckApart(ContentReader& reader, const char* list, const std::vector<const FindPointLayout*>& cats) {
+    for (std::size_t i = 0; i < cats.size(); ++i)
+        for (std::size_t j = i + 1; j < cats.size(); ++j) {
+            const auto& a = *cats[i];
+            const auto& b = *cats[j];
+            const glm::vec2 d = a.position - b.position;
+            const float reach = a.radius + b.radius;
+            if (a.radius > 0 && b.radius > 0 && d.x * d.x + d.y * d.y < reach * reach)
+                reader.Problem(ContentReader::Path(list, j), fmt::format("overlaps {}[{}]", list, i));
+        }
 }
 
 void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
@@ -139,18 +152,15 @@ void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
         reader.Problem("cats", "expected a list of at least one cat");
         return;
     }
-    for (std::size_t i = 0; i < cats->size(); ++i)
-        ReadCat(reader, (*cats)[i], ContentReader::Path("cats", i), level);
-    // Overlapping circles make one tap ambiguous between two cats.
-    for (std::size_t i = 0; i < level.points.size(); ++i)
-        for (std::size_t j = i + 1; j < level.points.size(); ++j) {
-            const auto& a = level.points[i];
-            const auto& b = level.points[j];
-            const glm::vec2 d = a.position - b.position;
-            const float reach = a.radius + b.radius;
-            if (a.radius > 0 && b.radius > 0 && d.x * d.x + d.y * d.y < reach * reach)
-                reader.Problem(ContentReader::Path("cats", j), fmt::format("overlaps cats[{}]", i));
-        }
+    std::vector<const FindPointLayout*> placed;
+    for (std::size_t i = 0; i < cats->size(); ++i) {
+        const std::string path = ContentReader::Path("cats", i);
+        RejectUnknown(reader, (*cats)[i], path, {"position", "radius", "pose", "coat", "size"});
+        level.points.push_back(ReadCat(reader, (*cats)[i], path, level));
+        level.points.back().spotId = fmt::format("own{}", i);
+    }
+    for (const auto& point : level.points) placed.push_back(&point);
+    CheckApart(reader, "cats", placed);
 }
 
 void ReadProps(ContentReader& reader, const Json& root, LevelLayout& level) {
@@ -201,6 +211,8 @@ void ReadScale(ContentReader& reader, const Json& item, const std::string& path,
         reader.Problem(at, fmt::format("must be more than 0, is [{}, {}]", scale.x, scale.y));
 }
 
+bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& path, ArtLayout& placed);
+
 void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
     const Json* art = reader.Member(root, "", "art", false);
     if (!art) return;
@@ -211,42 +223,82 @@ void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
     for (std::size_t i = 0; i < art->size(); ++i) {
         const std::string path = ContentReader::Path("art", i);
         const Json& item = (*art)[i];
+        ArtLayout placed;
+        if (ReadArtItem(reader, item, path, placed)) level.art.push_back(std::move(placed));
+    }
+}
+
+bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& path, ArtLayout& placed) {
+    if (!item.is_object()) {
+        reader.Problem(path, "expected an object");
+        return false;
+    }
+    RejectUnknown(reader, item, path, {"id", "position", "scale", "rotation", "flip", "layer", "tint"});
+    if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
+        reader.Problem(
+            ContentReader::Path(path, "id"),
+            fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
+                        placed.id));
+    reader.Read(item, path, "position", placed.position, true);
+    ReadScale(reader, item, path, placed.scale);
+    reader.Read(item, path, "rotation", placed.rotation, false);
+    if (const Json* flip = reader.Member(item, path, "flip", false)) {
+        if (flip->is_boolean())
+            placed.flip = flip->get<bool>();
+        else
+            reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
+    }
+    if (reader.Read(item, path, "layer", placed.layer, false) && !OneOf(LevelFile::Layers(), placed.layer))
+        reader.Problem(ContentReader::Path(path, "layer"), fmt::format("unknown layer \"{}\"", placed.layer));
+    reader.ReadColor(item, path, "tint", placed.tint, false);
+    return true;
+}
+
+// A draw of any seed must keep the level's rules, so the candidates keep them all together: apart
+// from each other, and enough of them to draw new spots from.
+void ReadCandidates(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* spots = reader.Member(root, "", "candidates", false);
+    if (!spots) return;
+    if (!spots->is_array()) {
+        reader.Problem("candidates", "expected a list");
+        return;
+    }
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < spots->size(); ++i) {
+        const std::string path = ContentReader::Path("candidates", i);
+        const Json& item = (*spots)[i];
         if (!item.is_object()) {
             reader.Problem(path, "expected an object");
             continue;
         }
-        RejectUnknown(reader, item, path, {"id", "position", "scale", "rotation", "flip", "layer", "tint"});
-        ArtLayout placed;
-        if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
-            reader.Problem(
-                ContentReader::Path(path, "id"),
-                fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
-                            placed.id));
-        reader.Read(item, path, "position", placed.position, true);
-        ReadScale(reader, item, path, placed.scale);
-        reader.Read(item, path, "rotation", placed.rotation, false);
-        if (const Json* flip = reader.Member(item, path, "flip", false)) {
-            if (flip->is_boolean())
-                placed.flip = flip->get<bool>();
-            else
-                reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
+        RejectUnknown(reader, item, path, {"id", "position", "radius", "pose", "coat", "size", "perch"});
+        SpotLayout spot;
+        spot.cat = ReadCat(reader, item, path, level);
+        if (reader.Read(item, path, "id", spot.cat.spotId, true)) {
+            if (spot.cat.spotId.empty() || OneOf(ids, spot.cat.spotId))
+                reader.Problem(ContentReader::Path(path, "id"), "must be a name no other candidate has");
+            ids.push_back(spot.cat.spotId);
         }
-        if (reader.Read(item, path, "layer", placed.layer, false) &&
-            !OneOf(LevelFile::Layers(), placed.layer))
-            reader.Problem(ContentReader::Path(path, "layer"),
-                           fmt::format("unknown layer \"{}\"", placed.layer));
-        reader.ReadColor(item, path, "tint", placed.tint, false);
-        level.art.push_back(std::move(placed));
+        if (const Json* perch = reader.Member(item, path, "perch", false))
+            if (ArtLayout art; ReadArtItem(reader, *perch, ContentReader::Path(path, "perch"), art))
+                spot.perch = std::move(art);
+        level.candidates.push_back(std::move(spot));
     }
+    std::vector<const FindPointLayout*> cats;
+    for (const auto& spot : level.candidates) cats.push_back(&spot.cat);
+    CheckApart(reader, "candidates", cats);
+    if (!level.candidates.empty() && level.candidates.size() < 2 * level.points.size())
+        reader.Problem("candidates", fmt::format("{} spots for {} cats: a draw needs at least twice as many",
+                                                 level.candidates.size(), level.points.size()));
 }
 
 LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
     LevelFile::Result result;
     if (root) {
         LevelLayout level;
-        RejectUnknown(
-            reader, *root, "",
-            {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props", "art"});
+        RejectUnknown(reader, *root, "",
+                      {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props",
+                       "art", "candidates"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -256,6 +308,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadCats(reader, *root, level);
         ReadProps(reader, *root, level);
         ReadArt(reader, *root, level);
+        ReadCandidates(reader, *root, level);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();
@@ -291,6 +344,13 @@ std::vector<std::string> LevelFile::MissingArt(const LevelLayout& level, const s
         std::error_code ec;
         if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, level.art[i].id), ec))
             problems.push_back(fmt::format("{}: art[{}].id: no such art '{}'", fileName, i, level.art[i].id));
+    }
+    for (std::size_t i = 0; i < level.candidates.size(); ++i) {
+        const auto& perch = level.candidates[i].perch;
+        std::error_code ec;
+        if (perch && !std::filesystem::is_regular_file(ArtFile(level.artFolder, perch->id), ec))
+            problems.push_back(
+                fmt::format("{}: candidates[{}].perch.id: no such art '{}'", fileName, i, perch->id));
     }
     return problems;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct FindPointLayout {
     std::string art = "cat";
     std::string coat = "ginger";
     float size = 2;
+    // The spot's id among the level's candidate spots ("own<i>" for the level's own cats): what a
+    // replay's found record keeps.
+    std::string spotId;
 };
 
 // One shape of the level's illustration. Layers paint back to front; the cats sit between
@@ -53,6 +57,13 @@ struct ArtLayout {
     glm::vec4 tint{1.0f};
 };
 
+// Where a replay may put a cat instead: the cat and its perch, the cover painted only when the
+// spot is drawn (none for the level's own cats, whose covers are in the art).
+struct SpotLayout {
+    FindPointLayout cat;
+    std::optional<ArtLayout> perch;
+};
+
 struct LevelLayout {
     std::string id = "Level01";
     // World rectangle the view is kept inside.
@@ -76,6 +87,8 @@ struct LevelLayout {
     // AudioData resources: one of these plays on each find.
     std::vector<std::string> collectSounds{"Collect1", "Collect2", "Collect3"};
     std::vector<FindPointLayout> points;
+    // The spots replays draw the level's cats from; none when the level has no replays of its own.
+    std::vector<SpotLayout> candidates;
     std::vector<PropLayout> props;
     // Painted after the props of the same layer, in this order.
     std::vector<ArtLayout> art;

@@ -9,6 +9,7 @@ a shelf board, a sill, a roof or a lid. Nothing is hung on a wall but clocks and
 import math
 import random
 
+import candidates
 from catalogue import catalogue
 
 # The HUD's top band at the closest zoom, in world units, with room to spare: a cat is kept below it
@@ -377,6 +378,8 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
     height = round(44 + 44 * min(1.0, (cats - 8) / 32), 1)
     level = Level(setting, seed, cats, width, height, difficulty, plain_share)
     art, placed = level.compose()
+    # Replays: the candidate spots the game draws new cats from (after the layout, which it keeps).
+    spots = candidates.spots(level, seed)
     max_size = round(min(19 + 4 * (cats - 8) / 32, height / 2 - 0.5, width * 16 / 9 / 2 - 0.5), 1)
     return {
         "id": level_id,
@@ -389,4 +392,5 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "collectSounds": ["Collect1", "Collect2", "Collect3"],
         "cats": placed,
         "art": art,
+        "candidates": spots,
     }

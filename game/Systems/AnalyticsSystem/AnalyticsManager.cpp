@@ -1,5 +1,7 @@
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
 
+#include <fmt/format.h>
+
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "sdk/Vantorell/Vantorell.h"
@@ -34,6 +36,13 @@ void AnalyticsManager::LevelWin() {
     sls->Save(saveKey, saveData);
     vantorell::Vantorell::LevelComplete(level, "");
     engine::Log::Format(engine::LogLevel::Info, "LevelWin {}", level);
+}
+
+void AnalyticsManager::ReplayComplete(const std::string& levelId, std::uint32_t seed, float seconds) {
+    const std::string context =
+        fmt::format(R"({{"level":"{}","seed":{},"time":{:.2f}}})", levelId, seed, seconds);
+    vantorell::Vantorell::SendEvent("replay_complete", context);
+    engine::Log::Format(engine::LogLevel::Info, "ReplayComplete {}", context);
 }
 
 void AnalyticsManager::LevelFail() {

@@ -1,7 +1,8 @@
 #pragma once
 // Times a campaign level's play on the game clock, from the intro's end to the last find, counts
 // its misses, and on the win hands both to the level's best record and the win screen. The win
-// raises OnWinLevel inside the win's batch, so the record is stored with the rest of the win.
+// raises OnWinLevel inside the win's batch, so the record is stored with the rest of the win. A
+// replay's win also reports its draw.
 
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 
 namespace catnook {
 
+class AnalyticsManager;
 class FindManager;
 class GameplayLevelCanvas;
 class ILevelSceneController;
 class LevelBestManager;
+class ReplaySession;
 
 class LevelStopwatch : public engine::Component {
 public:
@@ -22,7 +25,8 @@ public:
     std::string levelId;
 
     void Construct(ILevelSceneController* levelController, FindManager* findManager,
-                   LevelBestManager* levelBestManager, GameplayLevelCanvas* canvas);
+                   LevelBestManager* levelBestManager, GameplayLevelCanvas* canvas,
+                   ReplaySession* replaySession, AnalyticsManager* analyticsManager);
     void Initialize();
 
     // Seconds of play so far (0 before the level started).
@@ -40,6 +44,8 @@ private:
     FindManager* findManager = nullptr;
     LevelBestManager* levelBestManager = nullptr;
     GameplayLevelCanvas* canvas = nullptr;
+    ReplaySession* replaySession = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     std::vector<engine::Subscription> subscriptions;
     double startTime = 0;
     bool started = false;

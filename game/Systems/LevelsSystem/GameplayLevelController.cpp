@@ -13,6 +13,7 @@
 #include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/ReplaySystem/ReplaySession.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
@@ -30,7 +31,7 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
                                         ICameraController* cameraController, FindManager* findManager,
                                         GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
                                         AnalyticsManager* analyticsManager, AudioManager* audioManager,
-                                        SettingsManager* settingsManager) {
+                                        SettingsManager* settingsManager, ReplaySession* replaySession) {
     this->mainMenuLoadingContext = mainMenuLoadingContext;
     this->proggressionManager = proggressionManager;
     this->localSceneManager = localSceneManager;
@@ -43,6 +44,11 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
     this->analyticsManager = analyticsManager;
     this->audioManager = audioManager;
     this->settingsManager = settingsManager;
+    this->replaySession = replaySession;
+}
+
+bool GameplayLevelController::Replaying() const {
+    return replaySession && replaySession->Current();
 }
 
 void GameplayLevelController::Initialize() {
@@ -68,7 +74,7 @@ void GameplayLevelController::OnDestroy() {
 }
 
 void GameplayLevelController::StartLevel() {
-    analyticsManager->LevelStart();
+    if (!Replaying()) analyticsManager->LevelStart();
     onStartLevel_.Invoke();
 }
 
@@ -82,8 +88,10 @@ void GameplayLevelController::ProcessWin() {
         // Progression moving on and the found points being emptied are stored together: a crash
         // between them would reopen the level just won with all but one cat found.
         engine::PrefsBatch records;
-        analyticsManager->LevelWin();  // the level just won, before progression moves on
-        proggressionManager->AddProggress();
+        if (!Replaying()) {
+            analyticsManager->LevelWin();  // the level just won, before progression moves on
+            proggressionManager->AddProggress();
+        }
         if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
         GiveControl(false);
         onWinLevel_.Invoke();
@@ -100,7 +108,7 @@ engine::Routine<> GameplayLevelController::WinRoutine() {
 
 void GameplayLevelController::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
-    mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinLevel;
+    mainMenuLoadingContext->loadFrom = Replaying() ? MenuLoadFromType::Boot : MenuLoadFromType::WinLevel;
     LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
 }
 
@@ -121,7 +129,7 @@ void GameplayLevelController::ProcessFailUIWatchRvClick() {
 }
 
 void GameplayLevelController::ProcessFailUITryAgainClick() {
-    analyticsManager->LevelFail();
+    if (!Replaying()) analyticsManager->LevelFail();
     levelLifeManager->FullHeal();
     LevelSceneExits::Reload(globalCanvas, localSceneManager);
     if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();

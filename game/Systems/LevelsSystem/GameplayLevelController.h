@@ -31,6 +31,7 @@ class LevelLifeManager;
 class LocalSceneManager;
 class MainMenuLoadingContext;
 class ProggressionManager;
+class ReplaySession;
 class SettingsManager;
 
 class GameplayLevelController : public engine::Component, public ILevelSceneController {
@@ -46,7 +47,7 @@ public:
                    GlobalCanvas* globalCanvas, ICameraController* cameraController, FindManager* findManager,
                    GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
                    AnalyticsManager* analyticsManager, AudioManager* audioManager,
-                   SettingsManager* settingsManager);
+                   SettingsManager* settingsManager, ReplaySession* replaySession);
     void Initialize() override;
     // Called by the intro once the opening has played: taps and camera come on.
     void StartLevel() override;
@@ -74,6 +75,8 @@ protected:
 private:
     engine::Routine<> WinRoutine();
     void GiveControl(bool isCan);
+    // A replay moves nothing of the campaign: no progression, hints, animal or level events.
+    bool Replaying() const;
 
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     ProggressionManager* proggressionManager = nullptr;
@@ -87,6 +90,7 @@ private:
     AnalyticsManager* analyticsManager = nullptr;
     AudioManager* audioManager = nullptr;
     SettingsManager* settingsManager = nullptr;
+    ReplaySession* replaySession = nullptr;
     std::vector<engine::Subscription> subscriptions;
 };
 

@@ -4,6 +4,7 @@
 // asks this before it tells progression, hints, the collection or analytics of a win. Lives for
 // the whole run; never saved.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +22,12 @@ public:
     };
 
     void Begin(std::string levelId, std::optional<std::uint32_t> seed) {
+        drawSeed.store(seed.value_or(0));
         current = Replay{std::move(levelId), seed};
     }
+    // The seed the replay scene draws its spots with (0: the level's own), read while the scene
+    // is prepared, which may be on a worker thread.
+    static std::uint32_t DrawSeed() { return drawSeed.load(); }
     void End() { current.reset(); }
     const std::optional<Replay>& Current() const { return current; }
     // True while the level of that id is played as a replay.
@@ -30,6 +35,7 @@ public:
 
 private:
     std::optional<Replay> current;
+    static inline std::atomic<std::uint32_t> drawSeed{0};
 };
 
 }  // namespace catnook

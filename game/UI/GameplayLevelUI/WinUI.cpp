@@ -1,5 +1,7 @@
 #include "game/UI/GameplayLevelUI/WinUI.h"
 
+#include <string>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -13,6 +15,13 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 void WinUI::Initialize() {
     if (content) content->SetActive(false);
     if (newBestText) newBestText->gameObject().SetActive(false);
+    if (seedText) seedText->gameObject().SetActive(false);
+}
+
+void WinUI::ShowSeed(std::uint32_t seed) {
+    if (!seedText) return;
+    seedText->text = "Spots #" + std::to_string(seed);
+    seedText->gameObject().SetActive(true);
 }
 
 void WinUI::Show() {

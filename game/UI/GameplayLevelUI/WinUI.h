@@ -2,6 +2,7 @@
 // The win screen: a sound and the screen shown over the level while the win sinks in, with the
 // level's time beside its best.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/object/Component.h"
@@ -23,6 +24,7 @@ public:
     std::shared_ptr<AudioData> showAudio;
     engine::Label* timeText = nullptr;
     engine::Label* newBestText = nullptr;
+    engine::Label* seedText = nullptr;
 
     void Construct(AudioManager* audioManager) { this->audioManager = audioManager; }
     void Initialize();
@@ -31,6 +33,8 @@ public:
     bool IsShown() const;
     // "2:31 — best 2:05", and "New best!" when the win set it.
     void ShowTime(const LevelBestManager::Outcome& outcome);
+    // A replay's draw, so it can be played again: "Spots #1234".
+    void ShowSeed(std::uint32_t seed);
 
 private:
     AudioManager* audioManager = nullptr;

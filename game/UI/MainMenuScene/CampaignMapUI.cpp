@@ -13,6 +13,7 @@
 #include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/LevelsSystem/Data/AllSettingData.h"
 #include "game/Systems/LevelsSystem/Data/SettingData.h"
+#include "game/Systems/ReplaySystem/ReplayDraw.h"
 #include "game/Systems/ReplaySystem/ReplaySession.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -103,6 +104,8 @@ void CampaignMapUI::Initialize() {
        [this] { StartReplay(static_cast<std::uint32_t>(extensions::Random::Range(1, 1000000))); });
     if (mainContent) mainContent->SetActive(false);
     if (choiceContent) choiceContent->SetActive(false);
+    // Back in the menu, whatever replay there was is over.
+    if (replaySession) replaySession->End();
 }
 
 bool CampaignMapUI::IsOpen() const {
@@ -223,7 +226,9 @@ void CampaignMapUI::StartReplay(std::optional<std::uint32_t> seed) {
     const auto& level = allSettingData->AllSetting()[offered->first]->levels[offered->second];
     if (!level) return;
     replaySession->Begin(level->LevelScene().sceneName, seed);
-    menuSceneLoader->LoadLevelScene(*level);
+    LevelData replay;
+    replay.levelScene = SceneData{ReplayDraw::SceneName(level->LevelScene().sceneName)};
+    menuSceneLoader->LoadLevelScene(replay);
     offered.reset();
 }
 
