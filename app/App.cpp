@@ -115,7 +115,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.attributionSettings,
                                       options.safeInsets,
                                       options.showSafeArea,
-                                      options.bot};
+                                      options.bot,
+                                      options.replay};
         return window ? GameRunner::RunWindow(settings, *window, err)
                       : GameRunner::RunHeadless(settings, err);
     } catch (const std::exception& e) {

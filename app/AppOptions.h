@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/PrefsRequest.h"
+#include "app/ReplayStart.h"
 #include "app/SaveRequest.h"
 #include "app/bot/BotOptions.h"
 #include "engine/ui/Screen.h"
@@ -49,6 +50,8 @@ struct AppOptions {
     bool showSafeArea = false;
     // Set when the play-bot plays the run.
     std::optional<BotOptions> bot;
+    // --replay: the level and seed of the replay the run plays.
+    std::optional<ReplayStart::Request> replay;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
     // Set when the save transfer tool was asked for instead of a game run.

@@ -107,6 +107,8 @@ struct Given {
     std::string report, script, screen, safeArea, screenshot, date, time;
     bool showSafeArea = false;
     std::vector<CLI::Option*> runOptions;
+    std::string replay;
+    CLI::Option* replayOption = nullptr;
     CLI::Option *secondsOption = nullptr, *reportOption = nullptr, *scriptOption = nullptr,
                 *screenOption = nullptr, *safeAreaOption = nullptr, *screenshotOption = nullptr,
                 *dateOption = nullptr, *timeOption = nullptr;
@@ -184,8 +186,10 @@ void AddRunOptions(CLI::App& app, Given& g) {
         group->add_option("--date", g.date, "Start the wall clock on this local date, YYYY-MM-DD (at noon)");
     g.timeOption =
         group->add_option("--time", g.time, "With --date: the local time of day it starts at, HH:MM");
+    g.replayOption = group->add_option(
+        "--replay", g.replay, "Play a campaign level with the cats in the spots a seed draws, LEVEL:SEED");
     g.runOptions = {g.secondsOption,  showSafeArea,       g.reportOption, g.scriptOption, g.screenOption,
-                    g.safeAreaOption, g.screenshotOption, g.dateOption,   g.timeOption};
+                    g.safeAreaOption, g.screenshotOption, g.dateOption,   g.timeOption,   g.replayOption};
 }
 
 void AddStandInOptions(CLI::App& app, Given& g) {
@@ -298,6 +302,11 @@ Refusal TakeSave(const Given& g, AppOptions& options) {
 
 Refusal TakeRun(const Given& g, AppOptions& options) {
     options.headless = g.headless;
+    if (*g.replayOption) {
+        options.replay = ReplayStart::Parse(g.replay);
+        if (!options.replay)
+            return "--replay: expected LEVEL:SEED, such as Level03:1234, with a seed of 1 or more";
+    }
     if (*g.secondsOption) {
         if (!std::isfinite(g.seconds) || g.seconds < 0)
             return "--seconds: expected a number of seconds, 0 or more";

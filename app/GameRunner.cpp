@@ -316,11 +316,13 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     ScriptRunner script(settings.script);
     std::optional<PlayBot> bot;
     if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
+    ReplayStart replay(settings.replay);
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
         wallClock.BeforeFrame();
         script.BeforeFrame(*game);
+        replay.BeforeFrame(*game);
         if (bot) bot->BeforeFrame(*game);
     });
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ReplayStart.h"
 #include "app/Script.h"
 #include "app/bot/BotOptions.h"
 #include "engine/ui/Screen.h"
@@ -46,6 +47,8 @@ public:
         bool showSafeArea = false;
         // Set: the play-bot plays (after the script's input of each frame).
         std::optional<BotOptions> bot;
+        // Set: the run plays this replay once the menu is up.
+        std::optional<ReplayStart::Request> replay = std::nullopt;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written, a script or bot
