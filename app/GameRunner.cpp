@@ -40,6 +40,7 @@
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/ReplaySystem/ReplayProgress.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
@@ -228,6 +229,11 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
         level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
+    }
+    if (const auto* replay = InScene<ReplayProgress>(*scene)) {
+        level.replay = RunReport::Level::Replay{replay->seed, {}};
+        for (const FindPoint* point : find->allFindPoints)
+            if (point) level.replay->spots.push_back(point->spotId);
     }
     return level;
 }

@@ -59,6 +59,8 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
         }
         report["points"] = std::move(points);
         report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
+        if (level->replay)
+            report["replay"] = {{"seed", level->replay->seed}, {"spots", level->replay->spots}};
     }
     report["prefs"] = std::move(values);
     return report;
