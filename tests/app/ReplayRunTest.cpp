@@ -1,0 +1,82 @@
+// A won campaign level replayed from the command line with new spots: the same seed draws the
+// same spots in every run, and the replay's win moves its best time and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "tests/app/PlayerRun.h"
+
+namespace catnook::app::test {
+namespace {
+
+// Three levels of the first setting won; a pinned date, so the daily puzzle stays the same.
+class AppReplayRunTest : public PlayerRun {
+protected:
+    void SetUp() override {
+        Prefs("FirstInTutorialSaves", R"({"isCompleted":true})");
+        Prefs("MoveCameraTutorSaves", R"({"isCompleted":true})");
+        Prefs("LostAnimationSaves", R"({"isShowed":true})");
+        Prefs("ProggressionSaves", kPlace);
+        Prefs("HintSaves", kHints);
+    }
+
+    nlohmann::json Replay(const std::string& draw, const std::string& script, double seconds) {
+        return Play(data_, script, seconds, {"--replay", draw, "--date", "2027-01-04"});
+    }
+
+    static constexpr const char* kPlace =
+        R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})";
+    static constexpr const char* kHints =
+        R"({"currentHintCount":4,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":5})";
+};
+
+TEST_F(AppReplayRunTest, TheSameSeedDrawsTheSameSpotsInEveryRun) {
+    const nlohmann::json first = Replay("Level02:77", "", 5);
+    ASSERT_EQ(first.value("scene", ""), "Level02~replay") << first;
+    EXPECT_EQ(first.at("replay").at("seed"), 77);
+    const auto spots = first.at("replay").at("spots");
+    ASSERT_EQ(spots.size(), first.at("points").size());
+    EXPECT_NE(spots[0].get<std::string>().rfind("own", 0), 0u) << "mostly new spots: " << spots;
+
+    const nlohmann::json again = Replay("Level02:77", "", 5);
+    EXPECT_EQ(again.at("replay").at("spots"), spots);
+    EXPECT_EQ(again.at("points"), first.at("points"));
+    EXPECT_NE(Replay("Level02:78", "", 5).at("replay").at("spots"), spots);
+}
+
+TEST_F(AppReplayRunTest, AReplaysWinMovesOnlyItsBestTime) {
+    const nlohmann::json drawn = Replay("Level02:77", "", 5);
+    std::ostringstream script;
+    double at = 5;
+    for (const auto& point : drawn.at("points"))
+        script << fmt::format("at {} tapworld {} {}\n", at += 0.5, point.at("position")[0].get<double>(),
+                              point.at("position")[1].get<double>());
+    const nlohmann::json won = Replay("Level02:77", script.str(), at + 6);
+    EXPECT_EQ(won.value("scene", ""), "Menu") << won.at("texts");
+    const auto& prefs = won.at("prefs");
+    EXPECT_EQ(prefs.value("ProggressionSaves", ""), kPlace);
+    EXPECT_EQ(prefs.value("HintSaves", ""), kHints);
+    EXPECT_FALSE(prefs.contains("CollectableSaves"));
+    EXPECT_FALSE(prefs.contains("FindedSaves"));
+    EXPECT_FALSE(prefs.contains("AnalyticsSaveData")) << "no level events";
+    const auto best = nlohmann::json::parse(prefs.value("LevelBestSaves", "{}"));
+    ASSERT_EQ(best.at("levels").size(), 1u) << best;
+    EXPECT_EQ(best.at("levels")[0].at("levelId"), "Level02");
+    EXPECT_GT(best.at("levels")[0].at("bestTime").get<double>(), 1.0);
+    EXPECT_TRUE(best.at("levels")[0].at("wonWithoutMiss").get<bool>());
+}
+
+TEST_F(AppReplayRunTest, ABadReplayIsRefusedOrLoggedAndTheMenuStays) {
+    const ProcessResult refused =
+        catnook_.Run({"--headless", "--data-dir", data_.string(), "--replay", "Level02"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("--replay: expected LEVEL:SEED"), std::string::npos) << refused.err;
+    const nlohmann::json unknown = Replay("Level99:5", "", 5);
+    EXPECT_EQ(unknown.value("scene", ""), "Menu");
+}
+
+}  // namespace
+}  // namespace catnook::app::test
