@@ -124,6 +124,8 @@ struct Given {
     int botLevels = 0;
     std::string botReport;
     std::vector<CLI::Option*> botOptions;
+    int botReplays = 0;
+    CLI::Option* botReplaysOption = nullptr;
     CLI::Option* botLevelsOption = nullptr;
     CLI::Option* botReportOption = nullptr;
 
@@ -225,7 +227,10 @@ void AddBotOptions(CLI::App& app, Given& g) {
     g.botReportOption =
         group->add_option("--bot-report", g.botReport,
                           "With --bot: write its balance report here (JSON, and an SVG beside it)");
-    g.botOptions = {seed, missRate, ads, g.botLevelsOption, g.botReportOption};
+    g.botReplaysOption = group->add_option(
+        "--bot-replays", g.botReplays,
+        "With --bot: once its levels are won, replay won levels this many times with new spots");
+    g.botOptions = {seed, missRate, ads, g.botLevelsOption, g.botReportOption, g.botReplaysOption};
 }
 
 void AddPrefsCommand(CLI::App& app, Given& g) {
@@ -381,7 +386,8 @@ Refusal TakeStandIns(const Given& g, AppOptions& options) {
 
 Refusal TakeBot(const Given& g, AppOptions& options) {
     if (g.AnyBotOption() && !g.bot)
-        return "--seed, --bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot";
+        return "--seed, --bot-miss-rate, --bot-ads, --bot-levels, --bot-replays and --bot-report go with "
+               "--bot";
     if (!g.bot) return std::nullopt;
     BotOptions play;
     play.seed = g.seed;
@@ -393,6 +399,10 @@ Refusal TakeBot(const Given& g, AppOptions& options) {
     if (*g.botLevelsOption) {
         if (g.botLevels < 1) return "--bot-levels: expected a number of levels, 1 or more";
         play.levels = g.botLevels;
+    }
+    if (*g.botReplaysOption) {
+        if (g.botReplays < 0) return "--bot-replays: expected a number of replays, 0 or more";
+        play.replays = g.botReplays;
     }
     if (*g.botReportOption) {
         if (g.botReport.empty()) return "--bot-report: the file name is empty";
