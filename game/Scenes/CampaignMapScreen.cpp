@@ -4,11 +4,11 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
+#include "game/UI/MainMenuScene/MenuElements.h"
 #include "game/UI/ShowHidePanel.h"
 
 namespace catnook {
@@ -17,53 +17,25 @@ namespace {
 
 using engine::GameObject;
 
-// The menu's palette.
-constexpr glm::vec4 kCream{1.0f, 0.95f, 0.84f, 1};
-constexpr glm::vec4 kCocoa{0.36f, 0.22f, 0.15f, 1};
-constexpr glm::vec4 kCoral{0.96f, 0.42f, 0.38f, 1};
-constexpr glm::vec4 kTeal{0.18f, 0.6f, 0.6f, 1};
-constexpr glm::vec4 kDim{0.2f, 0.16f, 0.26f, 0.75f};
-
-GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& object = GameObject::CreateUI(name, &parent);
-    auto* rect = object.rectTransform();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, const char* sprite, glm::vec4 color, bool raycast = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = raycast;
-    return image;
-}
+using E = MenuElements;
 
 engine::Label& Text(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                     glm::vec4 color, const char* text) {
-    auto& label = Element(parent, name, {0.5f, 0.5f}, at, size).AddComponent<engine::Label>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    label.shrinkToFit = true;
-    label.raycastTarget = false;
-    return label;
+    return E::Text(E::Element(parent, name, {0.5f, 0.5f}, at, size), fontSize, color, text);
 }
 
 engine::Button& LabelledButton(GameObject& parent, const char* name, const char* text, glm::vec2 at,
                                glm::vec4 color) {
-    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {600, 150});
-    Picture(object, "button", color, true);
+    auto& object = E::Element(parent, name, {0.5f, 0.5f}, at, {600, 150});
+    E::Picture(object, "button", color, true);
     auto& button = object.AddComponent<engine::Button>();
     Text(object, "Label", {0, 0}, {560, 130}, 64, {1, 1, 1, 1}, text);
     return button;
 }
 
 engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) {
-    auto& close = Element(parent, name, {1, 1}, at, {110, 110});
-    Picture(close, "close", {1, 1, 1, 1}, true);
+    auto& close = E::Element(parent, name, {1, 1}, at, {110, 110});
+    E::Picture(close, "close", {1, 1, 1, 1}, true);
     return close.AddComponent<engine::Button>();
 }
 
@@ -71,12 +43,12 @@ engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) 
 void MapScreen(GameObject& object, CampaignMapUI& ui) {
     auto& screen = GameObject::CreateUI("mainContent", &object);
     screen.rectTransform()->Stretch();
-    Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
+    E::Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
-    auto& header = Element(screen, "header", {0.5f, 1}, {0, -190}, {1000, 160});
-    Picture(header, "panel", kCream);
-    Text(header, "title", {0, 0}, {600, 110}, 80, kCocoa, "Map");
+    auto& header = E::Element(screen, "header", {0.5f, 1}, {0, -190}, {1000, 160});
+    E::Picture(header, "panel", E::kCream);
+    Text(header, "title", {0, 0}, {600, 110}, 80, E::kCocoa, "Map");
     ui.closeButton = &CloseButton(screen, "closeButton", {-80, -80});
 
     auto& viewport = GameObject::CreateUI("settingsScrollRect", &screen);
@@ -86,7 +58,7 @@ void MapScreen(GameObject& object, CampaignMapUI& ui) {
     rect->sizeDelta = {-40, -340};
     rect->anchoredPosition = {0, -150};
     viewport.AddComponent<engine::RectMask>();
-    Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
+    E::Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     auto& cards = GameObject::CreateUI("content", &viewport);
     auto* cardsRect = cards.rectTransform();
@@ -102,15 +74,15 @@ void MapScreen(GameObject& object, CampaignMapUI& ui) {
 void ReplayChoice(GameObject& object, CampaignMapUI& ui) {
     auto& choice = GameObject::CreateUI("choiceContent", &object);
     choice.rectTransform()->Stretch();
-    Picture(choice, "", kDim, true);
+    E::Picture(choice, "", E::kDim, true);
     ShowHidePanel::Make(choice);
     ui.choiceContent = &choice;
-    auto& card = Element(choice, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
-    Picture(card, "panel", kCream);
+    auto& card = E::Element(choice, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
+    E::Picture(card, "panel", E::kCream);
     ShowHidePanel::Pop(card);
-    ui.choiceTitle = &Text(card, "choiceTitle", {0, 240}, {720, 120}, 72, kCocoa, "");
-    ui.playAgainButton = &LabelledButton(card, "playAgainButton", "Play again", {0, 40}, kCoral);
-    ui.newSpotsButton = &LabelledButton(card, "newSpotsButton", "New spots", {0, -170}, kTeal);
+    ui.choiceTitle = &Text(card, "choiceTitle", {0, 240}, {720, 120}, 72, E::kCocoa, "");
+    ui.playAgainButton = &LabelledButton(card, "playAgainButton", "Play again", {0, 40}, E::kCoral);
+    ui.newSpotsButton = &LabelledButton(card, "newSpotsButton", "New spots", {0, -170}, E::kTeal);
     ui.choiceCloseButton = &CloseButton(card, "choiceCloseButton", {-60, -60});
 }
 
@@ -121,14 +93,14 @@ void CampaignMapScreen::Build(GameObject& content) {
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CampaignMapUI>();
     // At the left, between the hints panel and the play panel.
-    auto& button = Element(object, "buttonContent", {0, 0}, {190, 1010}, {220, 220});
+    auto& button = E::Element(object, "buttonContent", {0, 0}, {190, 1010}, {220, 220});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
-    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
-    Picture(open, "button", kTeal, true);
+    auto& open = E::Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    E::Picture(open, "button", E::kTeal, true);
     ui.openButton = &open.AddComponent<engine::Button>();
-    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {120, 120}), "map", {1, 1, 1, 1});
-    Text(open, "title", {0, -70}, {190, 50}, 36, kCream, "Map");
+    E::Picture(E::Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {120, 120}), "map", {1, 1, 1, 1});
+    Text(open, "title", {0, -70}, {190, 50}, 36, E::kCream, "Map");
     MapScreen(object, ui);
     ReplayChoice(object, ui);
 }

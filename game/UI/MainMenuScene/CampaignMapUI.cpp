@@ -6,7 +6,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "extensions/Random.h"
@@ -16,6 +15,7 @@
 #include "game/Systems/ReplaySystem/ReplayDraw.h"
 #include "game/Systems/ReplaySystem/ReplaySession.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
+#include "game/UI/MainMenuScene/MenuElements.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 
 namespace catnook {
@@ -25,11 +25,7 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 
 namespace {
 
-constexpr glm::vec4 kCream{1.0f, 0.95f, 0.84f, 1};
-constexpr glm::vec4 kCocoa{0.36f, 0.22f, 0.15f, 1};
-constexpr glm::vec4 kCoral{0.96f, 0.42f, 0.38f, 1};
-constexpr glm::vec4 kTeal{0.18f, 0.6f, 0.6f, 1};
-constexpr glm::vec4 kLocked{0.55f, 0.6f, 0.62f, 1};
+using E = MenuElements;
 
 constexpr int kTilesPerRow = 5;
 constexpr float kTile = 160;
@@ -37,34 +33,6 @@ constexpr float kTileGap = 22;
 constexpr float kCardWidth = 960;
 constexpr float kCardHeader = 190;
 constexpr float kCardGap = 40;
-
-GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& object = GameObject::CreateUI(name, &parent);
-    auto* rect = object.rectTransform();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, const std::string& sprite, glm::vec4 color, bool raycast = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = raycast;
-    return image;
-}
-
-engine::Label& Text(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-                    float fontSize, glm::vec4 color, std::string text) {
-    auto& label = Element(parent, name, anchor, at, size).AddComponent<engine::Label>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.shrinkToFit = true;
-    label.raycastTarget = false;
-    return label;
-}
 
 }  // namespace
 
@@ -154,11 +122,12 @@ GameObject& CampaignMapUI::Card(GameObject& list, int s, float top, float height
     const auto& place = proggressionManager->saveData;
     const int count = static_cast<int>(settings.size());
     auto& card =
-        Element(list, fmt::format("settingCard{}", s).c_str(), {0.5f, 1}, {0, -top}, {kCardWidth, height});
-    Picture(card, "panel", kCream);
-    Picture(Element(card, "icon", {0, 1}, {30, -20}, {150, 150}), setting.SettingMainMenuIcon(),
-            {1, 1, 1, 1});
-    auto& name = Text(card, "name", {0, 1}, {210, -30}, {700, 90}, 60, kCocoa, setting.SettingMainMenuName());
+        E::Pinned(list, fmt::format("settingCard{}", s).c_str(), {0.5f, 1}, {0, -top}, {kCardWidth, height});
+    E::Picture(card, "panel", E::kCream);
+    E::Picture(E::Pinned(card, "icon", {0, 1}, {30, -20}, {150, 150}), setting.SettingMainMenuIcon(),
+               {1, 1, 1, 1});
+    auto& name = E::Text(E::Pinned(card, "name", {0, 1}, {210, -30}, {700, 90}), 60, E::kCocoa,
+                         setting.SettingMainMenuName());
     name.alignment = engine::HorizontalAlignment::Left;
 
     int first = 0;
@@ -168,8 +137,8 @@ GameObject& CampaignMapUI::Card(GameObject& list, int s, float top, float height
     if (!reached) {
         const auto& previous =
             s > 0 && settings[s - 1] ? settings[s - 1]->SettingMainMenuName() : std::string();
-        auto& lock =
-            Text(card, "unlockText", {0, 1}, {210, -115}, {700, 60}, 40, kCocoa, UnlockText(previous));
+        auto& lock = E::Text(E::Pinned(card, "unlockText", {0, 1}, {210, -115}, {700, 60}), 40, E::kCocoa,
+                             UnlockText(previous));
         lock.alignment = engine::HorizontalAlignment::Left;
     }
 
@@ -180,24 +149,23 @@ GameObject& CampaignMapUI::Card(GameObject& list, int s, float top, float height
         const TileState state = StateOf(place, count, s, l);
         const glm::vec2 at{-rowWidth / 2 + kTile / 2 + (l % kTilesPerRow) * (kTile + kTileGap),
                            -kCardHeader - kTile / 2 - (l / kTilesPerRow) * (kTile + kTileGap)};
-        auto& tile = Element(card, fmt::format("level{}", l).c_str(), {0.5f, 1}, at, {kTile, kTile});
-        tile.rectTransform()->pivot = {0.5f, 0.5f};
-        const glm::vec4 color = state == TileState::Won       ? kTeal
-                                : state == TileState::Current ? kCoral
-                                                              : kLocked;
-        Picture(tile, "button", color, true);
+        auto& tile = E::Element(card, fmt::format("level{}", l).c_str(), {0.5f, 1}, at, {kTile, kTile});
+        const glm::vec4 color = state == TileState::Won       ? E::kTeal
+                                : state == TileState::Current ? E::kCoral
+                                                              : E::kLocked;
+        E::Picture(tile, "button", color, true);
         auto& button = tile.AddComponent<engine::Button>();
         tiles.back().push_back(&button);
-        Text(tile, "number", {0.5f, 1}, {0, -14}, {kTile - 20, 64}, 52, {1, 1, 1, 1},
-             fmt::format("{}", first + l + 1));
+        E::Text(E::Pinned(tile, "number", {0.5f, 1}, {0, -14}, {kTile - 20, 64}), 52, {1, 1, 1, 1},
+                fmt::format("{}", first + l + 1));
         const auto& scene = setting.levels[static_cast<std::size_t>(l)];
         const auto* best =
             scene && levelBestManager ? levelBestManager->Find(scene->LevelScene().sceneName) : nullptr;
         if (state == TileState::Won && best) {
-            Text(tile, "bestTime", {0.5f, 0}, {0, 14}, {kTile - 20, 50}, 38, {1, 1, 1, 1},
-                 LevelBestManager::FormatTime(best->bestTime));
+            E::Text(E::Pinned(tile, "bestTime", {0.5f, 0}, {0, 14}, {kTile - 20, 50}), 38, {1, 1, 1, 1},
+                    LevelBestManager::FormatTime(best->bestTime));
             if (best->wonWithoutMiss)
-                Picture(Element(tile, "paw", {1, 1}, {10, 10}, {56, 56}), "paw", {1, 1, 1, 1});
+                E::Picture(E::Pinned(tile, "paw", {1, 1}, {-4, -4}, {52, 52}), "paw", {1, 1, 1, 1});
         }
         if (state == TileState::Won)
             tileSubscriptions.push_back(button.onClick.Subscribe([this, s, l] { OfferReplay(s, l); }));
