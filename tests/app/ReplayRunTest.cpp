@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "tests/app/PlayerRun.h"
@@ -67,6 +68,24 @@ TEST_F(AppReplayRunTest, AReplaysWinMovesOnlyItsBestTime) {
     EXPECT_EQ(best.at("levels")[0].at("levelId"), "Level02");
     EXPECT_GT(best.at("levels")[0].at("bestTime").get<double>(), 1.0);
     EXPECT_TRUE(best.at("levels")[0].at("wonWithoutMiss").get<bool>());
+
+    // Its own event, and no level event of the campaign's.
+    std::ifstream log(data_ / "events.jsonl");
+    std::vector<nlohmann::json> replays;
+    for (std::string line; std::getline(log, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object()) continue;
+        const std::string name = event.value("name", "");
+        EXPECT_NE(name, "level_complete");
+        EXPECT_NE(name, "level_start");
+        if (name == "replay_complete") replays.push_back(event);
+    }
+    ASSERT_EQ(replays.size(), 1u);
+    const auto context =
+        nlohmann::json::parse(replays[0].at("envelope").value("context", "{}"), nullptr, false);
+    EXPECT_EQ(context.value("level", ""), "Level02") << replays[0];
+    EXPECT_EQ(context.value("seed", 0), 77);
+    EXPECT_GT(context.value("time", 0.0), 1.0);
 }
 
 TEST_F(AppReplayRunTest, ABadReplayIsRefusedOrLoggedAndTheMenuStays) {
