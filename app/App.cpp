@@ -15,6 +15,7 @@
 #include "app/SaveCommand.h"
 #include "app/Script.h"
 #include "app/ValidateContentCommand.h"
+#include "engine/core/Log.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Scenes/ContentFolder.h"
 
@@ -100,7 +101,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
         if (options.save) return SaveCommand::Run(*options.save, *dataFolder, out, err);
         // Content problems are reported and played around: what is broken falls back to safe defaults.
         auto content = ContentFolder::Load(contentFolder);
-        for (const auto& problem : content.problems) err << "catnook: content: " << problem << "\n";
+        for (const auto& problem : content.problems)
+            err << "catnook: content: " << engine::Log::Value(problem, engine::Log::kMaxLine) << "\n";
         GameRunner::Settings settings{*dataFolder,
                                       options.seconds,
                                       options.report,
@@ -116,9 +118,12 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.safeInsets,
                                       options.showSafeArea,
                                       options.bot,
+                                      options.seed,
                                       options.replay};
-        return window ? GameRunner::RunWindow(settings, *window, err)
-                      : GameRunner::RunHeadless(settings, err);
+        const int code =
+            window ? GameRunner::RunWindow(settings, *window, err) : GameRunner::RunHeadless(settings, err);
+        engine::Log::FlushRepeats();
+        return code;
     } catch (const std::exception& e) {
         err << "catnook: " << e.what() << "\n";
         return kFailure;

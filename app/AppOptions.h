@@ -2,6 +2,7 @@
 // What the command line asked for, parsed and checked.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ struct AppOptions {
     engine::SafeInsets safeInsets;
     // Tint what lies outside the safe area (--show-safe-area).
     bool showSafeArea = false;
+    // Every random draw of the run comes from it, so a run repeats (--seed).
+    std::uint32_t seed = 1;
     // Set when the play-bot plays the run.
     std::optional<BotOptions> bot;
     // --replay: the level and seed of the replay the run plays.

@@ -171,7 +171,9 @@ void AddContentCheckOptions(CLI::App& app, Given& g) {
 void AddRunOptions(CLI::App& app, Given& g) {
     auto* group = app.add_option_group("Game run", "How the game runs and what it leaves behind");
     group->add_flag("--headless", g.headless, "Run without a window, in fixed 1/60 s frames");
-    g.secondsOption = group->add_option("--seconds", g.seconds, "Stop after this many seconds of game time");
+    g.secondsOption = group->add_option(
+        "--seconds", g.seconds,
+        "Stop after this many seconds of run time, which runs on while the game is paused (for an ad)");
     g.reportOption = group->add_option("--report", g.report, "At exit, write a JSON summary of the run here");
     g.scriptOption = group->add_option("--script", g.script,
                                        "Drive the headless game from this file: \"at SECONDS COMMAND ARGS\"");
@@ -190,8 +192,11 @@ void AddRunOptions(CLI::App& app, Given& g) {
         group->add_option("--time", g.time, "With --date: the local time of day it starts at, HH:MM");
     g.replayOption = group->add_option(
         "--replay", g.replay, "Play a campaign level with the cats in the spots a seed draws, LEVEL:SEED");
+    auto* seed = group->add_option(
+        "--seed", g.seed, "The seed of every random draw of the run, the bot's choices too (default 1)");
     g.runOptions = {g.secondsOption,  showSafeArea,       g.reportOption, g.scriptOption, g.screenOption,
-                    g.safeAreaOption, g.screenshotOption, g.dateOption,   g.timeOption,   g.replayOption};
+                    g.safeAreaOption, g.screenshotOption, g.dateOption,   g.timeOption,   seed,
+                    g.replayOption};
 }
 
 void AddStandInOptions(CLI::App& app, Given& g) {
@@ -215,7 +220,6 @@ void AddStandInOptions(CLI::App& app, Given& g) {
 void AddBotOptions(CLI::App& app, Given& g) {
     auto* group = app.add_option_group("Play-bot", "Let the play-bot play");
     group->add_flag("--bot", g.bot, "Let the play-bot play, from wherever the save stands");
-    auto* seed = group->add_option("--seed", g.seed, "With --bot: the seed of its choices (default 1)");
     auto* missRate = group->add_option("--bot-miss-rate", g.missRate,
                                        "With --bot: share of its taps that miss, 0 to 1 (default 0.05)");
     auto* ads =
@@ -230,7 +234,7 @@ void AddBotOptions(CLI::App& app, Given& g) {
     g.botReplaysOption = group->add_option(
         "--bot-replays", g.botReplays,
         "With --bot: once its levels are won, replay won levels this many times with new spots");
-    g.botOptions = {seed, missRate, ads, g.botLevelsOption, g.botReportOption, g.botReplaysOption};
+    g.botOptions = {missRate, ads, g.botLevelsOption, g.botReportOption, g.botReplaysOption};
 }
 
 void AddPrefsCommand(CLI::App& app, Given& g) {
@@ -307,6 +311,7 @@ Refusal TakeSave(const Given& g, AppOptions& options) {
 
 Refusal TakeRun(const Given& g, AppOptions& options) {
     options.headless = g.headless;
+    options.seed = g.seed;
     if (*g.replayOption) {
         options.replay = ReplayStart::Parse(g.replay);
         if (!options.replay)
@@ -386,8 +391,7 @@ Refusal TakeStandIns(const Given& g, AppOptions& options) {
 
 Refusal TakeBot(const Given& g, AppOptions& options) {
     if (g.AnyBotOption() && !g.bot)
-        return "--seed, --bot-miss-rate, --bot-ads, --bot-levels, --bot-replays and --bot-report go with "
-               "--bot";
+        return "--bot-miss-rate, --bot-ads, --bot-levels, --bot-replays and --bot-report go with --bot";
     if (!g.bot) return std::nullopt;
     BotOptions play;
     play.seed = g.seed;

@@ -1,5 +1,6 @@
 #pragma once
-// The folder that holds everything the game writes (prefs.db and, later, other files).
+// The folder that holds everything the game writes: the preferences store (prefs.db) and the
+// SDK's files, as it is also the persistent data path of the run.
 
 #include <filesystem>
 #include <functional>

@@ -15,6 +15,7 @@
 #include "app/bot/PlayBot.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -28,15 +29,20 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Screen.h"
+#include "extensions/Random.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlAudioDevice.h"
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/InteractiveSystem/InteractiveKind.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
@@ -210,6 +216,40 @@ T* InScene(const engine::Scene& scene) {
     return nullptr;
 }
 
+// Whether any of a world box shows on the camera's screen.
+bool ShowsOnScreen(const engine::Camera& camera, const engine::Rect& box) {
+    const glm::vec3 lo = camera.WorldToScreenPoint({box.x, box.y, 0});
+    const glm::vec3 hi = camera.WorldToScreenPoint({box.x + box.width, box.y + box.height, 0});
+    return hi.x >= 0 && hi.y >= 0 && lo.x <= static_cast<float>(engine::Screen::width()) &&
+           lo.y <= static_cast<float>(engine::Screen::height());
+}
+
+void PropState(const engine::Scene& scene, const FindManager& find, RunReport::Level& level) {
+    const auto* props = InScene<InteractivePropManager>(scene);
+    if (!props) return;
+    level.propTaps = props->TapCount();
+    level.propCount = static_cast<int>(props->allProps.size());
+    const auto* controller = InScene<GameplayLevelCameraController>(scene);
+    const engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
+    for (std::size_t i = 0; i < props->allProps.size(); ++i) {
+        const InteractiveProp* prop = props->allProps[i];
+        if (!prop || (camera && !ShowsOnScreen(*camera, prop->box))) continue;
+        RunReport::Level::Prop entry{static_cast<int>(i),
+                                     prop->kind ? prop->kind->name : "",
+                                     prop->box.center(),
+                                     {prop->box.width, prop->box.height},
+                                     prop->IsOpen(),
+                                     prop->TapCount(),
+                                     {}};
+        for (const FindPoint* cat : prop->cats) {
+            const auto at = std::find(find.allFindPoints.begin(), find.allFindPoints.end(), cat);
+            if (at != find.allFindPoints.end())
+                entry.cats.push_back(static_cast<int>(at - find.allFindPoints.begin()));
+        }
+        level.props.push_back(std::move(entry));
+    }
+}
+
 // The level being played, if the active scene is one.
 std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     const FindManager* find = scene ? InScene<FindManager>(*scene) : nullptr;
@@ -222,14 +262,21 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
     if (const auto* wand = InScene<MagicWandManager>(*scene)) level.wandUses = wand->wandUses();
     level.wandCountdown = MagicWandManager::statics().currentDelayToShow;
     const auto& completed = find->completedPoints();
+    const auto* props = InScene<InteractivePropManager>(*scene);
     for (std::size_t i = 0; i < find->allFindPoints.size(); ++i) {
         const FindPoint* point = find->allFindPoints[i];
         if (!point) continue;
         const glm::vec3 at = point->transform().position();
         const bool found =
             std::find(completed.begin(), completed.end(), static_cast<std::int32_t>(i)) != completed.end();
-        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined()});
+        int behind = -1;
+        if (props && point->coveringProp) {
+            const auto prop = std::find(props->allProps.begin(), props->allProps.end(), point->coveringProp);
+            if (prop != props->allProps.end()) behind = static_cast<int>(prop - props->allProps.begin());
+        }
+        level.points.push_back({{at.x, at.y}, point->Radius(), found, point->IsOutlined(), behind});
     }
+    PropState(*scene, *find, level);
     if (const auto* replay = InScene<ReplayProgress>(*scene)) {
         level.replay = RunReport::Level::Replay{replay->seed, {}};
         for (const FindPoint* point : find->allFindPoints)
@@ -288,19 +335,22 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
         std::ostream& err) {
     engine::Application::Reset();
     engine::Application::SetPersistentDataPath(settings.dataFolder);
+    // Before anything draws: the stand-ins' identifiers on a fresh install, then the game.
+    extensions::Random::Seed(settings.seed);
     // From here a signal quits at the first frame, even while the game is still starting up.
     InterruptAsQuit interrupt;
 
     // Declared before the engine so they outlive it: game objects may touch prefs, the network or
     // the native side while they are torn down.
     InstalledPrefs prefs(settings.dataFolder / DataFolder::kPrefsFileName);
+    // Before the stand-ins, which take the application's start time from it.
+    InstalledWallClock wallClock(settings.wallClock);
     InstalledOutside outside(settings.dataFolder);
     InstalledMediation mediation(settings, window);
     InstalledAttribution attribution(settings, outside.eventLog());
     // Links open in the browser from the window only; headless runs just record them.
     outside::DesktopUrlOpener::Install(outside.eventLog(), window);
     InstalledArt art(window || settings.screenshot.has_value());
-    InstalledWallClock wallClock(settings.wallClock);
     // A content folder with UI art of its own draws that; others keep the built-in icons.
     if (std::error_code ec; std::filesystem::is_directory(settings.contentFolder / "art" / "ui", ec))
         frontend::SpriteCache::SetFolder(settings.contentFolder / "art" / "ui");

@@ -3,6 +3,7 @@
 // the game in an engine, steps it headless or in a window and writes the report and screenshot.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -47,6 +48,8 @@ public:
         bool showSafeArea = false;
         // Set: the play-bot plays (after the script's input of each frame).
         std::optional<BotOptions> bot;
+        // Every random draw of the run comes from it.
+        std::uint32_t seed = 1;
         // Set: the run plays this replay once the menu is up.
         std::optional<ReplayStart::Request> replay = std::nullopt;
     };

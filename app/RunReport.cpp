@@ -19,6 +19,22 @@ nlohmann::ordered_json FloatNumber(float value) {
     return std::strtod(fmt::format("{}", value).c_str(), nullptr);
 }
 
+nlohmann::ordered_json Props(const RunReport::Level& level) {
+    nlohmann::ordered_json props = nlohmann::ordered_json::array();
+    for (const auto& prop : level.props) {
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        entry["index"] = prop.index;
+        entry["kind"] = prop.kind;
+        entry["at"] = {FloatNumber(prop.at.x), FloatNumber(prop.at.y)};
+        entry["size"] = {FloatNumber(prop.size.x), FloatNumber(prop.size.y)};
+        entry["state"] = prop.open ? "open" : "closed";
+        entry["taps"] = prop.taps;
+        entry["cats"] = prop.cats;
+        props.push_back(std::move(entry));
+    }
+    return {{"taps", level.propTaps}, {"onScreen", std::move(props)}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, float gameTime,
@@ -55,10 +71,12 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
             entry["radius"] = FloatNumber(point.radius);
             entry["found"] = point.found;
             entry["outlined"] = point.outlined;
+            if (point.behind >= 0) entry["behind"] = point.behind;
             points.push_back(std::move(entry));
         }
         report["points"] = std::move(points);
         report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
+        if (level->propCount > 0) report["interactive"] = Props(*level);
         if (level->replay)
             report["replay"] = {{"seed", level->replay->seed}, {"spots", level->replay->spots}};
     }

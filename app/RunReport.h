@@ -27,6 +27,22 @@ public:
             bool found = false;
             // Ringed by a hint.
             bool outlined = false;
+            // The prop (index in the level's "interactive" list) the cat hides behind, or -1: a
+            // tap there opens the prop while it is closed, and finds the cat once it is open.
+            int behind = -1;
+        };
+        // A prop that answers a tap, as far as it shows on screen.
+        struct Prop {
+            // In the level file's "interactive" list.
+            int index = 0;
+            std::string kind;
+            // World centre (where a script's tapworld plays it) and size.
+            glm::vec2 at{0.0f};
+            glm::vec2 size{0.0f};
+            bool open = false;
+            int taps = 0;
+            // The cats (indices into points) hidden behind it.
+            std::vector<int> cats;
         };
         std::string id;
         int found = 0;
@@ -36,6 +52,10 @@ public:
         // Magic wands sent in this level, and the seconds left before the next wand offer.
         int wandUses = 0;
         float wandCountdown = 0;
+        // The level's props (how many), those on screen, and the taps on them so far.
+        int propCount = 0;
+        std::vector<Prop> props;
+        int propTaps = 0;
         // While a replay with new spots runs: its seed and the drawn spots' ids, in point order.
         struct Replay {
             std::uint32_t seed = 0;

@@ -32,6 +32,13 @@ engine::Camera* LevelCamera(engine::Engine& engine) {
     return nullptr;
 }
 
+// Every name from the scene's root down, so an error says plainly what lies over a button.
+std::string HierarchyPath(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::GameObject* a = object.parent(); a; a = a->parent()) path = a->name() + "/" + path;
+    return path;
+}
+
 void FeedFingers(glm::vec2 centre, float distance) {
     const glm::vec2 half{distance / 2, 0};
     engine::Input::FeedTouches({{0, centre - half}, {1, centre + half}});
@@ -141,21 +148,36 @@ bool ScriptRunner::Advance(double now) {
 }
 
 void ScriptRunner::Press(engine::Engine& engine, const Script::Command& command) {
-    const auto buttons = UIListing::Matching(engine, command.name);
-    if (buttons.size() == 1) {
-        buttons.front()->Click();
-        return;
-    }
-    if (buttons.empty()) {
+    const auto named = UIListing::Matching(engine, command.name);
+    if (named.empty()) {
         Fail(command,
              fmt::format("press: no active, interactable button on an object named \"{}\"", command.name));
         return;
     }
+    // A press is a tap at the button's centre: it clicks only what a player's tap would reach.
+    std::vector<engine::Button*> reachable;
+    std::vector<std::string> covered;
+    for (auto* button : named) {
+        const engine::GameObject* cover = nullptr;
+        if (UIListing::ReachableByTap(*button, &cover))
+            reachable.push_back(button);
+        else
+            covered.push_back(fmt::format("{} (under {})", UIListing::PathOf(button->gameObject()),
+                                          cover ? HierarchyPath(*cover) : "nothing that takes a tap"));
+    }
+    if (reachable.size() == 1) {
+        reachable.front()->Click();
+        return;
+    }
+    if (reachable.empty()) {
+        Fail(command, fmt::format("press: \"{}\" is covered: {}", command.name, fmt::join(covered, ", ")));
+        return;
+    }
     // Pressing one of several at random would make a script pass or fail by accident.
     std::vector<std::string> paths;
-    for (auto* button : buttons) paths.push_back(UIListing::PathOf(button->gameObject()));
-    Fail(command, fmt::format("press: \"{}\" names {} buttons; use a path: {}", command.name, buttons.size(),
-                              fmt::join(paths, ", ")));
+    for (auto* button : reachable) paths.push_back(UIListing::PathOf(button->gameObject()));
+    Fail(command, fmt::format("press: \"{}\" names {} buttons; use a path: {}", command.name,
+                              reachable.size(), fmt::join(paths, ", ")));
 }
 
 void ScriptRunner::Fail(const Script::Command& command, const std::string& what) {

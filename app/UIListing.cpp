@@ -95,10 +95,20 @@ std::string UIListing::PathOf(const engine::GameObject& object) {
     return path;
 }
 
+bool UIListing::ReachableByTap(const engine::Button& button, const engine::GameObject** cover) {
+    const auto hits =
+        engine::UIRaycast::RaycastAll(engine::UIRaycast::ScreenRect(button.gameObject()).center());
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front();
+    const bool reached = top && top->GetComponentInParent<engine::Button>() == &button;
+    if (cover) *cover = reached ? nullptr : top;
+    return reached;
+}
+
 std::vector<std::string> UIListing::Buttons(engine::Engine&) {
     std::vector<const engine::GameObject*> buttons;
     for (engine::GameObject* object : DrawOrder())
-        if (auto* b = object->GetComponent<engine::Button>(); b && b->IsInteractable() && OnScreen(*object))
+        if (auto* b = object->GetComponent<engine::Button>();
+            b && b->IsInteractable() && OnScreen(*object) && ReachableByTap(*b))
             buttons.push_back(object);
     std::reverse(buttons.begin(), buttons.end());  // drawn last lies on top
     std::map<std::string, int> uses;
@@ -127,13 +137,24 @@ std::vector<std::string> UIListing::Texts(engine::Engine&) {
 }
 
 std::vector<engine::Button*> UIListing::Matching(engine::Engine& engine, const std::string& path) {
-    const auto names = Split(path);
+    return Matching(Interactable(engine), path);
+}
+
+std::vector<engine::Button*> UIListing::Interactable(engine::Engine& engine) {
     std::vector<engine::Button*> found;
     for (auto* scene : EveryScene(engine))
         for (auto* root : scene->GetRootGameObjects())
             for (auto* button : root->GetComponentsInChildren<engine::Button>(true))
-                if (button->IsInteractable() && PathNames(button->gameObject(), names))
-                    found.push_back(button);
+                if (button->IsInteractable()) found.push_back(button);
+    return found;
+}
+
+std::vector<engine::Button*> UIListing::Matching(const std::vector<engine::Button*>& buttons,
+                                                 const std::string& path) {
+    const auto names = Split(path);
+    std::vector<engine::Button*> found;
+    for (auto* button : buttons)
+        if (PathNames(button->gameObject(), names)) found.push_back(button);
     return found;
 }
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 
+#include "app/ContentFileChecks.h"
 #include "app/ContentFindability.h"
+#include "app/LevelComposition.h"
 #include "frontend/sdl/SvgLibrary.h"
 #include "game/Scenes/ContentFolder.h"
 #include "game/Scenes/LevelFile.h"
@@ -33,12 +36,40 @@ std::vector<std::string> BrokenArt(const GameContent& content) {
     return problems;
 }
 
+// How each level with art is composed: supports, repeats, perches, poses, decoys, planes. Every
+// level but the campaign's first needs look-alikes.
+std::vector<std::string> Composition(const GameContent& content) {
+    std::vector<std::string> problems;
+    std::string first;
+    if (content.campaign && !content.campaign->allSetting.empty() && content.campaign->allSetting[0] &&
+        !content.campaign->allSetting[0]->levels.empty() && content.campaign->allSetting[0]->levels[0])
+        first = content.campaign->allSetting[0]->levels[0]->levelScene.sceneName;
+    auto check = [&](const LevelLayout& level) {
+        if (level.art.empty()) return;
+        const auto file = fmt::format("{}/{}.json", ContentFolder::kLevelsFolder, level.id);
+        for (auto& p :
+             LevelComposition::Problems(level, LevelComposition::Measure(level), level.id != first, file))
+            problems.push_back(std::move(p));
+    };
+    for (const auto& level : content.levels) check(level);
+    for (const auto& level : content.dailyLevels)
+        if (std::none_of(content.levels.begin(), content.levels.end(),
+                         [&](const LevelLayout& l) { return l.id == level.id; }))
+            check(level);
+    return problems;
+}
+
 }  // namespace
 
 int ValidateContentCommand::Run(const std::filesystem::path& contentFolder, std::ostream& out,
                                 const std::filesystem::path& findabilityReport) {
     auto result = ContentFolder::Load(contentFolder);
     for (auto& problem : BrokenArt(result.content)) result.problems.push_back(std::move(problem));
+    for (auto& problem : ContentFileChecks::PublisherProblems(contentFolder))
+        result.problems.push_back(std::move(problem));
+    for (auto& problem : ContentFileChecks::SpriteProblems(contentFolder, result.content))
+        result.problems.push_back(std::move(problem));
+    for (auto& problem : Composition(result.content)) result.problems.push_back(std::move(problem));
     const auto measured = ContentFindability::Measure(contentFolder, result.content, findabilityReport);
     for (auto& problem : ContentFindability::Problems(measured))
         result.problems.push_back(std::move(problem));

@@ -29,6 +29,6 @@ void BM_InterstitialPacingDecision(benchmark::State& state) {
     VantorellAds::ResetStatics();
     VantorellRemoteConfig::ResetStatics();
 }
-BENCHMARK(BM_InterstitialPacingDecision)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InterstitialPacingDecision);
 
 }  // namespace

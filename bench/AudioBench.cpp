@@ -66,9 +66,6 @@ void BM_AudioMix32LoopingSources(benchmark::State& state) {
     state.counters["voices"] = static_cast<double>(mixer.playingCount());
     engine::Log::SilenceStandardError(false);
 }
-BENCHMARK(BM_AudioMix32LoopingSources)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AudioMix32LoopingSources)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,23 @@
-// The play-bot's cost per level played headless without drawing: one iteration is one campaign
-// level won from the menu (its menu visit, the level and the way back), the bot's waits stepped
-// at frame speed as a headless run does. The frames stepped per level are a counter.
+// The play-bot's cost per level played headless without drawing: one iteration is one level won
+// from the menu (its menu visit, the level and the way back), the bot's waits stepped at frame
+// speed as a headless run does. The frames stepped per level are a counter. As in a command-line
+// run, ads come from the simulated network: without them the bot has no wand and no extra hints,
+// and a large timed daily puzzle runs out of time attempt after attempt. The harness pins the date,
+// so every run meets the same daily puzzle.
 
 #include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 #include "app/bot/PlayBot.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/TempDir.h"
 #include "game/Scenes/ContentFolder.h"
+#include "outside/mediation/SimulatedMediation.h"
+#include "outside/mediation/SimulatedMediationSettings.h"
 #include "support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,9 +33,17 @@ void BM_BotLevelHeadless(benchmark::State& state) {
     auto loaded = catnook::ContentFolder::Load(CATNOOK_CONTENT_DIR);
     GameHarness::Options options;
     options.content = loaded.content;
-    options.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"}};
+    // Each setting's levels from its first, eight levels apart in the campaign.
+    const auto setting = state.range(0);
+    options.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"},
+                     {"ProggressionSaves", fmt::format(R"({{"currentSettingIndex":{},"currentLevelIndex":0,)"
+                                                       R"("currentSumLevelIndex":{}}})",
+                                                       setting, 8 * setting)}};
+    options.mediation = std::make_shared<catnook::outside::SimulatedMediation>(
+        catnook::outside::SimulatedMediationSettings::Load(std::string(CATNOOK_CONTENT_DIR) +
+                                                           "/publisher/mediation.json"));
     GameHarness game(std::move(options));
-    engine::test::TempDir data;
+    engine::test::TempFolder data;
     catnook::app::BotOptions settings;
     catnook::app::PlayBot bot(settings, loaded.content, data.Path());
     long frames = 0;
@@ -37,7 +52,9 @@ void BM_BotLevelHeadless(benchmark::State& state) {
         // An hour of game time is a level the bot cannot win.
         for (long frame = 0; Won(bot) < target; ++frame, ++frames) {
             if (frame > 60L * 3600) {
-                state.SkipWithError(("the bot did not win the level within an hour of game time; in " + game.ActiveSceneName() + " after " + std::to_string(Won(bot))).c_str());
+                state.SkipWithError(
+                    ("the bot did not win " + game.ActiveSceneName() + " within an hour of game time")
+                        .c_str());
                 return;
             }
             bot.BeforeFrame(game.engine());
@@ -47,7 +64,7 @@ void BM_BotLevelHeadless(benchmark::State& state) {
     state.counters["frames_per_level"] =
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
 }
-// The first two settings, in campaign order.
-BENCHMARK(BM_BotLevelHeadless)->Iterations(16)->Unit(benchmark::kMillisecond);
+// A setting's eight levels (from the third setting on, today's daily puzzle first), per setting.
+BENCHMARK(BM_BotLevelHeadless)->DenseRange(0, 5)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

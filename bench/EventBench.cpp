@@ -21,6 +21,6 @@ void BM_EventRaiseTenSubscribers(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_EventRaiseTenSubscribers)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EventRaiseTenSubscribers);
 
 }  // namespace

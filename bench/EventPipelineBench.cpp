@@ -8,17 +8,17 @@
 #include "support/GameHarness.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "engine/http/HttpClient.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -62,7 +62,6 @@ public:
     }
     ~DesktopSdk() {
         engine_.reset();
-        engine::PlayerPrefs::SetBackend(nullptr);
         engine::ProcessState::ResetAll();
         engine::Log::SilenceStandardError(false);
         log_.reset();
@@ -97,7 +96,7 @@ void BM_EventPipeline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 // Fixed iterations keep each run's log file to about ten megabytes.
-BENCHMARK(BM_EventPipeline)->Iterations(20000)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EventPipeline)->Iterations(20000);
 
 // Every ad event of the catalogue, as the ads code sends it, each to events.jsonl.
 void BM_AdEventSending(benchmark::State& state) {
@@ -149,7 +148,7 @@ void BM_AdEventSending(benchmark::State& state) {
 // 0 fetch, 1 loaded (+ waterfall), 2 not loaded (+ waterfall), 3 start, 4 nofill, 5 shown,
 // 6 closed, 7 paid, 8 clicked, 9 banner_init, 10 banner_hide, 11 banner_shown + banner_paid,
 // 12 banner_not_loaded (+ waterfall), 13 banner_clicked, 14 networks_info.
-BENCHMARK(BM_AdEventSending)->DenseRange(0, 14)->Iterations(5000)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AdEventSending)->DenseRange(0, 14)->Iterations(5000);
 
 vantorell::VantorellSendEventJson SampleEnvelope() {
     vantorell::VantorellSendEventJson e;
@@ -180,7 +179,7 @@ void BM_EnvelopeSerializer(benchmark::State& state) {
     const auto envelope = SampleEnvelope();
     for (auto _ : state) benchmark::DoNotOptimize(envelope.ToJson());
 }
-BENCHMARK(BM_EnvelopeSerializer)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnvelopeSerializer);
 
 nlohmann::ordered_json DirectJson(const vantorell::VantorellSendEventJson& e) {
     return {{"level", e.level},
@@ -213,6 +212,6 @@ void BM_EnvelopeDirectDump(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(DirectJson(envelope).dump());
 }
-BENCHMARK(BM_EnvelopeDirectDump)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnvelopeDirectDump);
 
 }  // namespace

@@ -85,6 +85,6 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(engine.tweens().ActiveCount());
     engine::Log::SilenceStandardError(false);
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,9 +20,11 @@ using catnook::FindManager;
 using catnook::testing::GameHarness;
 
 // A grid of cats filling the level, none under the screen point the benchmarks tap; the first
-// `found` of them restored as found.
+// `found` of them restored as found. Played by a returning player: the first level's tutorial
+// would start the level over and clear the record.
 GameHarness::Options GridLevel(int points, int found = 0) {
     GameHarness::Options options;
+    options.skipTutorial = true;
     catnook::LevelLayout layout;
     for (int i = 0; i < points; ++i)
         layout.points.push_back(
@@ -87,7 +89,7 @@ void BM_LevelFrameWhilePanning(benchmark::State& state) {
         game.Step();
     }
 }
-BENCHMARK(BM_LevelFrameWhilePanning)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelFrameWhilePanning);
 
 // A level frame with the full HUD up: 40 cats, 200 running tweens, the combo label replaying its
 // sequence (a new value every second) and a miss marker pair on screen most of the time.
@@ -105,6 +107,6 @@ void BM_LevelFrameWithHud(benchmark::State& state) {
     }
     state.SetLabel("per frame, drawing excluded");
 }
-BENCHMARK(BM_LevelFrameWithHud)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelFrameWithHud);
 
 }  // namespace

@@ -1,11 +1,16 @@
-// Loading a level: the 30-cat level file of the shipped campaign read, checked and built into a
-// ready scene (services initialised, find points placed), without painting its art.
+// Loading a level: the first shipped level file of at least 30 cats read, checked and built into
+// a ready scene (services initialised, find points placed), without painting its art. The level
+// is looked for by its cats, so recomposed content keeps the benchmark at its size.
 
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/Scenes/LevelFile.h"
@@ -18,16 +23,38 @@ namespace {
 
 using catnook::testing::GameHarness;
 
+constexpr std::size_t kCats = 30;
+
+// The file name (in levels/) of the first level, by name, with at least kCats cats.
+std::optional<std::string> ThirtyCatLevel() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names) {
+        auto loaded = catnook::LevelFile::Load(std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels" / name,
+                                               "levels/" + name);
+        if (loaded.layout && loaded.layout->points.size() >= kCats) return name;
+    }
+    return std::nullopt;
+}
+
 void BM_LoadThirtyCatLevelFile(benchmark::State& state) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    const auto file = std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels" / "Level12.json";
+    const auto name = ThirtyCatLevel();
+    if (!name) {
+        state.SkipWithError("no shipped level has 30 cats");
+        return;
+    }
+    const auto file = std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels" / *name;
     GameHarness game;
     game.RunUntilLevelStarted();
     std::size_t cats = 0;
     for (auto _ : state) {
-        auto loaded = catnook::LevelFile::Load(file, "levels/Level12.json");
+        auto loaded = catnook::LevelFile::Load(file, "levels/" + *name);
         if (!loaded.layout) {
-            state.SkipWithError("levels/Level12.json does not load");
+            state.SkipWithError(("levels/" + *name + " does not load").c_str());
             break;
         }
         const std::string id = loaded.layout->id;
@@ -41,7 +68,7 @@ void BM_LoadThirtyCatLevelFile(benchmark::State& state) {
         }
         cats = game.InScene<catnook::FindManager>()->allFindPoints.size();
     }
-    state.SetLabel(fmt::format("{} cats, file to ready scene", cats));
+    state.SetLabel(fmt::format("{}, {} cats, file to ready scene", *name, cats));
 }
 BENCHMARK(BM_LoadThirtyCatLevelFile)->Unit(benchmark::kMillisecond);
 

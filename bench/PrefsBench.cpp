@@ -76,7 +76,7 @@ void BM_SqlitePrefsSetString(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) prefs->SetString(kKey, Text(i++));
 }
-BENCHMARK(BM_SqlitePrefsSetString)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SqlitePrefsSetString);
 
 // What every owner's write costs: serialise the record and store it through the facade.
 void BM_SlsSave(benchmark::State& state) {
@@ -94,7 +94,7 @@ void BM_SlsSave(benchmark::State& state) {
     for (auto _ : state) sls.Save(kKey, records[i++ % 26]);
     engine::PlayerPrefs::SetBackend(nullptr);
 }
-BENCHMARK(BM_SlsSave)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SlsSave);
 
 void BM_RawSqliteUpsert(benchmark::State& state) {
     BenchFolder folder;
@@ -126,6 +126,6 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
     sqlite3_finalize(upsert);
     sqlite3_close(db);
 }
-BENCHMARK(BM_RawSqliteUpsert)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSqliteUpsert);
 
 }  // namespace

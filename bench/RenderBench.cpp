@@ -13,8 +13,10 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ArtFixture.h"
+#include "BlitFloor.h"
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Screen.h"
@@ -67,14 +69,8 @@ void BM_PrepareLevelArt(benchmark::State& state, const char* name) {
     state.counters["overview_Mtexels"] = art->Density(art->coarsest()) * art->Density(art->coarsest()) *
                                          level.bounds.width * level.bounds.height / 1e6;
 }
-BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level33, "Level33")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level48, "Level48")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level33, "Level33")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrepareLevelArt, Level48, "Level48")->Unit(benchmark::kMillisecond);
 
 // Every tile the start view needs at 1080x1920, painted on one core (the window spreads them
 // over its workers while the coarsest level stands in).
@@ -99,17 +95,14 @@ void BM_PaintStartViewTiles(benchmark::State& state, const char* name) {
     state.counters["tiles"] = static_cast<double>(keys.size());
     state.counters["tile_texels"] = span * art->Density(lvl);
 }
-BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PaintStartViewTiles, Level48, "Level48")->Unit(benchmark::kMillisecond);
 
 struct LevelOnScreen {
     LevelOnScreen(const LevelLayout& layout, glm::ivec2 size) {
-        catnook::frontend::LevelArtHooks::Install();
         catnook::testing::GameHarness::Options options;
         options.firstLevel = layout;
         game = std::make_unique<catnook::testing::GameHarness>(options);
+        catnook::frontend::LevelArtHooks::Install();
         game->engine().scenes().SetThreadedPreparation(false);
         ok = game->RunUntilLevelStarted();
         game->RunSeconds(3);
@@ -131,12 +124,16 @@ struct LevelOnScreen {
     engine::Camera* camera = nullptr;
 };
 
-// range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch).
+// range(0): 0 the zoom holds still (pre-scaled art), 1 it changes every frame (a pinch), 2 it
+// changes every other frame (a pinch whose steps hold a frame: each held frame scales the view's
+// tiles to the zoom again).
 // range(1): texels per screen pixel x 100 of the level of detail a still view draws, 100 to 199;
 // the zoom is set to give it (a pinch passes every ratio; 141 is the most a zooming frame reads);
 // 0 keeps the level's start zoom.
+// With a ratio, floor_ms is an opaque full-screen copy scaled from that many texels a pixel, and
+// ratio_to_floor the frame over it.
 void BM_SoftwareFrame1080x1920(benchmark::State& state, const char* name) {
-    const bool zooming = state.range(0) != 0;
+    const auto mode = state.range(0);
     const LevelLayout layout = BenchLevel(name);
     LevelOnScreen level(layout, {1080, 1920});
     if (!level.ok) state.SkipWithError("level did not start");
@@ -158,12 +155,27 @@ void BM_SoftwareFrame1080x1920(benchmark::State& state, const char* name) {
         renderer.Draw(level.game->engine().scenes());
         const float size = level.camera->orthographicSize;
         int frame = 0;
+        catnook::bench::BlitFloor::Clock::duration drawing{};
         for (auto _ : state) {
-            if (zooming) level.camera->orthographicSize = size - static_cast<float>(++frame % 2) * 0.001f;
+            const auto start = catnook::bench::BlitFloor::Clock::now();
+            ++frame;
+            if (mode == 1) level.camera->orthographicSize = size - static_cast<float>(frame % 2) * 0.001f;
+            if (mode == 2) level.camera->orthographicSize = size - static_cast<float>(frame / 2 % 2) * 0.01f;
             renderer.Draw(level.game->engine().scenes());
             SDL_RenderPresent(level.software);
+            drawing += catnook::bench::BlitFloor::Clock::now() - start;
         }
         state.counters["camera_size"] = size;
+        if (state.range(1) > 0) {
+            const double frameMs =
+                catnook::bench::BlitFloor::Ms(drawing) /
+                static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+            const float ratio = static_cast<float>(state.range(1)) / 100.0f;
+            const double floor = catnook::bench::BlitFloor::CopyMs(
+                level.software, static_cast<int>(1080 * ratio), static_cast<int>(1920 * ratio));
+            state.counters["floor_ms"] = floor;
+            state.counters["ratio_to_floor"] = floor > 0 ? frameMs / floor : 0;
+        }
     }
 }
 BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, Level48, "Level48")
@@ -172,17 +184,14 @@ BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, Level48, "Level48")
     ->Args({1, 101})
     ->Args({1, 141})
     ->Args({1, 199})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoftwareFrame1080x1920, fixture40, "fixture40")
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({2, 0})
     ->Args({1, 141})
     ->Args({1, 199})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond);
 
 // The still frame of the largest level with its level canvas (counters, hint and settings
 // buttons, combo and the hidden end screens) switched on or off: the HUD's own drawing cost is
@@ -203,13 +212,7 @@ void BM_SoftwareStillFrameHud(benchmark::State& state) {
         SDL_RenderPresent(level.software);
     }
 }
-BENCHMARK(BM_SoftwareStillFrameHud)
-    ->ArgName("hud")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SoftwareStillFrameHud)->ArgName("hud")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A window's renderer while the view sweeps the whole level at the start zoom and at the closest
 // one, tiles painted in the background. Run each alone, peak_rss_MB is the process's:

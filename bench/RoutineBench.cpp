@@ -33,6 +33,6 @@ void BM_WhenAnyOfTwoWaitsPerFrame(benchmark::State& state) {
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     if (racer.resumed < static_cast<long>(state.iterations())) state.SkipWithError("the race fell behind");
 }
-BENCHMARK(BM_WhenAnyOfTwoWaitsPerFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WhenAnyOfTwoWaitsPerFrame);
 
 }  // namespace

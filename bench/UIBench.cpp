@@ -113,9 +113,6 @@ void BM_MenuCanvasLayoutAndRaycast(benchmark::State& state) {
     state.counters["hitsPerFrame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     engine::Log::SilenceStandardError(false);
 }
-BENCHMARK(BM_MenuCanvasLayoutAndRaycast)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuCanvasLayoutAndRaycast)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

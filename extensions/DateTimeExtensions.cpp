@@ -1,4 +1,6 @@
-#include "extensions/Extensions.h"
+#include "extensions/DateTimeExtensions.h"
+
+#include <fmt/format.h>
 
 namespace extensions {
 
@@ -7,12 +9,12 @@ namespace {
 constexpr std::int64_t kEpochFromYearOne = 62'135'596'800;
 }  // namespace
 
-std::int64_t Extensions::InSeconds(DateTime dateTime) {
+std::int64_t DateTimeExtensions::InSeconds(DateTime dateTime) {
     const auto ticks = dateTime.time_since_epoch().count() + kEpochFromYearOne * 10'000'000;
     return ticks / 10'000'000;
 }
 
-std::string Extensions::FormatedDateTime(std::chrono::seconds span, std::string_view spliter) {
+std::string DateTimeExtensions::FormatedDateTime(std::chrono::seconds span, std::string_view spliter) {
     const auto total = span.count();
     const auto days = total / 86400;
     const auto hours = total / 3600 % 24;

@@ -4,14 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Guarded.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRaycast.h"
-#include "extensions/Extensions.h"
+#include "extensions/UIExtensions.h"
 
 namespace extensions {
 
@@ -54,7 +53,7 @@ engine::Routine<> AnimateTextRoutine(engine::Label* label, int initValue, int ma
 }
 }  // namespace
 
-bool Extensions::IsPointerOverUIObject(std::span<const std::string> exceptionTags) {
+bool UIExtensions::IsPointerOverUIObject(std::span<const std::string> exceptionTags) {
     if (!engine::Input::GetMouseButton(0)) return false;
     glm::vec3 pointer = engine::Input::mousePosition();
     for (auto* hit : engine::UIRaycast::RaycastAll({pointer.x, pointer.y}))
@@ -63,22 +62,22 @@ bool Extensions::IsPointerOverUIObject(std::span<const std::string> exceptionTag
     return false;
 }
 
-engine::RectTransform* Extensions::GetRectTransform(const engine::Component& component) {
+engine::RectTransform* UIExtensions::GetRectTransform(const engine::Component& component) {
     return component.gameObject().rectTransform();
 }
 
-bool Extensions::Contains(const engine::Rect& parentRect, std::span<const glm::vec3> localPoints) {
+bool UIExtensions::Contains(const engine::Rect& parentRect, std::span<const glm::vec3> localPoints) {
     return std::ranges::any_of(localPoints, [&](glm::vec3 p) { return InsideHalfOpen(parentRect, p); });
 }
 
-bool Extensions::Contains(const engine::Rect& parentRect, const engine::Transform& parent,
-                          std::span<const glm::vec3> worldPoints) {
+bool UIExtensions::Contains(const engine::Rect& parentRect, const engine::Transform& parent,
+                            std::span<const glm::vec3> worldPoints) {
     return std::ranges::any_of(worldPoints, [&](glm::vec3 p) {
         return InsideHalfOpen(parentRect, parent.InverseTransformPoint(p));
     });
 }
 
-void Extensions::GetLocalCorners(const engine::Rect& rect, std::span<glm::vec3> fourCornersArray) {
+void UIExtensions::GetLocalCorners(const engine::Rect& rect, std::span<glm::vec3> fourCornersArray) {
     if (fourCornersArray.size() < 4) {
         engine::Log::Error("Calling GetLocalCorners with an array that is null or has less than 4 elements.");
         return;
@@ -90,27 +89,27 @@ void Extensions::GetLocalCorners(const engine::Rect& rect, std::span<glm::vec3> 
     fourCornersArray[3] = {xMax, rect.y, 0};
 }
 
-engine::RectTransform& Extensions::SetLeft(engine::RectTransform& rect, float left) {
+engine::RectTransform& UIExtensions::SetLeft(engine::RectTransform& rect, float left) {
     SetOffsetMin(rect, {left, OffsetMin(rect).y});
     return rect;
 }
 
-engine::RectTransform& Extensions::SetRight(engine::RectTransform& rect, float right) {
+engine::RectTransform& UIExtensions::SetRight(engine::RectTransform& rect, float right) {
     SetOffsetMax(rect, {-right, OffsetMax(rect).y});
     return rect;
 }
 
-engine::RectTransform& Extensions::SetTop(engine::RectTransform& rect, float top) {
+engine::RectTransform& UIExtensions::SetTop(engine::RectTransform& rect, float top) {
     SetOffsetMax(rect, {OffsetMax(rect).x, -top});
     return rect;
 }
 
-engine::RectTransform& Extensions::SetBottom(engine::RectTransform& rect, float bottom) {
+engine::RectTransform& UIExtensions::SetBottom(engine::RectTransform& rect, float bottom) {
     SetOffsetMin(rect, {OffsetMin(rect).x, bottom});
     return rect;
 }
 
-float Extensions::GetMaxVerticalScrollPosition(const engine::ScrollRect& scrollRect) {
+float UIExtensions::GetMaxVerticalScrollPosition(const engine::ScrollRect& scrollRect) {
     if (!scrollRect.content) return 0;
     const float scale = engine::UIRaycast::ScaleOf(scrollRect.gameObject());
     return (engine::UIRaycast::ScreenRect(*scrollRect.content).height -
@@ -118,7 +117,7 @@ float Extensions::GetMaxVerticalScrollPosition(const engine::ScrollRect& scrollR
            scale;
 }
 
-float Extensions::GetMaxHorizontalScrollPosition(const engine::ScrollRect& scrollRect) {
+float UIExtensions::GetMaxHorizontalScrollPosition(const engine::ScrollRect& scrollRect) {
     if (!scrollRect.content) return 0;
     const float scale = engine::UIRaycast::ScaleOf(scrollRect.gameObject());
     return (engine::UIRaycast::ScreenRect(*scrollRect.content).width -
@@ -126,23 +125,22 @@ float Extensions::GetMaxHorizontalScrollPosition(const engine::ScrollRect& scrol
            scale;
 }
 
-void Extensions::Rebuild(engine::LayoutGroup& layoutGroup) {
+void UIExtensions::Rebuild(engine::LayoutGroup& layoutGroup) {
     layoutGroup.Arrange();
     layoutGroup.gameObject().SetActive(false);
     layoutGroup.gameObject().SetActive(true);
 }
 
-void Extensions::RebuildWithDisable(engine::LayoutGroup& layoutGroup) {
+void UIExtensions::RebuildWithDisable(engine::LayoutGroup& layoutGroup) {
     layoutGroup.SetEnabled(true);
     layoutGroup.gameObject().SetActive(false);
     layoutGroup.gameObject().SetActive(true);
     layoutGroup.Arrange();
-    engine::Tweens::DelayedCall(
-        0.1f, engine::Guarded(&layoutGroup, [&layoutGroup] { layoutGroup.SetEnabled(false); }));
+    engine::OwnedTweens(layoutGroup).DelayedCall(0.1f, [&layoutGroup] { layoutGroup.SetEnabled(false); });
 }
 
-engine::RoutineHandle Extensions::AnimateText(engine::Label& label, int initValue, int maxValue,
-                                              std::string format, float duration) {
+engine::RoutineHandle UIExtensions::AnimateText(engine::Label& label, int initValue, int maxValue,
+                                                std::string format, float duration) {
     return label.StartRoutine(AnimateTextRoutine(&label, initValue, maxValue, std::move(format), duration));
 }
 

@@ -1,12 +1,12 @@
 // The content folder's files as designers edit them: the campaign, the collection, the hint
-// schedule and the daily puzzle's rotation. The first byte picks which file the text replaces in a small folder that is
-// otherwise sound, so the readers' cross-checks (levels named by the campaign, animals named
-// by settings, daily levels that must not be campaign levels) run too.
+// schedule, the daily puzzle's rotation and the screens' motion (ui/*.json). The first byte picks which file
+// the text replaces in a small folder that is otherwise sound, so the readers' cross-checks (levels named by
+// the campaign, animals named by settings, daily levels that must not be campaign levels) run too.
+#include <unistd.h>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "fuzz/FuzzInput.h"
 #include "game/Scenes/ContentFolder.h"
@@ -21,7 +21,7 @@ struct File {
     const char* defaultText;
 };
 
-const std::array<File, 4> kFiles{{
+const std::array<File, 8> kFiles{{
     {catnook::ContentFolder::kCampaignFile,
      R"({"allSetting":[{"levels":[{"levelScene":"Level01"}],"settingMainMenuIcon":"meadow",
          "settingMainMenuName":"Meadow","collectableReward":{"uniqueID":"fox"}}]})"},
@@ -31,6 +31,10 @@ const std::array<File, 4> kFiles{{
      R"({"startHintCount":5,"hintTargetLevelCurve":[{"time":0,"value":3,"inTangent":0,"outTangent":0}],
          "hintRewardCurve":[{"time":0,"value":1,"inTangent":0,"outTangent":0}]})"},
     {catnook::ContentFolder::kDailyFile, R"({"levels":[{"levelScene":"Daily1","hintReward":1}]})"},
+    {"ui/Boot.json", R"({"loadingBarCurve":{"toggle":true,"easyValue":8}})"},
+    {"ui/Menu.json", R"({"counters":["settingProggress"],"titles":["headerText"]})"},
+    {"ui/Level.json", "{}"},
+    {"ui/Global.json", R"({"coverShow":{"animationTime":{"singleValue":0.3}}})"},
 }};
 
 constexpr const char* kLevel =
@@ -50,6 +54,7 @@ const fs::path& Folder() {
     static const fs::path folder = [] {
         auto path = fs::temp_directory_path() / ("catnook-content-fuzz-" + std::to_string(getpid()));
         fs::create_directories(path / catnook::ContentFolder::kLevelsFolder);
+        fs::create_directories(path / catnook::ContentFolder::kUiFolder);
         Write(path / catnook::ContentFolder::kLevelsFolder / "Level01.json", kLevel);
         Write(path / catnook::ContentFolder::kLevelsFolder / "Daily1.json", kDailyLevel);
         return path;

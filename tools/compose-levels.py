@@ -8,14 +8,17 @@ weekday), campaign.json, collection.json and daily.json.
 """
 
 import json
+import math
 import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
 import candidates  # noqa: E402
+import interactive  # noqa: E402
 from composer import compose  # noqa: E402
 from settings import SETTINGS  # noqa: E402
 
@@ -23,6 +26,9 @@ from settings import SETTINGS  # noqa: E402
 # attempt that passed is kept here so a run without the check writes the same files.
 RESEEDS = pathlib.Path(__file__).resolve().parent / "scenery" / "reseeds.json"
 RESEED_STEP = 7919
+# How many more seeds a level tries, past its best so far, for one that hides all the cats it wants
+# behind props.
+HIDING_TRIES = 6
 
 LEVELS_PER_SETTING = 8
 DAILY_LEVELS = 7
@@ -55,6 +61,12 @@ def dump(path, data):
     path.write_text("\n".join(lines) + "\n")
 
 
+def decoys_of(level_id, cats):
+    """From the second level on, look-alikes: at least 3, and at least 15% of the cats (one more,
+    so a decoy the composer finds no room for leaves the level within the rule)."""
+    return 2 if level_id == "Level01" else max(3, math.ceil(0.15 * cats)) + 1
+
+
 def campaign_plan():
     """(setting, level id, seed, cats, difficulty, plain share) for the 48 campaign levels."""
     total = len(SETTINGS) * LEVELS_PER_SETTING
@@ -79,6 +91,35 @@ def daily_plan():
     return plan
 
 
+def interactive_plan(level_id):
+    """(props that answer a tap, cats behind them) for a level."""
+    campaign = [p[1] for p in campaign_plan()]
+    if level_id in campaign:
+        n = campaign.index(level_id)
+        return interactive.wanted(n, n % LEVELS_PER_SETTING)
+    return interactive.wanted(1, 2)
+
+
+def easier_than_before(report):
+    """Campaign levels whose cats show more, on the mean, than the level before them in their
+    setting: the difficulty is to rise through each setting, so such a level is composed again."""
+    easier = []
+    for line in report.splitlines():
+        if not line.startswith("- setting "):
+            continue
+        shares = [(m.group(1), int(m.group(2))) for m in re.finditer(r"(Level\d+) (\d+)%", line)]
+        # A point of noise either way is level.
+        easier += [b[0] for a, b in zip(shares, shares[1:]) if b[1] > a[1] + 1]
+    return easier
+
+
+def hidden_short(level_id, composed):
+    """How many fewer cats the level hides behind props than it wants (at most a fifth of them)."""
+    cats = composed["cats"]
+    wanted = min(interactive_plan(level_id)[1], int(len(cats) * interactive.MAX_HIDDEN_SHARE))
+    return max(0, wanted - sum(1 for c in cats if "behind" in c))
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] == "--one":
@@ -100,9 +141,28 @@ def main():
     plan = {p[1]: p for p in campaign_plan() + daily_plan()}
 
     def write(level_id):
-        setting, _, seed, cats, difficulty, plain = plan[level_id]
-        seed += RESEED_STEP * reseeds.get(level_id, 0)
-        dump(levels / f"{level_id}.json", compose(setting, seed, level_id, cats, difficulty, plain))
+        setting, _, seed0, cats, difficulty, plain = plan[level_id]
+        # A seed whose layout has no room for all the cats gives way to the next one; so does one
+        # that hides fewer cats behind props than the level wants, a few times, keeping the best.
+        best = None
+        while True:
+            seed = seed0 + RESEED_STEP * reseeds.get(level_id, 0)
+            try:
+                composed = compose(setting, seed, level_id, cats, difficulty, plain, decoys=decoys_of(level_id, cats),
+                                   interactive_props=interactive_plan(level_id))
+            except ValueError:
+                reseeds[level_id] = reseeds.get(level_id, 0) + 1
+                continue
+            short = hidden_short(level_id, composed)
+            if best is None or short < best[0]:
+                best = (short, reseeds.get(level_id, 0), composed)
+            if short == 0 or reseeds.get(level_id, 0) - best[1] >= HIDING_TRIES:
+                break
+            reseeds[level_id] = reseeds.get(level_id, 0) + 1
+        _, reseeds[level_id], composed = best
+        if not reseeds[level_id]:
+            del reseeds[level_id]
+        dump(levels / f"{level_id}.json", composed)
 
     for level_id in plan:
         write(level_id)
@@ -121,9 +181,13 @@ def main():
     daily = {"levels": [{"levelScene": p[1], "hintReward": 1 + d % 3} for d, p in enumerate(daily_plan())]}
     (root / "daily.json").write_text(json.dumps(daily, indent=2) + "\n")
     if catnook:
-        for attempt in range(12):
-            run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root)], capture_output=True, text=True)
-            failing = sorted(set(re.findall(r"^levels/(\w+)\.json: cats\[", run.stdout, re.M)))
+        for attempt in range(24):
+            with tempfile.TemporaryDirectory() as report:
+                run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root), "--findability-report", report],
+                                     capture_output=True, text=True)
+                failing = sorted(set(re.findall(r"^levels/(\w+)\.json: ", run.stdout, re.M)))
+                if not failing and run.returncode == 0:
+                    failing = easier_than_before((pathlib.Path(report) / "findability.md").read_text())
             if not failing:
                 break
             print(f"check {attempt + 1}: composing again {' '.join(failing)}")

@@ -6,6 +6,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
+import idle  # noqa: E402
+import interactive  # noqa: E402
 from catalogue import draw  # noqa: E402
 from settings import SETTINGS  # noqa: E402
 
@@ -20,7 +22,15 @@ def main():
         for entry in setting["props"]:
             svg, _ = draw(setting, entry)
             (folder / f"{entry[0]}.svg").write_text(svg.text())
+        for name, svg in interactive.drawings(setting):
+            (folder / f"{name}.svg").write_text(svg.text())
         print(f"{setting['name']}: {len(setting['props'])} props")
+    folder = root / "art" / "idle"
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.glob("*.svg"):
+        old.unlink()
+    for name, svg in idle.drawings():
+        (folder / f"{name}.svg").write_text(svg.text())
 
 
 if __name__ == "__main__":

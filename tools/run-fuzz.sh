@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+# Room for the deep-nesting seeds (some 600 kB): nesting limits are only met past a few kilobytes.
+max_len=1048576
 bash tools/setup.sh clang-14 libclang-rt-14-dev
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -17,7 +19,7 @@ names=()
 for seeds in fuzz/corpus/*/; do
   name=$(basename "$seeds")
   mkdir -p "$out/corpus/$name"
-  "$out/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$out/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=$max_len \
     -artifact_prefix="$out/artifacts/${name}-" -print_final_stats=1 \
     "$out/corpus/$name" "$seeds" >"$out/$name.log" 2>&1 &
   pids+=($!)

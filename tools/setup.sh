@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache time
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev zlib1g-dev
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev zlib1g-dev libicu-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev librsvg2-dev fonts-dejavu-core xvfb xauth python3
   "$@"
 )

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <set>
 
 namespace catnook::app {
 
@@ -40,39 +41,77 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
+// The levels of the window at each end of a stretch of `n`.
+std::size_t Window(std::size_t n) {
+    return std::max<std::size_t>(1, std::min<std::size_t>(100, n / 3));
+}
+
+// The means of `value` over the first and last windows of won levels, the first level (which
+// starts with the process) left out; zeros for a run of fewer than four.
+template <class Value>
+std::pair<double, double> Ends(const std::vector<const BotLevelRecord*>& won, Value value) {
+    if (won.size() < 4) return {0, 0};
+    const std::size_t n = won.size() - 1, window = Window(n);
+    auto mean = [&](std::size_t from) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + window; ++i) sum += static_cast<double>(value(*won[1 + i]));
+        return sum / static_cast<double>(window);
+    };
+    return {mean(0), mean(n - window)};
+}
+
 constexpr const char* kPalette[] = {"#e07a5f", "#3d8b8b", "#f2a541", "#6a4c93",
                                     "#4f772d", "#c44569", "#2f6690"};
 
 }  // namespace
 
-std::pair<double, double> BotReport::RssWindows() const {
-    auto won = Won(levels);
+std::pair<double, double> BotReport::RssGrowth() const {
+    const auto won = Won(levels);
     // Too short a run to tell growth from start-up.
     if (won.size() < 4) return {0, 0};
-    // The first level's samples start with the process booting: it is left out.
-    won.erase(won.begin());
-    const std::size_t window = std::max<std::size_t>(1, std::min<std::size_t>(100, won.size() / 3));
-    // Each window's peak: the pools and caches warming up over the first levels settle inside
-    // the first window, while a leak keeps raising the last one.
-    auto peak = [&](std::size_t from) {
-        long most = 0;
-        for (std::size_t i = from; i < from + window; ++i) most = std::max(most, won[i]->peakRssKb);
-        return static_cast<double>(most);
-    };
-    return {peak(0), peak(won.size() - window)};
+    // The first level played starts a stretch too: its samples include the process booting.
+    std::set<int> seen;
+    std::vector<std::vector<long>> stretches;
+    for (const auto* level : won) {
+        if (seen.insert(level->setting).second)
+            stretches.emplace_back();
+        else
+            stretches.back().push_back(level->peakRssKb);
+    }
+    double first = 0, growth = 0;
+    for (const auto& stretch : stretches) {
+        if (stretch.empty()) continue;
+        // Each window's peak: pools and caches warming up settle inside the first window, while a
+        // leak keeps raising the last one.
+        const std::size_t window = Window(stretch.size());
+        auto peak = [&](std::size_t from) {
+            return static_cast<double>(
+                *std::max_element(stretch.begin() + static_cast<std::ptrdiff_t>(from),
+                                  stretch.begin() + static_cast<std::ptrdiff_t>(from + window)));
+        };
+        if (first <= 0) first = peak(0);
+        growth += peak(stretch.size() - window) - peak(0);
+    }
+    return {first, growth};
 }
 
 bool BotReport::RssFlat() const {
     // Two levels are no trend: a fresh install's first level runs before the menu has loaded
     // anything, so the level after it peaks higher whatever happens.
     if (Won(levels).size() < 3) return true;
-    const auto [first, last] = RssWindows();
-    return first <= 0 || last <= first * 1.05;
+    const auto [first, growth] = RssGrowth();
+    return first <= 0 || growth <= first * 0.05;
+}
+
+bool BotReport::VoicesFlat() const {
+    const auto [first, last] = Ends(Won(levels), [](const BotLevelRecord& l) { return l.peakVoices; });
+    return last <= first + 1;
 }
 
 bool BotReport::Passed() const {
     const auto won = Won(levels);
-    return RssFlat() && errorLines == 0 && std::all_of(won.begin(), won.end(), [](const BotLevelRecord* r) {
+    return RssFlat() && VoicesFlat() && errorLines == 0 &&
+           std::all_of(won.begin(), won.end(), [](const BotLevelRecord* r) {
                return r->saveReopened && (r->eventsLogged || r->setting < 0);
            });
 }
@@ -92,8 +131,11 @@ nlohmann::ordered_json BotReport::Json() const {
                         {"livesLost", l.livesLost},
                         {"hints", l.hints},
                         {"wandUses", l.wandUses},
+                        {"propTaps", l.propTaps},
                         {"findTimes", l.findTimes},
                         {"peakRssKb", l.peakRssKb},
+                        {"peakVoices", l.peakVoices},
+                        {"wallSeconds", l.wallSeconds},
                         {"saveReopened", l.saveReopened},
                         {"eventsLogged", l.eventsLogged}});
     // Each setting's curve: the time to win of its levels, in setting order (first win of each).
@@ -136,10 +178,16 @@ nlohmann::ordered_json BotReport::Json() const {
                                 {"newSpotsMeanTime", compared ? drawnSum / compared : 0.0},
                                 {"ratio", compared && ownSum > 0 ? drawnSum / ownSum : 0.0}};
     }
-    const auto [first, last] = RssWindows();
+    const auto won = Won(levels);
+    const auto [rssFirst, rssGrowth] = RssGrowth();
+    const auto [voicesFirst, voicesLast] = Ends(won, [](const BotLevelRecord& l) { return l.peakVoices; });
     out["checks"] = {
-        {"levelsWon", Won(levels).size()}, {"rssFirstKb", first}, {"rssLastKb", last}, {"rssFlat", RssFlat()},
-        {"errorLines", errorLines},        {"passed", Passed()}};
+        {"levelsWon", won.size()},    {"rssFirstKb", rssFirst},     {"rssLastKb", rssFirst + rssGrowth},
+        {"rssFlat", RssFlat()},       {"voicesFirst", voicesFirst}, {"voicesLast", voicesLast},
+        {"voicesFlat", VoicesFlat()}, {"errorLines", errorLines},   {"passed", Passed()}};
+    // Not a check: the machine's speed varies. A cost that grows with the run shows here.
+    const auto [wallFirst, wallLast] = Ends(won, [](const BotLevelRecord& l) { return l.wallSeconds; });
+    out["wallSecondsPerLevel"] = {{"first", wallFirst}, {"last", wallLast}};
     return out;
 }
 
@@ -208,7 +256,7 @@ std::string BotReport::Svg() const {
     }
     // The run in one line each: what was played and what the long-run checks say.
     const auto won = Won(levels);
-    int taps = 0, misses = 0, lives = 0, hints = 0, wands = 0;
+    int taps = 0, misses = 0, lives = 0, hints = 0, wands = 0, props = 0;
     double seconds = 0;
     for (const auto* l : won) {
         taps += l->taps;
@@ -216,17 +264,25 @@ std::string BotReport::Svg() const {
         lives += l->livesLost;
         hints += l->hints;
         wands += l->wandUses;
+        props += l->propTaps;
         seconds += l->timeToWin;
     }
     const auto& checks = json["checks"];
     const std::string lines[] = {
-        fmt::format(
-            "{} levels won in {:.0f} game seconds: {} taps, {} misses, {} lives lost, {} hints, {} wand uses",
-            won.size(), seconds, taps, misses, lives, hints, wands),
-        fmt::format(
-            "peak RSS {:.0f} kB over the first levels, {:.0f} kB over the last ({}); {} error lines; {}",
-            checks["rssFirstKb"].get<double>(), checks["rssLastKb"].get<double>(),
-            RssFlat() ? "flat" : "growing", errorLines, Passed() ? "all checks passed" : "CHECKS FAILED")};
+        fmt::format("{} levels won in {:.0f} game seconds: {} taps, {} misses, {} lives lost, {} hints, {} "
+                    "wand uses, "
+                    "{} prop taps",
+                    won.size(), seconds, taps, misses, lives, hints, wands, props),
+        fmt::format("peak RSS {:.0f} kB at first, {:+.0f} kB past settings' first levels ({}); "
+                    "voices {:.1f} at first, {:.1f} at the end ({})",
+                    checks["rssFirstKb"].get<double>(),
+                    checks["rssLastKb"].get<double>() - checks["rssFirstKb"].get<double>(),
+                    RssFlat() ? "flat" : "growing", checks["voicesFirst"].get<double>(),
+                    checks["voicesLast"].get<double>(), VoicesFlat() ? "flat" : "piling up"),
+        fmt::format("{:.0f} ms of wall time per level at first, {:.0f} ms at the end; {} error lines; {}",
+                    json["wallSecondsPerLevel"]["first"].get<double>() * 1000,
+                    json["wallSecondsPerLevel"]["last"].get<double>() * 1000, errorLines,
+                    Passed() ? "all checks passed" : "CHECKS FAILED")};
     for (std::size_t i = 0; i < std::size(lines); ++i)
         svg += fmt::format(R"(<text x="{}" y="{:.1f}" font-size="14" fill="#4a3728">{}</text>)"
                            "\n",

@@ -25,10 +25,16 @@ struct BotLevelRecord {
     int livesLost = 0;
     int hints = 0;
     int wandUses = 0;
+    // Taps on props that answer a tap (the bot opens them out of curiosity, and to look behind).
+    int propTaps = 0;
     // Game seconds from the start of the winning attempt to each find.
     std::vector<double> findTimes;
     // The largest resident set seen while the level was played.
     long peakRssKb = 0;
+    // The most sound voices the mixer held at once while the level was played.
+    int peakVoices = 0;
+    // Wall-clock seconds from the level's first attempt to its win: the machine's, not the game's.
+    double wallSeconds = 0;
     // After the win: a second connection read the store, and it held what the game holds.
     bool saveReopened = false;
     // The level's start and completion are in the event log (campaign levels: the daily puzzle
@@ -46,11 +52,17 @@ public:
     int errorLines = 0;
     std::vector<std::string> settingNames;
 
-    // The last share of won levels (100, or a third for short runs) within 5% of the first; the
-    // first level played, whose samples include the start-up, is left out, and a run of fewer
-    // than four won levels is too short to judge.
+    // The won levels' peak memory grows by no more than 5%. A setting's first level loads its
+    // art and fills caches once, so growth is only counted between such levels: over each stretch
+    // of levels after one, from the peak of its first share of levels (100, or a third of a
+    // shorter stretch) to that of its last, and added up over the run. A run of fewer than four
+    // won levels is too short to judge.
     bool RssFlat() const;
-    // RSS flat, no error lines, every won level's save reopened and each campaign level's events logged.
+    // The sound voices playing at once do not pile up: the mean of the last share of won levels
+    // (as for memory) is at most one voice over the first's.
+    bool VoicesFlat() const;
+    // RSS and voices flat, no error lines, every won level's save reopened and each campaign
+    // level's events logged.
     bool Passed() const;
 
     nlohmann::ordered_json Json() const;
@@ -59,8 +71,8 @@ public:
     bool Write(const std::filesystem::path& file, std::string& error) const;
 
 private:
-    // The peak RSS means of the first and last windows of won levels.
-    std::pair<double, double> RssWindows() const;
+    // The peak RSS of the first judged levels, and the growth from there added up over the run.
+    std::pair<double, double> RssGrowth() const;
 };
 
 }  // namespace catnook::app

@@ -24,6 +24,8 @@
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ReplaySystem/ReplayDraw.h"
 #include "game/Systems/ReplaySystem/ReplaySession.h"
@@ -44,6 +46,8 @@ constexpr double kDragSeconds = 0.35;
 constexpr double kPinchSeconds = 0.4;
 // Chance to notice a cat in plain view and big on screen within one glance.
 constexpr double kNoticeInPlainView = 0.45;
+// The chance, at a glance that noticed no cat, of tapping a closed prop on screen to look behind it.
+constexpr double kCuriosity = 0.2;
 // A cat this wide on screen is as easy to spot as it gets.
 constexpr float kBigPixels = 140;
 // Zoom steps of a search, from the widest view to the closest, before it starts over.
@@ -147,6 +151,7 @@ const PlayBot::LevelParts& PlayBot::Parts(const engine::Scene* scene) {
         parts_.life = InScene<LevelLifeManager>(*scene);
         parts_.win = InScene<WinUI>(*scene);
         parts_.controller = InScene<GameplayLevelCameraController>(*scene);
+        parts_.props = InScene<InteractivePropManager>(*scene);
     }
     return parts_;
 }
@@ -172,6 +177,7 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         if (lives < play.lives) record.livesLost += play.lives - lives;
         play.lives = lives;
     }
+    record.peakVoices = std::max(record.peakVoices, static_cast<int>(engine.mixer().playingCount()));
     if (now >= nextRssAt_) {
         record.peakRssKb = std::max(record.peakRssKb, ResidentKb());
         nextRssAt_ = now + 1;
@@ -183,6 +189,8 @@ void PlayBot::Observe(engine::Engine& engine, double now) {
         record.won = true;
         for (int i = play.found; i < play.goal; ++i) record.findTimes.push_back(now - play.startedAt);
         record.timeToWin += now - play.startedAt;
+        record.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStartedWall_).count();
         if (placeInCampaign_.count(play.id) &&
             std::find(wonIds_.begin(), wonIds_.end(), play.id) == wonIds_.end())
             wonIds_.push_back(play.id);
@@ -203,6 +211,7 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
             record.replaySeed = session->Current()->seed.value_or(0);
         }
         report_.levels.push_back(std::move(record));
+        levelStartedWall_ = std::chrono::steady_clock::now();
     }
     BotLevelRecord& record = Record();
     // Until the win, timeToWin adds up the attempts before this one, their reloads included.
@@ -224,7 +233,10 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
 
 std::optional<std::string> PlayBot::OnScreen(const std::string& wanted) const {
     if (!engine_) return std::nullopt;
-    const auto named = UIListing::Matching(*engine_, wanted);
+    auto found = matched_.find(wanted);
+    if (found == matched_.end())
+        found = matched_.emplace(wanted, UIListing::Matching(*engine_, wanted)).first;
+    const auto& named = found->second;
     // The listing gives a bare name where it is the only one of its kind, a path otherwise.
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         if (std::any_of(listedButtons_[i].begin(), listedButtons_[i].end(), [&](const engine::Button* b) {
@@ -266,9 +278,13 @@ void PlayBot::Tap(glm::vec2 screen, double now) {
 }
 
 void PlayBot::Decide(engine::Engine& engine, double now) {
+    matched_.clear();
+    interactable_ = UIListing::Interactable(engine);
     buttons_ = UIListing::Buttons(engine);
     listedButtons_.clear();
-    for (const auto& listed : buttons_) listedButtons_.push_back(UIListing::Matching(engine, listed));
+    for (const auto& listed : buttons_)
+        listedButtons_.push_back(
+            matched_.emplace(listed, UIListing::Matching(interactable_, listed)).first->second);
     // Presses repeat honestly across screens (play, level after level); only one screen's count.
     if (const engine::Scene* scene = engine.scenes().GetActiveScene(); scene != lastScene_) {
         lastScene_ = scene;
@@ -396,6 +412,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + Between(0.15, 0.45);
         return;
     }
+    if (TapCuriously(*camera, now)) return;
     if (now - play.lastFindAt >= options_.hintAfterSeconds && Listed("hintButton")) {
         const auto* hint = InScene<HintUI>(*scene);
         const bool adBadge = hint && hint->hintRVContent && hint->hintRVContent->activeInHierarchy();
@@ -447,6 +464,8 @@ void PlayBot::Glance(const engine::Camera& camera) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const FindPoint* point = points[i];
         if (!point || play.find->IsCompleted(static_cast<int>(i))) continue;
+        // Behind a closed prop, nothing of the cat shows.
+        if (point->coveringProp && !point->coveringProp->IsOpen()) continue;
         const glm::vec3 at = point->transform().position();
         // A hinted cat's outline shows even under the HUD's edge.
         const float onScreen =
@@ -485,10 +504,7 @@ void PlayBot::TapTarget(const engine::Camera& camera, double now) {
         for (int tries = 0; tries < 12; ++tries) {
             const glm::vec2 screen{Between(0.1, 0.9) * width,
                                    Between(0.1, 0.9 - LevelFindability::kHudBandShare) * height};
-            const glm::vec3 world = camera.ScreenToWorldPoint({screen, 0});
-            const bool onCat = std::any_of(play.find->allFindPoints.begin(), play.find->allFindPoints.end(),
-                                           [&](const FindPoint* p) { return p && p->Contains(world); });
-            if (onCat) continue;
+            if (OnCatOrProp(camera.ScreenToWorldPoint({screen, 0}))) continue;
             Tap(screen, now);
             ++Record().misses;
             play.target = index;  // still seen: tapped next
@@ -532,6 +548,37 @@ void PlayBot::TapTarget(const engine::Camera& camera, double now) {
     play.centring.reset();
     Tap(*aim, now);
     waitUntil_ = now + Between(0.25, 0.55);
+}
+
+bool PlayBot::OnCatOrProp(glm::vec3 world) const {
+    const auto& points = attempt_->find->allFindPoints;
+    if (std::any_of(points.begin(), points.end(),
+                    [&](const FindPoint* p) { return p && p->Contains(world); }))
+        return true;
+    const InteractivePropManager* props = parts_.props.get();
+    return props && std::any_of(props->allProps.begin(), props->allProps.end(),
+                                [&](const InteractiveProp* p) { return p && p->Contains(glm::vec2(world)); });
+}
+
+bool PlayBot::TapCuriously(const engine::Camera& camera, double now) {
+    const InteractivePropManager* props = parts_.props.get();
+    if (!props || Uniform() >= kCuriosity) return false;
+    const float width = static_cast<float>(engine::Screen::width());
+    const float top =
+        static_cast<float>(engine::Screen::height()) * (1 - LevelFindability::kHudBandShare) - 30;
+    std::vector<glm::vec2> closed;
+    for (const InteractiveProp* prop : props->allProps) {
+        if (!prop || prop->IsOpen()) continue;
+        const glm::vec2 at(camera.WorldToScreenPoint({prop->box.center(), 0}));
+        if (at.x >= 0 && at.x <= width && at.y >= 0 && at.y <= top) closed.push_back(at);
+    }
+    if (closed.empty()) return false;
+    Tap(closed[static_cast<std::size_t>(Uniform() * static_cast<double>(closed.size())) % closed.size()],
+        now);
+    ++Record().propTaps;
+    // A look at what the prop showed.
+    waitUntil_ = now + Between(0.4, 0.8);
+    return true;
 }
 
 void PlayBot::PlanWaypoints(const engine::Camera& camera) {

@@ -6,6 +6,7 @@
 // generator seeded from the options, so a seed plays the same run every time.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -34,6 +35,7 @@ class Scene;
 namespace catnook {
 class FindManager;
 class GameplayLevelCameraController;
+class InteractivePropManager;
 class LevelLifeManager;
 class WinUI;
 }  // namespace catnook
@@ -94,6 +96,7 @@ private:
         engine::Ref<const LevelLifeManager> life;
         engine::Ref<const WinUI> win;
         engine::Ref<const GameplayLevelCameraController> controller;
+        engine::Ref<const InteractivePropManager> props;
     };
     const LevelParts& Parts(const engine::Scene* scene);
 
@@ -108,6 +111,11 @@ private:
     bool FollowPointer(engine::Engine& engine, double now);
     void Glance(const engine::Camera& camera);
     void TapTarget(const engine::Camera& camera, double now);
+    // Now and then a closed prop on screen is tapped open, to see what is behind it; true when
+    // one was.
+    bool TapCuriously(const engine::Camera& camera, double now);
+    // Whether a world point lies on a cat or on a prop: a slip must land on neither to be a miss.
+    bool OnCatOrProp(glm::vec3 world) const;
     void Explore(const engine::Camera& camera, double now);
     void PlanWaypoints(const engine::Camera& camera);
     void CheckSavedLevel();
@@ -142,10 +150,16 @@ private:
 
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;
+    std::chrono::steady_clock::time_point levelStartedWall_;
     engine::Engine* engine_ = nullptr;
     std::vector<std::string> buttons_;
     // The buttons each entry of `buttons_` names, looked up once per decision.
     std::vector<std::vector<engine::Button*>> listedButtons_;
+    // The buttons each wanted name matched in this decision: the screen does not change while
+    // the bot decides, and walking the scene for every name it asks about was most of its cost.
+    mutable std::map<std::string, std::vector<engine::Button*>> matched_;
+    // The interactable buttons of this decision, found in one walk of the scenes.
+    std::vector<engine::Button*> interactable_;
     std::string lastPress_;
     int repeats_ = 0;
     const engine::Scene* lastScene_ = nullptr;

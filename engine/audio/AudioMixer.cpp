@@ -143,6 +143,27 @@ void AudioMixer::Mix(float* stereoOut, int frames, int sampleRate) {
         stereoOut[i] = std::clamp(stereoOut[i], -1.0f, 1.0f);
 }
 
+void AudioMixer::Advance(long long frames, int sampleRate) {
+    if (frames <= 0 || sampleRate <= 0) return;
+    std::lock_guard lock(mutex_);
+    for (auto* source : playing_)
+        if (source->voice_.playing) SkipVoice(*source, static_cast<double>(frames), sampleRate);
+}
+
+void AudioMixer::SkipVoice(AudioSource& source, double frames, int sampleRate) {
+    auto& voice = source.voice_;
+    const AudioClip& clip = *voice.clip;
+    const double end = static_cast<double>(clip.frameCount());
+    if (end == 0 || clip.sampleRate <= 0) {
+        voice.playing = false;
+        return;
+    }
+    voice.position += static_cast<double>(voice.pitch) * clip.sampleRate / sampleRate * frames;
+    if (voice.position < end) return;
+    voice.playing = voice.loop;
+    voice.position = voice.loop ? std::fmod(voice.position, end) : 0.0;
+}
+
 void AudioMixer::MixVoice(AudioSource& source, float gain, float* stereoOut, int frames, int sampleRate) {
     auto& voice = source.voice_;
     const AudioClip& clip = *voice.clip;
@@ -151,17 +172,13 @@ void AudioMixer::MixVoice(AudioSource& source, float gain, float* stereoOut, int
         voice.playing = false;
         return;
     }
-    const double step = static_cast<double>(voice.pitch) * clip.sampleRate / sampleRate;
-    const double end = static_cast<double>(length);
-
     if (gain <= 0.0f) {
         // Silent, yet time goes on as if heard.
-        voice.position += step * frames;
-        if (voice.position < end) return;
-        voice.playing = voice.loop;
-        voice.position = voice.loop ? std::fmod(voice.position, end) : 0.0;
+        SkipVoice(source, frames, sampleRate);
         return;
     }
+    const double step = static_cast<double>(voice.pitch) * clip.sampleRate / sampleRate;
+    const double end = static_cast<double>(length);
 
     // Balance pan: the far side fades out, the near side stays at full level.
     const float left = gain * std::min(1.0f, 1.0f - voice.pan);
@@ -190,6 +207,8 @@ void AudioMixer::MixVoice(AudioSource& source, float gain, float* stereoOut, int
         position += step;
     }
     if (voice.playing && position >= end && !voice.loop) voice.playing = false;
+    // A loop that reached its end stands at its start, as a skipped one does.
+    if (voice.loop && position >= end) position = std::fmod(position, end);
     voice.position = voice.playing ? position : 0.0;
 }
 

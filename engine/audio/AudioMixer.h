@@ -48,6 +48,9 @@ public:
     // by its pitch, scaled by its volume and its group chain, panned, summed and clipped to -1..1.
     // Advances the sources; one that is not looping stops at the end of its clip.
     void Mix(float* stereoOut, int frames, int sampleRate);
+    // Moves every playing source on by `frames` frames at `sampleRate` as Mix would, summing
+    // nothing: for a device nobody listens to.
+    void Advance(long long frames, int sampleRate);
     // Main thread, once a frame: hands the sources' current fields to the mixer and stops those
     // whose object is no longer active.
     void Sync();
@@ -61,6 +64,8 @@ private:
     // The linear gain of a group and the groups above it.
     static float GroupGain(const AudioMixerGroup* group);
     static void MixVoice(AudioSource& source, float gain, float* stereoOut, int frames, int sampleRate);
+    // Moves the voice on by `frames` frames unheard; one whose clip cannot be played stops.
+    static void SkipVoice(AudioSource& source, double frames, int sampleRate);
 
     mutable std::mutex mutex_;
     std::deque<AudioMixerGroup> groups_;  // stable addresses; front() is master

@@ -1,8 +1,6 @@
 #pragma once
-// The headless device: mixes each frame's worth of samples and discards them, so play positions
-// advance exactly as they would with sound.
-
-#include <vector>
+// The headless device: nobody listens, so nothing is mixed; each frame moves the play positions
+// on exactly as far as a device with sound would.
 
 #include "engine/audio/AudioDevice.h"
 
@@ -13,9 +11,7 @@ protected:
     void Feed(AudioMixer& mixer, float unscaledDt) override;
 
 private:
-    static constexpr int kChunkFrames = 4096;
-    std::vector<float> scratch_;
-    double pendingFrames_ = 0.0;  // the fraction of a frame not mixed yet
+    double pendingFrames_ = 0.0;  // the fraction of a frame not played yet
 };
 
 }  // namespace engine

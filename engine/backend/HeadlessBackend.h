@@ -13,8 +13,9 @@ class HeadlessBackend {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    // Steps frames until the application quits or `seconds` of game time have passed. Before
-    // each frame `beforeFrame` runs (scripted input goes there). Returns the frames stepped.
+    // Steps frames until the application quits or `seconds` of run time (unscaled: it runs on
+    // while the game is paused) have passed. Before each frame `beforeFrame` runs (scripted
+    // input goes there). Returns the frames stepped.
     long Run(Engine& engine, std::optional<double> seconds, const std::function<void()>& beforeFrame = {});
 };
 

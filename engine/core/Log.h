@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,14 +32,24 @@ public:
     static void Error(std::string_view m) { Write(LogLevel::Error, m); }
     static void Exception(std::string_view m) { Write(LogLevel::Exception, m); }
 
+    // A value quoted in a line (a name read from a file, a stored text), cut to kMaxValue
+    // characters with how long it was, so that a huge value cannot flood the log.
+    static constexpr std::size_t kMaxValue = 200;
+    static std::string Value(std::string_view value, std::size_t limit = kMaxValue);
+    // Every line is cut to this many characters, whatever it quotes.
+    static constexpr std::size_t kMaxLine = 2000;
+
     template <class... A>
     static void Format(LogLevel level, fmt::format_string<A...> f, A&&... args) {
         Write(level, fmt::format(f, std::forward<A>(args)...));
     }
 
-    // Back to the start-up defaults: standard error on, minimum level info. Sinks added with
-    // AddSink stay until their subscriptions go.
+    // Back to the start-up settings: standard error on, minimum level info, no repeats counted.
+    // Sinks added with AddSink stay until their subscriptions go, as their owners hold them.
     static void ResetSinks();
+    // On standard error an error line that comes again is counted, not written (sinks and
+    // listeners get every line); this writes each such line once more with its count.
+    static void FlushRepeats();
     [[nodiscard]] static Subscription AddSink(Sink sink);
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();

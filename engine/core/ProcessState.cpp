@@ -6,10 +6,12 @@
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -52,8 +54,12 @@ void ProcessState::ResetAll() {
     Time::Reset();
     Input::Reset();
     Screen::Reset();
-    Canvas::enabled_.clear();
-    Graphic::enabled_.clear();
+    // The store belongs to whoever installed it (a harness, the app's runner): only the pointer
+    // to it is process state.
+    PlayerPrefs::SetBackend(nullptr);
+    Log::ResetSinks();
+    Canvas::enabled_.Clear();
+    Graphic::enabled_.Clear();
     RoutineScheduler::current_ = nullptr;
     Engine::current_ = nullptr;
 }

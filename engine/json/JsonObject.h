@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ namespace engine::json {
 struct ApplyResult {
     bool ok = true;
     std::string error;  // what could not be read, empty when ok
+    // How many of the record's fields the text names (read or not): none in a text that is not
+    // JSON, not an object, or an object of only unknown members.
+    std::size_t knownMembers = 0;
 };
 
 template <HasFields T>
@@ -219,10 +223,13 @@ ApplyResult FromJsonOverwrite(std::string_view text, T& record) {
         return result;
     }
     detail::Errors errors;
-    if (!root.is_object())
+    if (!root.is_object()) {
         detail::Mismatch("the text", "a JSON object", root, errors);
-    else
+    } else {
+        std::apply([&](const auto&... field) { result.knownMembers = (root.count(field.name) + ... + 0); },
+                   T::CatnookFields());
         detail::ApplyMembers(root, record, "", errors);
+    }
     result.ok = errors.empty();
     result.error = detail::JoinErrors(errors);
     return result;

@@ -371,13 +371,21 @@ int SqlitePrefs::Load() {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+void SqlitePrefs::Failed(int kind, const std::string& message) {
+    // A failing disk fails every write: one line per kind of failure says it until one gets through.
+    if (!failuresSaid_.insert(kind).second) return;
+    Log::Format(LogLevel::Error,
+                "{} (said once until a write gets through; changes are kept for this session)", message);
+}
+
 bool SqlitePrefs::Writes(std::string_view what, std::string_view key) {
     if (!db_) return false;
     if (batchDepth_ > 0 && !batchOpen_) {
         // The batch's transaction is gone (it could not begin, or SQLite rolled it back after an
         // earlier failure): writing this change alone would store half of the batch.
-        Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: an earlier change of its batch failed",
-                    what, key, file_.string());
+        Failed(kBrokenBatch,
+               fmt::format("prefs: could not {} '{}' in {}: an earlier change of its batch failed", what, key,
+                           file_.string()));
         return false;
     }
     return true;
@@ -386,8 +394,10 @@ bool SqlitePrefs::Writes(std::string_view what, std::string_view key) {
 void SqlitePrefs::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE)
-        Log::Format(LogLevel::Error, "prefs: could not {} '{}' in {}: {}", what, key, file_.string(),
-                    Describe(db_.get(), rc));
+        Failed(rc, fmt::format("prefs: could not {} '{}' in {}: {}", what, key, file_.string(),
+                               Describe(db_.get(), rc)));
+    else if (batchDepth_ == 0)
+        failuresSaid_.clear();  // committed on its own: the disk takes writes again
     sqlite3_reset(statement);
     if (batchOpen_ && sqlite3_get_autocommit(db_.get())) batchOpen_ = false;
 }
@@ -397,17 +407,20 @@ void SqlitePrefs::BeginBatch() {
     const int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     batchOpen_ = rc == SQLITE_OK;
     if (!batchOpen_)
-        Log::Format(LogLevel::Error, "prefs: could not start a batch of changes in {}: {}", file_.string(),
-                    Describe(db_.get(), rc));
+        Failed(rc, fmt::format("prefs: could not start a batch of changes in {}: {}", file_.string(),
+                               Describe(db_.get(), rc)));
 }
 
 void SqlitePrefs::EndBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return;
     batchOpen_ = false;
     const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) return;
-    Log::Format(LogLevel::Error, "prefs: could not save a batch of changes in {}: {}", file_.string(),
-                Describe(db_.get(), rc));
+    if (rc == SQLITE_OK) {
+        failuresSaid_.clear();
+        return;
+    }
+    Failed(rc, fmt::format("prefs: could not save a batch of changes in {}: {}", file_.string(),
+                           Describe(db_.get(), rc)));
     if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

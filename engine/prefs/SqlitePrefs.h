@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/prefs/MemoryPrefs.h"
@@ -72,11 +73,16 @@ private:
     // Whether a change goes to the file (false after logging why when its batch already failed).
     bool Writes(std::string_view what, std::string_view key);
     void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    // Logs a failed write, unless one of the same kind (an SQLite result code, or kBrokenBatch) was
+    // logged since the last write that got through.
+    void Failed(int kind, const std::string& message);
+    static constexpr int kBrokenBatch = -1;
 
     std::filesystem::path file_;
     std::string readOnlyReason_;
     int batchDepth_ = 0;
     bool batchOpen_ = false;  // the outermost batch's transaction is running
+    std::set<int> failuresSaid_;
     MemoryPrefs mirror_;
     // Declared before the statements so that they are finalized before the database closes.
     std::unique_ptr<sqlite3, CloseDatabase> db_;

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@ void TweenRunner::Update(float scaledDt, float unscaledDt) {
         return;
     }
     ++busy_;
+    scaledDt *= motionRate_;
+    unscaledDt *= motionRate_;
     // Indexing, not iterators: nothing is added to tweens_ while busy, but handlers may still
     // kill any of them, which only flags them.
     for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) tweens_[i]->Tick(scaledDt, unscaledDt);
@@ -70,6 +73,16 @@ std::size_t TweenRunner::ActiveCount() const {
     for (const auto& t : tweens_) count += t->IsActive() && !t->parent_ ? 1 : 0;
     for (const auto& t : pending_) count += t->IsActive() && !t->parent_ ? 1 : 0;
     return count;
+}
+
+void TweenRunner::SetMotionScale(float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
+        Log::Format(LogLevel::Warning, "TweenRunner: motion scale {} is not a positive number; keeping {}",
+                    scale, motionScale_);
+        return;
+    }
+    motionScale_ = scale;
+    motionRate_ = 1.0f / scale;
 }
 
 TweenRunner* TweenRunner::Current() {

@@ -35,6 +35,12 @@ public:
     // Tweens not killed yet, paused and completed-but-kept ones included.
     std::size_t ActiveCount() const;
 
+    // Stretches the time of every tween it runs (delayed calls included, as they pace the motions
+    // around them): 2 plays them at half speed, 0.5 twice as fast; 1 (the default) as made.
+    // Reduced motion sets it. A scale at or below 0, or not a number, is refused with a log line.
+    void SetMotionScale(float scale);
+    float MotionScale() const { return motionScale_; }
+
     // The runner Tweens creates on, or null.
     static TweenRunner* Current();
     // Installs the runner Tweens creates on (null uninstalls).
@@ -50,6 +56,8 @@ private:
     std::vector<TweenPtr> pending_;    // added while busy
     std::vector<TweenPtr> graveyard_;  // killed, awaiting release; kept for its capacity
     int busy_ = 0;                     // > 0 while tween code may run from inside the runner
+    float motionScale_ = 1.0f;
+    float motionRate_ = 1.0f;  // 1 / motionScale_, applied to each frame's deltas
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/tween/DelayedCallTween.h"
 #include "engine/tween/ShapeTween.h"
 #include "engine/tween/TweenRunner.h"
@@ -100,6 +101,9 @@ std::mt19937& ShakeRandom() {
     static std::mt19937 generator;
     return generator;
 }
+
+const bool shakeResetRegistered = ProcessState::Register(
+    ProcessState::Layer::Engine, [] { ShakeRandom().seed(std::mt19937::default_seed); });
 
 // Uniform in [0, 1), computed here rather than by std::uniform_real_distribution, whose output
 // differs between standard libraries: a seed must give the same shake everywhere.

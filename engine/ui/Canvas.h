@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/EnabledList.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     bool layoutOwnRect = false;
 
     // Canvases active and enabled now, in the order they were enabled.
-    static const std::vector<Canvas*>& Enabled() { return enabled_; }
+    static const std::vector<Canvas*>& Enabled() { return enabled_.items(); }
 
 protected:
     void OnEnable() override;
@@ -28,7 +29,7 @@ protected:
 
 private:
     friend class ProcessState;  // clears what a test's engine left behind
-    static inline std::vector<Canvas*> enabled_;
+    static inline EnabledList<Canvas> enabled_;
 };
 
 }  // namespace engine

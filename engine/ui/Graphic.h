@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/EnabledList.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ public:
     bool raycastTarget = true;
 
     // Graphics active and enabled now, in the order they were enabled.
-    static const std::vector<Graphic*>& Enabled() { return enabled_; }
+    static const std::vector<Graphic*>& Enabled() { return enabled_.items(); }
 
 protected:
     void OnEnable() override;
@@ -23,7 +24,7 @@ protected:
 
 private:
     friend class ProcessState;  // clears what a test's engine left behind
-    static inline std::vector<Graphic*> enabled_;
+    static inline EnabledList<Graphic> enabled_;
 };
 
 }  // namespace engine

@@ -15,7 +15,12 @@ AdCard::AdCard(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 AdCard::~AdCard() {
+    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
     if (ttfStarted_) TTF_Quit();
+}
+
+void AdCard::DropTextures() {
+    texts_.clear();
 }
 
 SDL_FRect AdCard::CloseRect(int width, int height) {
@@ -30,19 +35,33 @@ bool AdCard::CloseHit(float x, float y, int width, int height) {
 
 void AdCard::DrawText(const std::string& text, float centreX, float centreY, int pixels, SDL_Color colour) {
     if (fontPath_.empty() || text.empty()) return;
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
-    if (!font) return;
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour)) {
-        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
-            const SDL_FRect at{centreX - static_cast<float>(surface->w) / 2,
-                               centreY - static_cast<float>(surface->h) / 2, static_cast<float>(surface->w),
-                               static_cast<float>(surface->h)};
-            SDL_RenderCopyF(renderer_, texture, nullptr, &at);
-            SDL_DestroyTexture(texture);
+    // A handful of texts at most are on screen (a countdown's seconds, the banner's line).
+    constexpr std::size_t kKept = 16;
+    const TextKey key{text, pixels,
+                      static_cast<Uint32>(colour.r) << 24 | static_cast<Uint32>(colour.g) << 16 |
+                          static_cast<Uint32>(colour.b) << 8 | colour.a};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        if (texts_.size() >= kKept) {
+            for (auto& [k, old] : texts_) SDL_DestroyTexture(old.texture);
+            texts_.clear();
         }
-        SDL_FreeSurface(surface);
+        Text made;
+        if (TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels)) {
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), colour)) {
+                made = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+                SDL_FreeSurface(surface);
+            }
+            TTF_CloseFont(font);
+        }
+        it = texts_.emplace(key, made).first;
     }
-    TTF_CloseFont(font);
+    const Text& drawn = it->second;
+    if (!drawn.texture) return;
+    const SDL_FRect at{centreX - static_cast<float>(drawn.width) / 2,
+                       centreY - static_cast<float>(drawn.height) / 2, static_cast<float>(drawn.width),
+                       static_cast<float>(drawn.height)};
+    SDL_RenderCopyF(renderer_, drawn.texture, nullptr, &at);
 }
 
 void AdCard::Draw(const AdCardState& state, int width, int height) {

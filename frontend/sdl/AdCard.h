@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace catnook::frontend {
 
@@ -28,6 +30,8 @@ public:
     void DrawBanner(int width, int top, int height);
     // Whether a press at (x, y) (renderer pixels, origin top left) hits the close button.
     static bool CloseHit(float x, float y, int width, int height);
+    // Forgets the textures made so far: the renderer's device was reset and took them.
+    void DropTextures();
 
 private:
     static SDL_FRect CloseRect(int width, int height);
@@ -36,6 +40,15 @@ private:
     SDL_Renderer* renderer_;
     bool ttfStarted_ = false;
     std::string fontPath_;
+    // Rasterized texts, kept while they are drawn: the banner shows the same one every frame, and
+    // opening the font and rasterizing it again each time cost a sizeable share of a frame.
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    using TextKey = std::tuple<std::string, int, Uint32>;
+    std::map<TextKey, Text> texts_;
 };
 
 }  // namespace catnook::frontend

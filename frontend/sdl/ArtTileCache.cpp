@@ -61,6 +61,8 @@ void ArtTileCache::Clear() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
         if (entry.scaled) SDL_DestroyTexture(entry.scaled);
     }
+    for (const Spare& spare : spare_) SDL_DestroyTexture(spare.texture);
+    spare_.clear();
     entries_.clear();
     pending_.clear();
     workers_.Want({});
@@ -126,8 +128,7 @@ void ArtTileCache::Upload(TileKey key, int generation, ArtImage image) {
         SDL_DestroyTexture(entry.texture);
         texels_ -= static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height);
     }
-    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
-    entry.scaled = nullptr;
+    Release(entry);
     entry.texture = texture;
     entry.width = image.width;
     entry.height = image.height;
@@ -158,24 +159,69 @@ void ArtTileCache::Request(TileKey key, Entry& entry, std::vector<ArtWorkers::Jo
     jobs.push_back({entry.job, [art = art_, key, cats = shown_] { return art->PaintTile(key, cats); }});
 }
 
+void ArtTileCache::Release(Entry& entry) {
+    if (!entry.scaled) return;
+    // Enough spares for a screenful of tiles; older ones go.
+    constexpr std::size_t kMaxSpare = 96;
+    if (spare_.size() >= kMaxSpare) {
+        SDL_DestroyTexture(spare_.front().texture);
+        spare_.erase(spare_.begin());
+    }
+    spare_.push_back({entry.scaled, entry.scaledCapacityWidth, entry.scaledCapacityHeight});
+    entry.scaled = nullptr;
+}
+
 SDL_Texture* ArtTileCache::Scaled(Entry& entry, int width, int height) {
     if (entry.scaled && entry.scaledWidth == width && entry.scaledHeight == height) return entry.scaled;
-    if (entry.scaled) SDL_DestroyTexture(entry.scaled);
-    entry.scaled = nullptr;
+    // A size class fits tiles a few pixels apart in size, so the next zoom reuses the textures
+    // (and their memory) the last one made.
+    constexpr int kClass = 64;
+    const int capacityWidth = (width + kClass - 1) / kClass * kClass;
+    const int capacityHeight = (height + kClass - 1) / kClass * kClass;
+    if (entry.scaled &&
+        (entry.scaledCapacityWidth != capacityWidth || entry.scaledCapacityHeight != capacityHeight))
+        Release(entry);
+    if (width <= 0 || height <= 0) return nullptr;
+    if (!entry.scaled) {
+        auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const Spare& s) {
+            return s.width == capacityWidth && s.height == capacityHeight;
+        });
+        if (spare != spare_.end()) {
+            entry.scaled = spare->texture;
+            spare_.erase(spare);
+        } else {
+            entry.scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             capacityWidth, capacityHeight);
+            if (!entry.scaled) return nullptr;
+            SDL_SetTextureBlendMode(entry.scaled, SDL_BLENDMODE_NONE);
+        }
+        entry.scaledCapacityWidth = capacityWidth;
+        entry.scaledCapacityHeight = capacityHeight;
+    }
     void* pixels = nullptr;
     int pitch = 0;
-    if (width <= 0 || height <= 0 || SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0)
-        return nullptr;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32, pitch,
-                                                             SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0) {
-        entry.scaled = SDL_CreateTextureFromSurface(renderer_, target);
-        if (entry.scaled) SDL_SetTextureBlendMode(entry.scaled, SDL_BLENDMODE_NONE);
+    void* scaledPixels = nullptr;
+    int scaledPitch = 0;
+    const SDL_Rect part{0, 0, width, height};
+    bool done = false;
+    if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0) {
+        if (SDL_LockTexture(entry.scaled, &part, &scaledPixels, &scaledPitch) == 0) {
+            // Surfaces over the textures' own pixels: scaling writes straight into the copy drawn.
+            SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.width, entry.height, 32,
+                                                                     pitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(scaledPixels, width, height, 32,
+                                                                     scaledPitch, SDL_PIXELFORMAT_ARGB8888);
+            done = source && target && SDL_SoftStretchLinear(source, nullptr, target, nullptr) == 0;
+            SDL_FreeSurface(source);
+            SDL_FreeSurface(target);
+            SDL_UnlockTexture(entry.scaled);
+        }
+        SDL_UnlockTexture(entry.texture);
     }
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
-    SDL_UnlockTexture(entry.texture);
+    if (!done) {
+        Release(entry);
+        return nullptr;
+    }
     entry.scaledWidth = width;
     entry.scaledHeight = height;
     return entry.scaled;
@@ -195,11 +241,8 @@ void ArtTileCache::Draw(const SDL_FRect& at, float zoom, bool steady) {
     level_ = level;
     const bool prescaled = prescale_ && steady;
     if (prescaled && zoom != scaledZoom_) {
-        for (auto& [id, entry] : entries_)
-            if (entry.scaled) {
-                SDL_DestroyTexture(entry.scaled);
-                entry.scaled = nullptr;
-            }
+        // Kept by the entries for the next zoom: a copy the same size class is scaled into again.
+        for (auto& [id, entry] : entries_) entry.scaledWidth = entry.scaledHeight = 0;
         scaledZoom_ = zoom;
     }
 
@@ -306,10 +349,7 @@ void ArtTileCache::Evict() {
             continue;
         }
         // Pre-scaled copies are only kept for the view.
-        if (entry.scaled) {
-            SDL_DestroyTexture(entry.scaled);
-            entry.scaled = nullptr;
-        }
+        Release(entry);
         if (!entry.texture && !entry.job) {
             it = entries_.erase(it);
             continue;

@@ -39,6 +39,8 @@ public:
     void Draw(const SDL_FRect& boundsOnScreen, float zoom, bool steady);
 
     std::size_t texels() const { return texels_; }
+    // Tiles are being painted: the picture changes as they arrive.
+    bool busy() const { return !pending_.empty(); }
     // Pixels snapped outward, so neighbouring pieces meet without seams.
     static SDL_Rect Snapped(const SDL_FRect& r);
     // Cuts a scaled copy (texels src to pixels dst) to a width x height screen. The software
@@ -51,9 +53,13 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        // The copy scaled to the zoom: its top left scaledWidth x scaledHeight of a texture
+        // of a size class, scaledCapacityWidth x scaledCapacityHeight.
         SDL_Texture* scaled = nullptr;
         int scaledWidth = 0;
         int scaledHeight = 0;
+        int scaledCapacityWidth = 0;
+        int scaledCapacityHeight = 0;
         int width = 0;
         int height = 0;
         // The generation painted, and the one wanted (a shown cat changed over the tile).
@@ -71,7 +77,10 @@ private:
     void Receive();
     void Upload(TileKey key, int generation, ArtImage image);
     void Request(TileKey key, Entry& entry, std::vector<ArtWorkers::Job>& jobs);
+    // The entry's tile scaled to width x height, into a texture of its own or a spare one.
     SDL_Texture* Scaled(Entry& entry, int width, int height);
+    // Hands the entry's scaled copy to the spares.
+    void Release(Entry& entry);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -81,6 +90,13 @@ private:
     std::vector<bool> shown_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::unordered_map<std::uint64_t, Pending> pending_;
+    // Scaled copies no entry holds, by size class, oldest first.
+    struct Spare {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Spare> spare_;
     std::uint64_t nextJob_ = 1;
     std::uint64_t frame_ = 0;
     std::size_t texels_ = 0;

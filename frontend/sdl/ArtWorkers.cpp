@@ -7,9 +7,9 @@
 namespace catnook::frontend {
 
 ArtWorkers::ArtWorkers(int threads) {
-    // Tile pictures (256 KB each) are made here and freed on the main thread. Once glibc sees
-    // blocks that size freed it raises its mmap threshold and keeps later ones in the threads'
-    // arenas, which held some 20 MB more at a window's peak; a fixed threshold gives them back.
+    // Tile pictures are made here and freed on the main thread. Once glibc sees blocks that size
+    // freed it raises its mmap threshold and keeps later ones in the threads' arenas, which then
+    // hold on to memory past a window's peak; a fixed threshold gives them back.
     [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { Run(); });
 }

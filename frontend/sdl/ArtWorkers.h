@@ -42,8 +42,8 @@ public:
     std::size_t Busy() const;
 
     // The pool size for this machine: its cores but one for the main thread, one or two. Each
-    // painting thread replays its own recording of every SVG drawing it meets (10-15 MB a
-    // thread for a detailed setting), so more threads would cost more memory than they save time.
+    // painting thread replays its own recording of every SVG drawing it meets, so each thread
+    // past two would cost more memory than it saves time.
     static int DefaultThreads();
 
 private:

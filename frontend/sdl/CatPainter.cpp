@@ -365,6 +365,59 @@ ArtImage CatPainter::Picture(std::string_view art, std::string_view coat, int pi
     return image;
 }
 
+namespace {
+struct HeadPlace {
+    std::string_view art;
+    double cx, cy, r;
+};
+// Where Sitting, Peeking, Stretching and Draped put the head.
+constexpr HeadPlace kHeads[] = {{"cat-sitting", 0.5, 0.33, 0.2},
+                                {"cat-peeking", 0.5, 0.52, 0.28},
+                                {"cat-stretching", 0.24, 0.48, 0.15},
+                                {"cat-draped", 0.25, 0.53, 0.16}};
+
+const HeadPlace* FindHead(std::string_view art) {
+    for (const auto& head : kHeads)
+        if (head.art == art) return &head;
+    return nullptr;
+}
+}  // namespace
+
+bool CatPainter::Head(std::string_view art, double& x, double& y, double& side) {
+    const HeadPlace* head = FindHead(art);
+    if (!head) return false;
+    x = head->cx - head->r;
+    y = head->cy - head->r;
+    side = 2 * head->r;
+    return true;
+}
+
+ArtImage CatPainter::Blink(std::string_view art, std::string_view coatName, int pixels) {
+    const HeadPlace* head = FindHead(art);
+    if (!head) return {};
+    const Coat& coat = FindCoat(coatName);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, pixels, pixels);
+    const double r = head->r;
+    const double ey = head->cy - r * 0.05;
+    for (int side : {-1, 1}) {
+        // The lid covers the open eye's ellipse and its outline; the closed eye is a curve on it.
+        const double ex = head->cx + side * r * 0.4;
+        Ellipse(cr, ex, ey, r * 0.25, r * 0.29);
+        Set(cr, coat.base);
+        cairo_fill(cr);
+        Set(cr, Of(Theme::catLine));
+        cairo_set_line_width(cr, kLine * 1.3);
+        cairo_arc(cr, ex, ey, r * 0.16, 0.15 * kPi, 0.85 * kPi);
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    ArtImage image = CairoImage::ToArtImage(surface);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
 const std::vector<std::string>& CatPainter::Poses() {
     static const std::vector<std::string> poses{"cat-sitting",    "cat-curled", "cat-peeking",
                                                 "cat-stretching", "cat-draped", "cat-leaning"};

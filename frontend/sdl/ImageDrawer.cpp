@@ -127,12 +127,15 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
     SDL_Texture* texture = nullptr;
     int texW = w, texH = h;
     bool sliced = false;
+    Uint8 modAlpha = alpha;
+    SDL_Color tint{UIColour::Byte(colour.r), UIColour::Byte(colour.g), UIColour::Byte(colour.b), 255};
     if (PaintedShape(image.sprite)) {
         const int radius =
             image.sprite == "circle"
                 ? std::min(w, h) / 2
                 : static_cast<int>((button ? Theme::buttonRadius : Theme::cornerRadius) * context.scale);
-        texture = context.shapes.RoundedRect(w, h, radius);
+        texture = context.shapes.RoundedRect(w, h, radius, tint);
+        tint = {255, 255, 255, 255};
     } else if (image.material) {
         DrawTiled(context, image, colour, alpha);
         return;
@@ -144,12 +147,13 @@ void ImageDrawer::Draw(UIDrawContext& context, const engine::Component& componen
         texture = context.sprites.Get(image.sprite, texW, texH);
         sliced = true;
     } else {
-        texture = context.sprites.Get(image.sprite, w, h);
+        const SpriteCache::Faded faded = context.sprites.Fade(image.sprite, w, h, alpha);
+        texture = faded.texture;
+        modAlpha = faded.alphaMod;
     }
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, UIColour::Byte(colour.r), UIColour::Byte(colour.g),
-                           UIColour::Byte(colour.b));
-    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, modAlpha);
     if (sliced) {
         DrawSliced(context, image, texture, texW, texH);
         return;

@@ -8,8 +8,29 @@
 #include "frontend/sdl/CairoImage.h"
 #include "frontend/sdl/LevelArtPainter.h"
 #include "frontend/sdl/LevelArtScene.h"
+#include "frontend/sdl/SvgLibrary.h"
 
 namespace catnook::frontend {
+
+namespace {
+// The level as a player sees it once every prop that answers a tap is open: their open looks join
+// the front layer, so a cat behind one is measured as it shows then.
+LevelLayout WithPropsOpen(const LevelLayout& layout) {
+    LevelLayout open = layout;
+    for (const auto& prop : layout.interactive) {
+        ArtLayout look;
+        look.id = prop.art + "-open";
+        const auto drawing = SvgLibrary::Get(layout.artFolder, look.id);
+        if (!drawing || !(drawing->size().x > 0 && drawing->size().y > 0)) continue;
+        look.position = prop.position;
+        look.scale = prop.size / (drawing->size() / 100.0f);
+        look.flip = prop.flip;
+        look.layer = "front";
+        open.art.push_back(std::move(look));
+    }
+    return open;
+}
+}  // namespace
 
 LevelArtLayers LevelArtLayers::Paint(const LevelLayout& layout, float texelsPerUnit) {
     LevelArtLayers layers;
@@ -23,7 +44,8 @@ LevelArtLayers LevelArtLayers::Paint(const LevelLayout& layout, float texelsPerU
     world.width = static_cast<float>(layers.width) / texelsPerUnit;
     world.y = layout.bounds.y + layout.bounds.height - static_cast<float>(layers.height) / texelsPerUnit;
     world.height = static_cast<float>(layers.height) / texelsPerUnit;
-    const LevelArtScene scene(layout, LevelArtPainter::SceneryFor(layout));
+    const LevelLayout measured = WithPropsOpen(layout);
+    const LevelArtScene scene(measured, LevelArtPainter::SceneryFor(layout));
     const int w = layers.width, h = layers.height;
     auto whole = [&](auto&& paint) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -27,7 +27,8 @@ struct LevelArtLayers {
     // The front layer alone, straight alpha.
     ArtImage front;
 
-    // Paints the layout's layers at a chosen (cheap) density; the scenery is what the game shows.
+    // Paints the layout's layers at a chosen (cheap) density; the scenery is what the game shows,
+    // with every prop that answers a tap open.
     static LevelArtLayers Paint(const LevelLayout& layout, float texelsPerUnit);
 };
 

@@ -168,6 +168,22 @@ LevelArtScene::LevelArtScene(const LevelLayout& layout, std::vector<PropLayout> 
     for (const auto& point : layout.points)
         cats_.push_back(
             {point.position, point.size > 0 ? point.size : 2 * point.radius, point.art, point.coat});
+    for (const auto& cat : cats_) {
+        double x = 0, y = 0, side = 0;
+        bool clear = CatPainter::Head(cat.art, x, y, side);
+        // The unit square runs y down from the top of the cat's world square.
+        const engine::Rect box = cat.box();
+        const engine::Rect head{box.x + static_cast<float>(x) * box.width,
+                                box.y + box.height - static_cast<float>(y + side) * box.height,
+                                static_cast<float>(side) * box.width, static_cast<float>(side) * box.height};
+        for (const auto& item : items_)
+            if (clear && item.layer == kFrontRank && Overlaps(item.box, head)) clear = false;
+        headClear_.push_back(clear);
+    }
+}
+
+bool LevelArtScene::HeadClear(std::size_t cat) const {
+    return cat < headClear_.size() && headClear_[cat];
 }
 
 cairo_t* LevelArtScene::WorldContext(cairo_surface_t* surface, const engine::Rect& world, int width,

@@ -35,6 +35,9 @@ public:
 
     const engine::Rect& bounds() const { return bounds_; }
     const std::vector<SceneCat>& cats() const { return cats_; }
+    // Whether nothing of the front layer reaches over the cat's head, so a blink drawn over it
+    // shows only what the painted cat shows. False for a pose without an open-eyed head.
+    bool HeadClear(std::size_t cat) const;
 
     // cr maps world units (y up) to its surface. Each paints what overlaps `area`:
     // the sky and every layer below the cats (opaque over the bounds);
@@ -68,6 +71,7 @@ private:
     std::vector<ArtLayout> art_;
     std::vector<Item> items_;
     std::vector<SceneCat> cats_;
+    std::vector<bool> headClear_;
 };
 
 }  // namespace catnook::frontend

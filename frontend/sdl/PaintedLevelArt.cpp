@@ -112,7 +112,7 @@ void PaintedLevelArt::ResetStatics() {
 
 namespace {
 [[maybe_unused]] const bool kStaticsRegistered =
-    engine::ProcessState::Register(engine::ProcessState::Layer::Game, &PaintedLevelArt::ResetStatics);
+    engine::ProcessState::Register(engine::ProcessState::Layer::Frontend, &PaintedLevelArt::ResetStatics);
 }  // namespace
 
 }  // namespace catnook::frontend

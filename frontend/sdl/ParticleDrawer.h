@@ -26,6 +26,8 @@ public:
 
     // Starts bursts for the plays since the last frame and draws those still running.
     void Draw(SDL_Renderer* renderer, SDL_Texture* dot, const engine::Scene& scene, const ToScreen& toScreen);
+    // Bursts are flying.
+    bool busy() const { return !bursts_.empty(); }
 
 private:
     struct Burst {

@@ -40,12 +40,13 @@ void Paw(cairo_t* cr, double x, double y, double size, double angle) {
     cairo_restore(cr);
 }
 
-// White on clear, so the image's colour tints it. Prints near an edge are painted on the far
-// side too, so the tile repeats without seams.
-ArtImage PaintPaws() {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTile, kTile);
+// The tile at width x height pixels in the image's colour, on clear. Prints near an edge are
+// painted on the far side too, so the tile repeats without seams.
+ArtImage PaintPaws(int width, int height, SDL_Color colour) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_scale(cr, static_cast<double>(width) / kTile, static_cast<double>(height) / kTile);
+    cairo_set_source_rgba(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 1);
     const struct {
         double x, y, size, angle;
     } prints[] = {{0.22, 0.28, 0.16, -0.35},
@@ -70,26 +71,34 @@ Uint8 Byte(float v) {
 }  // namespace
 
 RawImageDrawer::~RawImageDrawer() {
-    for (auto& [name, texture] : patterns_)
+    for (auto& [key, texture] : tiles_)
         if (texture) SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* RawImageDrawer::Pattern(const std::string& name) {
-    if (auto it = patterns_.find(name); it != patterns_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (name == "paws") {
-        const ArtImage image = PaintPaws();
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    image.width, image.height);
-        if (texture) {
-            SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        }
-    } else {
-        engine::Log::Warning("A raw image asks for the unknown pattern '" + name + "'; it is not drawn");
+SDL_Texture* RawImageDrawer::Tile(const std::string& name, int width, int height, SDL_Color colour) {
+    const TileKey key{name, width, height,
+                      static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b};
+    if (auto it = tiles_.find(key); it != tiles_.end()) return it->second;
+    if (name != "paws") {
+        if (unknown_.insert(name).second)
+            engine::Log::Warning("A raw image asks for the unknown pattern '" + name + "'; it is not drawn");
+        return nullptr;
     }
-    patterns_[name] = texture;
-    return texture;
+    // A background takes one size and colour for a long while: older tiles go.
+    constexpr std::size_t kKept = 8;
+    if (tiles_.size() >= kKept) {
+        for (auto& [k, texture] : tiles_)
+            if (texture) SDL_DestroyTexture(texture);
+        tiles_.clear();
+    }
+    const ArtImage image = PaintPaws(width, height, colour);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return tiles_[key] = texture;
 }
 
 void RawImageDrawer::Draw(const extensions::RawImage& image, const SDL_FRect& rect, float alpha) {
@@ -98,30 +107,33 @@ void RawImageDrawer::Draw(const extensions::RawImage& image, const SDL_FRect& re
     if (a == 0 || rect.w < 1 || rect.h < 1 || uv.width <= 0 || uv.height <= 0 ||
         uv.width * uv.height > kMaxTiles)
         return;
-    SDL_Texture* texture = Pattern(image.pattern);
+    // The tile painted at its size on screen in the image's colour: every copy is then a plain
+    // blend, where scaling and tinting a full-screen pattern each frame was the slowest path of
+    // a software renderer.
+    const int tileW = std::max(1, static_cast<int>(std::lround(rect.w / uv.width)));
+    const int tileH = std::max(1, static_cast<int>(std::lround(rect.h / uv.height)));
+    SDL_Texture* texture = Tile(image.pattern, tileW, tileH,
+                                {Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), 255});
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
     SDL_SetTextureAlphaMod(texture, a);
 
-    const float tileW = rect.w / uv.width, tileH = rect.h / uv.height;
-    const float right = rect.x + rect.w, bottom = rect.y + rect.h;
+    const int left = static_cast<int>(std::lround(rect.x)), top = static_cast<int>(std::lround(rect.y));
+    const int right = static_cast<int>(std::lround(rect.x + rect.w));
+    const int bottom = static_cast<int>(std::lround(rect.y + rect.h));
     // Texture v grows upwards and the screen's y downwards: the rectangle's top shows v = uv top.
     const float vTop = uv.y + uv.height;
-    for (float u = std::floor(uv.x);; u += 1) {
-        const float x = rect.x + (u - uv.x) * tileW;
-        if (x >= right) break;
-        const float x0 = std::max(x, rect.x), x1 = std::min(x + tileW, right);
-        for (float v = std::ceil(vTop);; v -= 1) {
-            const float y = rect.y + (vTop - v) * tileH;
-            if (y >= bottom) break;
-            const float y0 = std::max(y, rect.y), y1 = std::min(y + tileH, bottom);
+    const int firstX =
+        left - static_cast<int>(std::lround((uv.x - std::floor(uv.x)) * static_cast<float>(tileW)));
+    const int firstY =
+        top - static_cast<int>(std::lround((std::ceil(vTop) - vTop) * static_cast<float>(tileH)));
+    for (int x = firstX; x < right; x += tileW) {
+        const int x0 = std::max(x, left), x1 = std::min(x + tileW, right);
+        for (int y = firstY; y < bottom; y += tileH) {
+            const int y0 = std::max(y, top), y1 = std::min(y + tileH, bottom);
             if (x1 <= x0 || y1 <= y0) continue;
-            const SDL_Rect src{static_cast<int>((x0 - x) / tileW * kTile),
-                               static_cast<int>((y0 - y) / tileH * kTile),
-                               std::max(1, static_cast<int>(std::ceil((x1 - x0) / tileW * kTile))),
-                               std::max(1, static_cast<int>(std::ceil((y1 - y0) / tileH * kTile)))};
-            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            const SDL_Rect src{x0 - x, y0 - y, x1 - x0, y1 - y0};
+            const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderCopy(renderer_, texture, &src, &dst);
         }
     }
 }

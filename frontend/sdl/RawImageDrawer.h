@@ -1,11 +1,14 @@
 #pragma once
 // Draws raw images: a tiling pattern, by name, repeated over the image's rectangle and shifted
-// by its uvRect (texture units, wrapping). The patterns are painted once, on first use.
+// by its uvRect (texture units, wrapping). A pattern's tile is painted once per size and colour
+// it is drawn at.
 
 #include <SDL.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace extensions {
 class RawImage;
@@ -24,11 +27,14 @@ public:
     void Draw(const extensions::RawImage& image, const SDL_FRect& rect, float alpha);
 
 private:
-    // Null (and one warning) for a pattern no one paints.
-    SDL_Texture* Pattern(const std::string& name);
+    // The tile at width x height pixels in colour; null (and one warning) for a pattern no one
+    // paints.
+    SDL_Texture* Tile(const std::string& name, int width, int height, SDL_Color colour);
 
     SDL_Renderer* renderer_;
-    std::map<std::string, SDL_Texture*> patterns_;
+    using TileKey = std::tuple<std::string, int, int, Uint32>;
+    std::map<TileKey, SDL_Texture*> tiles_;
+    std::set<std::string> unknown_;
 };
 
 }  // namespace catnook::frontend

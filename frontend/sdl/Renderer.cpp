@@ -20,6 +20,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/ArtTileCache.h"
 #include "frontend/sdl/CatPainter.h"
+#include "frontend/sdl/FrameFingerprint.h"
 #include "frontend/sdl/PaintedLevelArt.h"
 #include "frontend/sdl/Theme.h"
 #include "frontend/sdl/UIColour.h"
@@ -68,7 +69,9 @@ Renderer::Renderer(SDL_Renderer* renderer, bool window)
       text_(renderer),
       rawImages_(renderer),
       sprites_(renderer),
-      shapes_(renderer) {
+      shapes_(renderer),
+      blinks_(renderer),
+      catSprites_(renderer, &CatPainter::Picture) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     tiles_ = std::make_unique<ArtTileCache>(renderer, prescale_, !window);
@@ -80,38 +83,22 @@ Renderer::~Renderer() {
 
 void Renderer::UseArt(const std::shared_ptr<PaintedLevelArt>& art) {
     if (art == art_) return;
-    for (auto& [cat, sprite] : catSprites_) SDL_DestroyTexture(sprite.texture);
-    catSprites_.clear();
+    catSprites_.Use(art);
     art_ = art;
     tiles_->Use(art, window_);
+    blinks_.Use(art);
 }
 
-SDL_Texture* Renderer::CatSprite(int cat, int pixels) {
-    Sprite& sprite = catSprites_[cat];
-    if (sprite.texture && sprite.pixels >= pixels) return sprite.texture;
-    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
-    const SceneCat& painted = art_->cats()[static_cast<std::size_t>(cat)];
-    const ArtImage image = CatPainter::Picture(painted.art, painted.coat, pixels);
-    sprite.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels, pixels);
-    sprite.pixels = pixels;
-    if (sprite.texture) {
-        SDL_UpdateTexture(sprite.texture, nullptr, image.pixels.data(), pixels * 4);
-        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+std::pair<const engine::Scene*, const engine::Camera*> Renderer::World(const engine::SceneManager& scenes) {
+    for (const engine::Scene* scene : scenes.loadedScenes()) {
+        const engine::Camera* camera = FindCamera(*scene);
+        if (camera && camera->isActiveAndEnabled()) return {scene, camera};
     }
-    return sprite.texture;
+    return {nullptr, nullptr};
 }
 
 void Renderer::Draw(const engine::SceneManager& scenes) {
-    const engine::Scene* world = nullptr;
-    const engine::Camera* camera = nullptr;
-    for (const engine::Scene* scene : scenes.loadedScenes()) {
-        camera = FindCamera(*scene);
-        if (camera && camera->isActiveAndEnabled()) {
-            world = scene;
-            break;
-        }
-    }
+    const auto [world, camera] = World(scenes);
     UseArt(world ? PaintedLevelArt::For(world->name()) : nullptr);
     // The level's scenery covers the view (the camera is kept inside its bounds), so clearing
     // first would only paint every pixel twice.
@@ -124,6 +111,24 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     DrawCanvases();
     text_.EndFrame();
     sprites_.EndFrame();
+}
+
+bool Renderer::NeedsDraw(const engine::SceneManager& scenes) {
+    // Frames drawn after the last change: the one after a zoom settles remakes the pre-scaled art.
+    constexpr int kSettleFrames = 3;
+    const auto print = FrameFingerprint::Of(scenes);
+    // A level's art is painted in the background: it shows up without the scene changing.
+    const engine::Scene* world = World(scenes).first;
+    const bool newArt = (world ? PaintedLevelArt::For(world->name()) : nullptr) != art_;
+    const bool changed = !print || print != lastPrint_ || newArt || tiles_->busy() || particles_.busy();
+    lastPrint_ = print;
+    if (changed) {
+        settleFrames_ = kSettleFrames;
+        return true;
+    }
+    if (settleFrames_ == 0) return false;
+    --settleFrames_;
+    return true;
 }
 
 bool Renderer::CoversScreen(const engine::Camera& camera) const {
@@ -150,6 +155,7 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
     // drawn over them instead, and the tiles under it are repainted without it.
     std::vector<const engine::MeshRenderer*> outlines;
     std::vector<const engine::MeshRenderer*> worldSprites;
+    std::vector<glm::vec2> blinks;
     std::vector<std::pair<int, glm::vec4>> sprites;
     std::vector<bool> shown(art_ ? art_->cats().size() : 0, false);
     for (auto* r : renderers) {
@@ -159,6 +165,10 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         }
         if (r->art.starts_with(kSpritePrefix)) {
             worldSprites.push_back(r);
+            continue;
+        }
+        if (r->art == CatBlinks::kMarkerArt) {
+            blinks.emplace_back(r->gameObject().transform().position());
             continue;
         }
         if (!art_) continue;
@@ -182,7 +192,7 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SDL_FRect at = ToScreen(camera, painted.position, {painted.size, painted.size});
         if (!OnScreen(at)) continue;
         const int pixels = std::clamp(static_cast<int>(std::ceil(at.w)), 8, 1024);
-        SDL_Texture* texture = CatSprite(cat, pixels);
+        SDL_Texture* texture = catSprites_.Get(cat, pixels);
         if (!texture) continue;
         SDL_SetTextureColorMod(texture, UIColour::Byte(tint.r), UIColour::Byte(tint.g),
                                UIColour::Byte(tint.b));
@@ -190,6 +200,9 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         const SDL_Rect dst = ArtTileCache::Snapped(at);
         SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     }
+
+    blinks_.Draw(blinks,
+                 [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); });
 
     // Hint outlines go over the front scenery: a hint must be seen even where a bush hides the cat.
     for (const auto* r : outlines) {
@@ -209,7 +222,9 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
 
 void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera) {
     const auto& t = r.gameObject().transform();
-    const glm::vec2 size{t.lossyScale()};
+    // A negative width mirrors the sprite.
+    const glm::vec2 scale{t.lossyScale()};
+    const glm::vec2 size = glm::abs(scale);
     if (size.x <= 0 || size.y <= 0) return;
     const SDL_FRect at = ToScreen(camera, glm::vec2{t.position()}, size);
     if (!OnScreen(at) || at.w < 1 || at.h < 1) return;
@@ -218,7 +233,8 @@ void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Came
     if (!texture) return;
     // World angles turn counter-clockwise; the screen's y runs down.
     const double degrees = -glm::degrees(glm::roll(t.rotation()));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, degrees, nullptr,
+                      scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Renderer::DrawCanvases() {

@@ -6,9 +6,14 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
+#include "frontend/sdl/CatBlinks.h"
+#include "frontend/sdl/CatSprites.h"
 #include "frontend/sdl/ParticleDrawer.h"
 #include "frontend/sdl/RawImageDrawer.h"
 #include "frontend/sdl/ShapeCache.h"
@@ -42,18 +47,23 @@ public:
 
     // Draws the current state at engine::Screen's size; the caller presents or reads it.
     void Draw(const engine::SceneManager& scenes);
+    // Whether a frame drawn now would differ from the last one drawn: the scenes changed, art
+    // tiles or sparks are on their way, or a change is only a few frames old (pre-scaled art is
+    // remade once the zoom holds). False lets a window at rest skip the frame.
+    bool NeedsDraw(const engine::SceneManager& scenes);
 
 private:
+    // The scene whose camera draws the world, and that camera; nulls for none.
+    static std::pair<const engine::Scene*, const engine::Camera*> World(const engine::SceneManager& scenes);
     bool CoversScreen(const engine::Camera& camera) const;
     void DrawWorld(const engine::Scene& scene, const engine::Camera& camera);
     // World art named "sprite:<name>" is the UI sprite <name>, drawn centred on its object, as
-    // many world units across as the object's scale, turned by its rotation about z.
+    // many world units across as the object's scale (mirrored where its x scale is negative),
+    // turned by its rotation about z.
     static constexpr const char* kSpritePrefix = "sprite:";
     void DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera);
     void DrawCanvases();
     void DrawUIObject(const engine::GameObject& object);
-    // A cat drawn over the tiles (while it fades out), painted at about its size on screen.
-    SDL_Texture* CatSprite(int cat, int pixels);
     void UseArt(const std::shared_ptr<PaintedLevelArt>& art);
 
     SDL_Renderer* renderer_;
@@ -65,13 +75,13 @@ private:
     ParticleDrawer particles_;
     SpriteCache sprites_;
     ShapeCache shapes_;
+    CatBlinks blinks_;
     std::shared_ptr<PaintedLevelArt> art_;
     std::unique_ptr<ArtTileCache> tiles_;
-    struct Sprite {
-        SDL_Texture* texture = nullptr;
-        int pixels = 0;
-    };
-    std::unordered_map<int, Sprite> catSprites_;
+    // Cats drawn over the tiles while they fade out.
+    CatSprites catSprites_;
+    std::optional<std::uint64_t> lastPrint_;
+    int settleFrames_ = 0;
 };
 
 }  // namespace catnook::frontend

@@ -19,6 +19,9 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 // The game's frame rate; the software renderer cannot wait for the display's refresh.
 constexpr double kMinFrameSeconds = 1.0 / 60.0;
+// A window at rest is drawn again this often all the same: a safety net for a change the frame
+// digest cannot see, at a sixtieth of the cost of drawing every frame.
+constexpr double kRestRedrawSeconds = 1.0;
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::string& error) {
@@ -44,8 +47,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::strin
         return nullptr;
     }
     // SDL's software renderer unless SDL_RENDER_DRIVER names another: the art is drawn
-    // pre-scaled, so a frame costs about a millisecond, and a GL stack (with its shader compiler
-    // when there is no GPU) would take more memory than the whole game.
+    // pre-scaled, so a frame is mostly copies the software renderer does well, while a GL stack
+    // (with its shader compiler when there is no GPU) would add more memory than it saves time.
     SDL_Renderer* renderer = nullptr;
     if (std::getenv("SDL_RENDER_DRIVER"))
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -71,7 +74,8 @@ SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, H
       adCard_(renderer),
       hooks_(std::move(hooks)) {
     UpdateScreenSize();
-    engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    touchDevices_ = SDL_GetNumTouchDevices();
+    engine::Input::SetTouchSupported(touchDevices_ > 0);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -183,6 +187,7 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
             // Textures are gone with the device; the renderer makes them again (level art whose
             // pixels were released comes back with the next level).
             renderer_ = std::make_unique<Renderer>(sdlRenderer_, true);
+            adCard_.DropTextures();
             break;
         default:
             break;
@@ -216,7 +221,11 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
     while (!engine::Application::quitRequested()) {
         if (seconds && engine::Time::unscaledTimeAsDouble() - start >= *seconds - 1e-9) break;
         SDL_Event event;
-        while (SDL_PollEvent(&event)) Handle(event);
+        bool events = false;
+        while (SDL_PollEvent(&event)) {
+            Handle(event);
+            events = true;
+        }
         if (engine::Application::quitRequested()) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - previous) / frequency;
@@ -225,11 +234,25 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
             continue;
         }
         previous = now;
-        // A touch screen counts while one is plugged in.
-        if (fingers_.empty()) engine::Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+        // A touch screen counts while one is plugged in. Only a change of devices says so again:
+        // a script drives touches in the window too, and its say stands until then.
+        if (const int devices = SDL_GetNumTouchDevices(); devices != touchDevices_ && fingers_.empty()) {
+            touchDevices_ = devices;
+            engine::Input::SetTouchSupported(devices > 0);
+        }
         if (beforeFrame) beforeFrame();
         engine.Step(static_cast<float>(std::min(dt, kMaxFrameSeconds)));
         ++frames;
+        // Events (input, an exposed or resized window) and ads on screen always draw; otherwise
+        // only a frame that would look different from the last one is drawn.
+        const bool adOnScreen = hooks_.adShowing && hooks_.adShowing();
+        const bool banner = hooks_.bannerShowing && hooks_.bannerShowing();
+        const bool changed = renderer_->NeedsDraw(engine.scenes());
+        const double sinceDrawn = static_cast<double>(now - lastDrawn_) / frequency;
+        if (!events && !changed && !adOnScreen && banner == bannerDrawn_ && sinceDrawn < kRestRedrawSeconds)
+            continue;
+        bannerDrawn_ = banner;
+        lastDrawn_ = now;
         renderer_->Draw(engine.scenes());
         DrawAds();
         SDL_RenderPresent(sdlRenderer_);

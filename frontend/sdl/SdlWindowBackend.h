@@ -77,6 +77,11 @@ private:
     float pixelScaleX_ = 1;
     float pixelScaleY_ = 1;
     std::map<SDL_FingerID, SDL_FPoint> fingers_;
+    // Touch devices plugged in when touch support was last set from them.
+    int touchDevices_ = 0;
+    // When the last frame was drawn (performance counter), and whether it showed the banner.
+    Uint64 lastDrawn_ = 0;
+    bool bannerDrawn_ = false;
 };
 
 }  // namespace catnook::frontend

@@ -20,8 +20,10 @@ ShapeCache::~ShapeCache() {
     if (ring_) SDL_DestroyTexture(ring_);
 }
 
-SDL_Texture* ShapeCache::RoundedRect(int width, int height, int radius) {
-    const auto key = std::make_tuple(width, height, radius);
+SDL_Texture* ShapeCache::RoundedRect(int width, int height, int radius, SDL_Color colour) {
+    const auto key = std::make_tuple(width, height, radius,
+                                     static_cast<Uint32>(colour.r) << 16 |
+                                         static_cast<Uint32>(colour.g) << 8 | static_cast<Uint32>(colour.b));
     if (auto it = rounded_.find(key); it != rounded_.end()) return it->second;
     if (rounded_.size() >= kMaxRoundedTextures) {
         for (auto& [k, texture] : rounded_) SDL_DestroyTexture(texture);
@@ -37,7 +39,7 @@ SDL_Texture* ShapeCache::RoundedRect(int width, int height, int radius) {
     cairo_arc(cr, r, height - r, r, pi / 2, pi);
     cairo_arc(cr, r, r, r, pi, 1.5 * pi);
     cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
     cairo_fill(cr);
     cairo_destroy(cr);
     ArtImage image = CairoImage::ToArtImage(surface);

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "frontend/sdl/PropSounds.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 
 namespace catnook::frontend {
@@ -197,12 +198,13 @@ std::shared_ptr<engine::AudioClip> SoundSynthesizer::Make(const std::string& nam
     if (name == "Miss") return Thud(name);
     if (name == "ButtonClick") return Click(name);
     if (name == "Win") return Fanfare(name);
-    return nullptr;
+    return PropSounds::Make(name, kSampleRate);
 }
 
 void SoundSynthesizer::Install(engine::Engine& engine) {
     auto& resources = engine.resources();
-    for (const char* name : {"Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win"})
+    for (const char* name : {"Collect1", "Collect2", "Collect3", "Miss", "ButtonClick", "Win", "PropCreak",
+                             "PropRustle", "PropFlap", "PropThud"})
         if (auto data = resources.Load<AudioData>(name)) data->clip = Make(name);
     for (int i = 0; i < kMusicLoops; ++i) {
         const std::string name = MusicName(i);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds, synthesized at start-up: a gentle music loop per setting, collect chimes,
-// a miss thud, a button click and a win fanfare. Replaces the clips of the game's AudioData
-// resources of those names and keeps how they are played (group, volume).
+// a miss thud, a button click, a win fanfare and the props' sounds. Replaces the clips of the game's
+// AudioData resources of those names and keeps how they are played (group, volume).
 
 #include <memory>
 #include <string>

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "frontend/sdl/CairoImage.h"
 
 namespace catnook::frontend {
@@ -17,9 +19,13 @@ constexpr int kMaxSide = 4096;
 
 // Sprites already reported, for the process: renderers come and go (each screenshot has one),
 // and a missing icon must be reported once, not once per renderer.
-bool FirstReport(const std::string& name) {
+std::set<std::string>& Reported() {
     static std::set<std::string> reported;
-    return reported.insert(name).second;
+    return reported;
+}
+
+bool FirstReport(const std::string& name) {
+    return Reported().insert(name).second;
 }
 
 constexpr std::string_view kSilhouette = "#silhouette";
@@ -40,7 +46,7 @@ std::filesystem::path& FolderSetting() {
 
 // Paints onto a fresh surface and hands back a texture with straight alpha.
 template <class Paint>
-SDL_Texture* Painted(SDL_Renderer* renderer, int width, int height, Paint&& paint) {
+SDL_Texture* PaintTexture(SDL_Renderer* renderer, int width, int height, Paint&& paint) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     const bool painted = paint(cr);
@@ -68,6 +74,16 @@ void SpriteCache::SetFolder(std::filesystem::path folder) {
 const std::filesystem::path& SpriteCache::Folder() {
     return FolderSetting();
 }
+
+void SpriteCache::ResetStatics() {
+    FolderSetting() = CATNOOK_UI_ART_DIR;
+    Reported().clear();
+}
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Frontend, &SpriteCache::ResetStatics);
+}  // namespace
 
 SpriteCache::~SpriteCache() {
     for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
@@ -119,7 +135,7 @@ bool SpriteCache::Readable(const std::string& name) {
 }
 
 SDL_Texture* SpriteCache::Placeholder(int width, int height) {
-    return Painted(renderer_, width, height, [&](cairo_t* cr) {
+    return PaintTexture(renderer_, width, height, [&](cairo_t* cr) {
         cairo_set_source_rgb(cr, 1, 0, 1);
         cairo_paint(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -134,18 +150,32 @@ SDL_Texture* SpriteCache::Placeholder(int width, int height) {
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height) {
+    return Painted(name, width, height, 255);
+}
+
+SpriteCache::Faded SpriteCache::Fade(const std::string& name, int width, int height, Uint8 alpha) {
+    if (alpha == 255) return {Get(name, width, height), 255};
+    Seen& seen = alphas_[std::make_tuple(name, width, height)];
+    const bool steady = seen.alpha == alpha;
+    seen = {alpha, true};
+    if (steady && Readable(name)) return {Painted(name, width, height, alpha), 255};
+    return {Get(name, width, height), alpha};
+}
+
+SDL_Texture* SpriteCache::Painted(const std::string& name, int width, int height, Uint8 alpha) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    const auto key = std::make_tuple(name, width, height);
+    const auto key = std::make_tuple(name, width, height, alpha);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.used = true;
         return it->second.texture;
     }
     SDL_Texture* texture = nullptr;
     if (RsvgHandle* handle = Handle(name)) {
-        texture = Painted(renderer_, width, height, [&](cairo_t* cr) {
+        texture = PaintTexture(renderer_, width, height, [&](cairo_t* cr) {
             const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
             GError* error = nullptr;
+            if (alpha < 255) cairo_push_group(cr);
             if (rsvg_handle_render_document(handle, cr, &viewport, &error)) {
                 if (IsSilhouette(name)) {
                     // White wherever the drawing covers, at its coverage.
@@ -153,8 +183,14 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height) {
                     cairo_set_source_rgb(cr, 1, 1, 1);
                     cairo_paint(cr);
                 }
+                if (alpha < 255) {
+                    cairo_pop_group_to_source(cr);
+                    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+                    cairo_paint_with_alpha(cr, alpha / 255.0);
+                }
                 return true;
             }
+            if (alpha < 255) cairo_pop_group_to_source(cr);
             if (FirstReport(name))
                 engine::Log::Format(engine::LogLevel::Error,
                                     "UI sprite \"{}\" cannot be drawn: {}; drawing a placeholder", name,
@@ -174,6 +210,8 @@ SDL_Texture* SpriteCache::Get(const std::string& name, int width, int height) {
 }
 
 void SpriteCache::EndFrame() {
+    for (auto it = alphas_.begin(); it != alphas_.end();)
+        it = std::exchange(it->second.used, false) ? std::next(it) : alphas_.erase(it);
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (!it->second.used) {
             SDL_DestroyTexture(it->second.texture);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/Scenes/LevelFile.h"
 
 namespace catnook::frontend {
@@ -192,5 +193,17 @@ std::shared_ptr<const SvgDrawing> SvgLibrary::Get(const std::filesystem::path& a
 std::string SvgLibrary::Problem(const std::filesystem::path& file) {
     return Load(file).problem;
 }
+
+void SvgLibrary::ResetStatics() {
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    c.drawings.clear();
+    c.reported.clear();
+}
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Frontend, &SvgLibrary::ResetStatics);
+}  // namespace
 
 }  // namespace catnook::frontend

@@ -63,6 +63,8 @@ public:
                                                  const std::string& id);
     // Why a file cannot be drawn, or empty when it can.
     static std::string Problem(const std::filesystem::path& file);
+    // Forgets the shared drawings and the files already reported, as in a fresh process.
+    static void ResetStatics();
 };
 
 }  // namespace catnook::frontend

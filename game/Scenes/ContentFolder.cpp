@@ -11,6 +11,7 @@
 #include "game/Scenes/ContentReader.h"
 #include "game/Scenes/GameAudioAssets.h"
 #include "game/Scenes/LevelFile.h"
+#include "game/UI/Motion/ScreenMotionLimits.h"
 
 namespace catnook {
 
@@ -254,7 +255,10 @@ std::map<std::string, ScreenMotion, std::less<>> LoadMotion(const std::filesyste
         std::error_code ec;
         if (!std::filesystem::exists(folder / file, ec)) continue;
         ScreenMotion motion;
-        if (ReadRecord(folder, file.c_str(), motion, problems)) screens.emplace(screen, std::move(motion));
+        if (!ReadRecord(folder, file.c_str(), motion, problems)) continue;
+        const auto outOfRange = ScreenMotionLimits::Problems(motion);
+        AppendIn(problems, file, outOfRange);
+        if (outOfRange.empty()) screens.emplace(screen, std::move(motion));
     }
     return screens;
 }

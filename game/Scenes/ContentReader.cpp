@@ -4,9 +4,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/json/JsonText.h"
 
 namespace catnook {
@@ -46,19 +45,16 @@ std::optional<ContentReader::Json> ContentReader::Parse(std::string_view text) {
 }
 
 std::optional<ContentReader::Json> ContentReader::ParseFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    const auto read = engine::TextFile::Read(file);
+    if (read.outcome == engine::TextFile::Outcome::Missing) {
         Problem("", "the file is missing");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        Problem("", "the file cannot be read");
+    if (read.outcome == engine::TextFile::Outcome::Unreadable) {
+        Problem("", fmt::format("the file cannot be read ({})", read.reason));
         return std::nullopt;
     }
-    return Parse(text.str());
+    return Parse(read.text);
 }
 
 void ContentReader::Problem(std::string_view field, std::string_view what) {

@@ -29,6 +29,11 @@ constexpr Placeholder kSoundEffects[] = {
     {"PanelShow", 587.33f, 0.12f, 0.6f},
     {"PanelHide", 440.0f, 0.12f, 0.6f},
     {"ProgressFill", 698.46f, 0.25f, 0.4f},
+    // The props that answer a tap (InteractiveKind): a creak, a rustle, a flap and a thud.
+    {"PropCreak", 311.13f, 0.5f, 0.6f},
+    {"PropRustle", 1244.5f, 0.4f, 0.5f},
+    {"PropFlap", 155.56f, 0.35f, 0.5f},
+    {"PropThud", 98.0f, 0.3f, 0.7f},
 };
 // One music loop per setting; the desktop frontend synthesizes them.
 constexpr Placeholder kMusic[] = {

@@ -23,13 +23,13 @@
 #include "game/UI/Global/Floating/SettingFloatingAnimalCollectableView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/Global/ModalScreens.h"
 #include "game/UI/MainMenuScene/CollectionAnimalView.h"
 #include "kit/RatePopup/CustomRatePopupUI.h"
 #include "kit/RatePopup/RatePopupAutoShower.h"
 #include "kit/RatePopup/RatePopupController.h"
 #include "kit/SafeArea/SafeArea.h"
-#include "sdk/Vantorell/Consent/GdprPopup.h"
-#include "sdk/Vantorell/VantorellManager.h"
+#include "sdk/Vantorell/Vantorell.h"
 
 namespace catnook {
 
@@ -72,8 +72,9 @@ void RegisterGame(engine::Engine& engine, const GameContent& content) {
     engine.resources().RegisterPrefab(CollectionAnimalView::kPrefabName, CollectionAnimalView::BuildPrefab);
     engine.resources().RegisterPrefab(MissCrossFloatingView::kPrefabName, MissCrossFloatingView::BuildPrefab);
     engine.resources().RegisterPrefab(MissLifeFloatingView::kPrefabName, MissLifeFloatingView::BuildPrefab);
-    engine.resources().RegisterPrefab(vantorell::GdprPopup::kResourceName, vantorell::GdprPopup::BuildPrefab);
-    engine.resources().RegisterPrefab(kit::CustomRatePopupUI::kResourceName, kit::CustomRatePopupUI::BuildPrefab);
+    vantorell::Vantorell::RegisterResources(engine.resources());
+    engine.resources().RegisterPrefab(kit::CustomRatePopupUI::kResourceName,
+                                      kit::CustomRatePopupUI::BuildPrefab);
     std::set<std::string> laidOut;
     for (const auto& level : content.levels) {
         laidOut.insert(level.id);
@@ -88,10 +89,13 @@ void RegisterGame(engine::Engine& engine) {
 }
 
 void StartGame(engine::Engine& engine, bool startSdk) {
-    if (startSdk) vantorell::VantorellManager::Init();
+    if (startSdk) vantorell::Vantorell::Init();
     kit::SafeArea::Refresh();
     engine.scenes().LoadScene(SceneNames::Boot);
     kit::RatePopupController::Initialize();
+    // Its three minutes may end during an ad, on a reward or fail screen or in a tutorial: it then
+    // waits until the player is free.
+    kit::RatePopupAutoShower::HoldWhile([] { return ModalScreens::AnyUp(engine::Engine::Current()); });
     kit::RatePopupAutoShower::Initialize();
 }
 

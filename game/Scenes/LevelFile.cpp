@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "game/Scenes/ContentReader.h"
+#include "game/Systems/InteractiveSystem/InteractiveKind.h"
 
 namespace catnook {
 
@@ -110,6 +111,10 @@ FindPointLayout ReadCat(ContentReader& reader, const Json& item, const std::stri
     if (reader.Read(item, path, "coat", point.coat, false) && !OneOf(LevelFile::Coats(), point.coat))
         reader.Problem(ContentReader::Path(path, "coat"), fmt::format("unknown coat \"{}\"", point.coat));
     point.art = fmt::format("cat-{}", pose);
+    if (reader.Read(item, path, "behind", point.behind, false) && point.behind < 0)
+        reader.Problem(ContentReader::Path(path, "behind"),
+                       fmt::format("must be 0 or more, is {}", point.behind));
+    reader.Read(item, path, "perch", point.perch, false);
 
     if (placed && !level.bounds.Contains(point.position))
         reader.Problem(ContentReader::Path(path, "position"),
@@ -152,13 +157,14 @@ void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
         reader.Problem("cats", "expected a list of at least one cat");
         return;
     }
-    std::vector<const FindPointLayout*> placed;
     for (std::size_t i = 0; i < cats->size(); ++i) {
         const std::string path = ContentReader::Path("cats", i);
-        RejectUnknown(reader, (*cats)[i], path, {"position", "radius", "pose", "coat", "size"});
+        RejectUnknown(reader, (*cats)[i], path,
+                      {"position", "radius", "pose", "coat", "size", "behind", "perch"});
         level.points.push_back(ReadCat(reader, (*cats)[i], path, level));
         level.points.back().spotId = fmt::format("own{}", i);
     }
+    std::vector<const FindPointLayout*> placed;
     for (const auto& point : level.points) placed.push_back(&point);
     CheckApart(reader, "cats", placed);
 }
@@ -189,6 +195,93 @@ void ReadProps(ContentReader& reader, const Json& root, LevelLayout& level) {
     }
 }
 
+void ReadInteractiveProp(ContentReader& reader, const Json& item, const std::string& path,
+                         LevelLayout& level) {
+    RejectUnknown(reader, item, path, {"kind", "art", "position", "size", "flip"});
+    InteractivePropLayout prop;
+    if (reader.Read(item, path, "kind", prop.kind, true) && !InteractiveKind::Find(prop.kind))
+        reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", prop.kind));
+    if (reader.Read(item, path, "art", prop.art, true) && !LevelFile::ValidArtId(prop.art))
+        reader.Problem(
+            ContentReader::Path(path, "art"),
+            fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
+                        prop.art));
+    const bool placed = reader.Read(item, path, "position", prop.position, true);
+    const bool sized = reader.Read(item, path, "size", prop.size, true);
+    if (sized && !(prop.size.x > 0 && prop.size.y > 0))
+        reader.Problem(ContentReader::Path(path, "size"), "both sides must be more than 0");
+    if (const Json* flip = reader.Member(item, path, "flip", false)) {
+        if (flip->is_boolean())
+            prop.flip = flip->get<bool>();
+        else
+            reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
+    }
+    // The view never leaves the bounds: a prop wholly outside them can never be tapped open.
+    const engine::Rect box = prop.box();
+    const engine::Rect& b = level.bounds;
+    if (placed && sized &&
+        (box.x > b.x + b.width || box.x + box.width < b.x || box.y > b.y + b.height ||
+         box.y + box.height < b.y))
+        reader.Problem(ContentReader::Path(path, "position"), "the prop lies outside the bounds");
+    level.interactive.push_back(prop);
+}
+
+void ReadIdleElement(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
+    RejectUnknown(reader, item, path, {"kind", "position", "size"});
+    IdleLayout element;
+    if (reader.Read(item, path, "kind", element.kind, true) && !OneOf(LevelFile::IdleKinds(), element.kind))
+        reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", element.kind));
+    reader.Read(item, path, "position", element.position, true);
+    if (reader.Read(item, path, "size", element.size, true))
+        Positive(reader, ContentReader::Path(path, "size"), element.size);
+    level.idle.push_back(element);
+}
+
+// An optional list of objects, each read by `read(reader, item, path, level)`.
+template <class Read>
+void ReadObjects(ContentReader& reader, const Json& root, const char* name, LevelLayout& level, Read read) {
+    const Json* list = reader.Member(root, "", name, false);
+    if (!list) return;
+    if (!list->is_array()) {
+        reader.Problem(name, "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& item = (*list)[i];
+        const std::string path = ContentReader::Path(name, i);
+        if (item.is_object())
+            read(reader, item, path, level);
+        else
+            reader.Problem(path, "expected an object");
+    }
+}
+
+// Which cat hides behind which prop: the prop must exist, open for good, and cover the cat; and
+// only a fifth of the cats may hide so, or the level is found by tapping everything.
+void CheckCatsBehindProps(ContentReader& reader, const LevelLayout& level) {
+    int hidden = 0;
+    for (std::size_t i = 0; i < level.points.size(); ++i) {
+        const FindPointLayout& cat = level.points[i];
+        if (cat.behind < 0) continue;
+        ++hidden;
+        const std::string at = ContentReader::Path(ContentReader::Path("cats", i), "behind");
+        if (static_cast<std::size_t>(cat.behind) >= level.interactive.size()) {
+            reader.Problem(at, fmt::format("there is no interactive[{}]", cat.behind));
+            continue;
+        }
+        const InteractivePropLayout& prop = level.interactive[static_cast<std::size_t>(cat.behind)];
+        const InteractiveKind* kind = InteractiveKind::Find(prop.kind);
+        if (kind && !kind->staysOpen)
+            reader.Problem(at, fmt::format("interactive[{}] is a {}, which swings back and never stays open",
+                                           cat.behind, prop.kind));
+        if (!prop.box().Contains(cat.position))
+            reader.Problem(at, fmt::format("the cat does not lie inside interactive[{}]", cat.behind));
+    }
+    if (hidden * 5 > static_cast<int>(level.points.size()))
+        reader.Problem("cats", fmt::format("{} of {} cats hide behind props; at most a fifth may", hidden,
+                                           level.points.size()));
+}
+
 // Ids name files below the art folder: only plain names, so no id reaches outside it.
 bool PlainName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -211,21 +304,60 @@ void ReadScale(ContentReader& reader, const Json& item, const std::string& path,
         reader.Problem(at, fmt::format("must be more than 0, is [{}, {}]", scale.x, scale.y));
 }
 
-bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& path, ArtLayout& placed);
+void ReadFlag(ContentReader& reader, const Json& item, const std::string& path, const char* name,
+              bool& flag) {
+    if (const Json* value = reader.Member(item, path, name, false)) {
+        if (value->is_boolean())
+            flag = value->get<bool>();
+        else
+            reader.Problem(ContentReader::Path(path, name), "expected true or false");
+    }
+}
 
-void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
-    const Json* art = reader.Member(root, "", "art", false);
-    if (!art) return;
-    if (!art->is_array()) {
-        reader.Problem("art", "expected a list");
+void ReadSupports(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* supports = reader.Member(root, "", "supports", false);
+    if (!supports) return;
+    if (!supports->is_array()) {
+        reader.Problem("supports", "expected a list");
         return;
     }
-    for (std::size_t i = 0; i < art->size(); ++i) {
-        const std::string path = ContentReader::Path("art", i);
-        const Json& item = (*art)[i];
-        ArtLayout placed;
-        if (ReadArtItem(reader, item, path, placed)) level.art.push_back(std::move(placed));
+    for (std::size_t i = 0; i < supports->size(); ++i) {
+        const std::string path = ContentReader::Path("supports", i);
+        const Json& item = (*supports)[i];
+        RejectUnknown(reader, item, path, {"x0", "x1", "y", "depth", "kind", "of"});
+        SupportLayout support;
+        reader.Read(item, path, "x0", support.x0, true);
+        reader.Read(item, path, "x1", support.x1, true);
+        reader.Read(item, path, "y", support.y, true);
+        if (reader.Read(item, path, "depth", support.depth, false))
+            NotNegative(reader, ContentReader::Path(path, "depth"), support.depth);
+        reader.Read(item, path, "kind", support.kind, true);
+        reader.Read(item, path, "of", support.of, false);
+        if (support.x1 < support.x0)
+            reader.Problem(ContentReader::Path(path, "x1"), "must not be left of x0");
+        level.supports.push_back(std::move(support));
     }
+}
+
+// What names a support by index must name one that exists.
+void CheckIndexes(ContentReader& reader, const LevelLayout& level) {
+    const auto supports = static_cast<int>(level.supports.size());
+    for (std::size_t i = 0; i < level.art.size(); ++i)
+        if (level.art[i].rests < -1 || level.art[i].rests >= supports)
+            reader.Problem(ContentReader::Path(ContentReader::Path("art", i), "rests"),
+                           fmt::format("no support {}", level.art[i].rests));
+    for (std::size_t i = 0; i < level.points.size(); ++i)
+        if (level.points[i].perch < -1 || level.points[i].perch >= supports)
+            reader.Problem(ContentReader::Path(ContentReader::Path("cats", i), "perch"),
+                           fmt::format("no support {}", level.points[i].perch));
+    for (std::size_t i = 0; i < level.candidates.size(); ++i)
+        if (level.candidates[i].cat.perch < -1 || level.candidates[i].cat.perch >= supports)
+            reader.Problem(ContentReader::Path(ContentReader::Path("candidates", i), "perch"),
+                           fmt::format("no support {}", level.candidates[i].cat.perch));
+    for (std::size_t i = 0; i < level.supports.size(); ++i)
+        if (level.supports[i].of < -1 || level.supports[i].of >= static_cast<int>(level.art.size()))
+            reader.Problem(ContentReader::Path(ContentReader::Path("supports", i), "of"),
+                           fmt::format("no art {}", level.supports[i].of));
 }
 
 bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& path, ArtLayout& placed) {
@@ -233,7 +365,9 @@ bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& pat
         reader.Problem(path, "expected an object");
         return false;
     }
-    RejectUnknown(reader, item, path, {"id", "position", "scale", "rotation", "flip", "layer", "tint"});
+    RejectUnknown(
+        reader, item, path,
+        {"id", "position", "scale", "rotation", "flip", "layer", "tint", "plane", "rests", "fixed", "decoy"});
     if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
         reader.Problem(
             ContentReader::Path(path, "id"),
@@ -242,16 +376,28 @@ bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& pat
     reader.Read(item, path, "position", placed.position, true);
     ReadScale(reader, item, path, placed.scale);
     reader.Read(item, path, "rotation", placed.rotation, false);
-    if (const Json* flip = reader.Member(item, path, "flip", false)) {
-        if (flip->is_boolean())
-            placed.flip = flip->get<bool>();
-        else
-            reader.Problem(ContentReader::Path(path, "flip"), "expected true or false");
-    }
+    ReadFlag(reader, item, path, "flip", placed.flip);
     if (reader.Read(item, path, "layer", placed.layer, false) && !OneOf(LevelFile::Layers(), placed.layer))
         reader.Problem(ContentReader::Path(path, "layer"), fmt::format("unknown layer \"{}\"", placed.layer));
     reader.ReadColor(item, path, "tint", placed.tint, false);
+    if (reader.Read(item, path, "plane", placed.plane, false) && !OneOf(LevelFile::Planes(), placed.plane))
+        reader.Problem(ContentReader::Path(path, "plane"), fmt::format("unknown plane \"{}\"", placed.plane));
+    reader.Read(item, path, "rests", placed.rests, false);
+    ReadFlag(reader, item, path, "fixed", placed.fixed);
+    ReadFlag(reader, item, path, "decoy", placed.decoy);
     return true;
+}
+
+void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* art = reader.Member(root, "", "art", false);
+    if (!art) return;
+    if (!art->is_array()) {
+        reader.Problem("art", "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < art->size(); ++i)
+        if (ArtLayout placed; ReadArtItem(reader, (*art)[i], ContentReader::Path("art", i), placed))
+            level.art.push_back(std::move(placed));
 }
 
 // A draw of any seed must keep the level's rules, so the candidates keep them all together: apart
@@ -271,7 +417,8 @@ void ReadCandidates(ContentReader& reader, const Json& root, LevelLayout& level)
             reader.Problem(path, "expected an object");
             continue;
         }
-        RejectUnknown(reader, item, path, {"id", "position", "radius", "pose", "coat", "size", "perch"});
+        RejectUnknown(reader, item, path,
+                      {"id", "position", "radius", "pose", "coat", "size", "behind", "perch", "cover"});
         SpotLayout spot;
         spot.cat = ReadCat(reader, item, path, level);
         if (reader.Read(item, path, "id", spot.cat.spotId, true)) {
@@ -279,9 +426,9 @@ void ReadCandidates(ContentReader& reader, const Json& root, LevelLayout& level)
                 reader.Problem(ContentReader::Path(path, "id"), "must be a name no other candidate has");
             ids.push_back(spot.cat.spotId);
         }
-        if (const Json* perch = reader.Member(item, path, "perch", false))
-            if (ArtLayout art; ReadArtItem(reader, *perch, ContentReader::Path(path, "perch"), art))
-                spot.perch = std::move(art);
+        if (const Json* cover = reader.Member(item, path, "cover", false))
+            if (ArtLayout art; ReadArtItem(reader, *cover, ContentReader::Path(path, "cover"), art))
+                spot.cover = std::move(art);
         level.candidates.push_back(std::move(spot));
     }
     std::vector<const FindPointLayout*> cats;
@@ -298,7 +445,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         LevelLayout level;
         RejectUnknown(reader, *root, "",
                       {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props",
-                       "art", "candidates"});
+                       "art", "interactive", "idle", "supports", "candidates"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -308,7 +455,12 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         ReadCats(reader, *root, level);
         ReadProps(reader, *root, level);
         ReadArt(reader, *root, level);
+        ReadObjects(reader, *root, "interactive", level, ReadInteractiveProp);
+        CheckCatsBehindProps(reader, level);
+        ReadObjects(reader, *root, "idle", level, ReadIdleElement);
+        ReadSupports(reader, *root, level);
         ReadCandidates(reader, *root, level);
+        CheckIndexes(reader, level);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
     result.problems = reader.problems();
@@ -345,12 +497,19 @@ std::vector<std::string> LevelFile::MissingArt(const LevelLayout& level, const s
         if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, level.art[i].id), ec))
             problems.push_back(fmt::format("{}: art[{}].id: no such art '{}'", fileName, i, level.art[i].id));
     }
+    for (std::size_t i = 0; i < level.interactive.size(); ++i)
+        for (const char* look : {"-closed", "-open"}) {
+            const std::string id = level.interactive[i].art + look;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, id), ec))
+                problems.push_back(fmt::format("{}: interactive[{}].art: no such art '{}'", fileName, i, id));
+        }
     for (std::size_t i = 0; i < level.candidates.size(); ++i) {
-        const auto& perch = level.candidates[i].perch;
+        const auto& cover = level.candidates[i].cover;
         std::error_code ec;
-        if (perch && !std::filesystem::is_regular_file(ArtFile(level.artFolder, perch->id), ec))
+        if (cover && !std::filesystem::is_regular_file(ArtFile(level.artFolder, cover->id), ec))
             problems.push_back(
-                fmt::format("{}: candidates[{}].perch.id: no such art '{}'", fileName, i, perch->id));
+                fmt::format("{}: candidates[{}].cover.id: no such art '{}'", fileName, i, cover->id));
     }
     return problems;
 }
@@ -360,8 +519,18 @@ const std::vector<std::string>& LevelFile::Layers() {
     return layers;
 }
 
+const std::vector<std::string>& LevelFile::Planes() {
+    static const std::vector<std::string> planes{"far", "mid", "near"};
+    return planes;
+}
+
 const std::vector<std::string>& LevelFile::Kinds() {
     static const std::vector<std::string> kinds{"rect", "roundRect", "ellipse", "triangle"};
+    return kinds;
+}
+
+const std::vector<std::string>& LevelFile::IdleKinds() {
+    static const std::vector<std::string> kinds{"smoke", "shimmer", "flag", "laundry", "birds"};
     return kinds;
 }
 

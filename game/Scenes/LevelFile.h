@@ -37,7 +37,11 @@ public:
     // The layer and shape names a prop may use, back to front for the layers.
     static const std::vector<std::string>& Layers();
     static const std::vector<std::string>& Kinds();
+    // The depth planes an art item may belong to.
+    static const std::vector<std::string>& Planes();
     static const std::vector<std::string>& Poses();
+    // The kinds of idle life, as content/art/idle names their frames.
+    static const std::vector<std::string>& IdleKinds();
     static const std::vector<std::string>& Coats();
 };
 

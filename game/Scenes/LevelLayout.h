@@ -21,9 +21,41 @@ struct FindPointLayout {
     std::string art = "cat";
     std::string coat = "ginger";
     float size = 2;
+    // The index in the layout's interactive props of the closed prop the cat hides behind, or -1:
+    // such a cat can be found only once its prop is open.
+    int behind = -1;
+    // The index in the level's supports of what the cat sits on, or -1.
+    int perch = -1;
     // The spot's id among the level's candidate spots ("own<i>" for the level's own cats): what a
     // replay's found record keeps.
     std::string spotId;
+};
+
+// A prop that answers a tap (a door, shutters, a bush...): two looks, content/art/<art>-closed.svg
+// and <art>-open.svg, drawn over the level's painted art in the box its bottom centre and size give.
+struct InteractivePropLayout {
+    // One of the kinds the game knows (InteractiveKind): its sound and whether it swings back.
+    std::string kind = "door";
+    // "<setting>/<name>".
+    std::string art;
+    glm::vec2 position{0.0f};
+    glm::vec2 size{1.0f};
+    bool flip = false;
+
+    // World box: x, y at the bottom left.
+    engine::Rect box() const { return {position.x - size.x / 2, position.y, size.x, size.y}; }
+};
+
+// A place something can stand: a line at height y from x0 to x1 (a sill, a shelf, a ridge), or
+// with a depth an area of ground seen from above (anything standing from y to y + depth is on it).
+// `of` is the index in the art of the drawing that offers it, or -1 for the level's own ground.
+struct SupportLayout {
+    float x0 = 0;
+    float x1 = 0;
+    float y = 0;
+    float depth = 0;
+    std::string kind = "ground";
+    int of = -1;
 };
 
 // One shape of the level's illustration. Layers paint back to front; the cats sit between
@@ -55,13 +87,32 @@ struct ArtLayout {
     std::string layer = "middle";
     // Multiplies the drawing's colours and alpha.
     glm::vec4 tint{1.0f};
+    // Which depth plane it belongs to ("far", "mid", "near"), empty for the sky.
+    std::string plane{};
+    // The index in the level's supports of what it stands on, or -1; `fixed` drawings need none
+    // (the sky, the ground itself, what hangs on a wall).
+    int rests = -1;
+    bool fixed = false;
+    // Looks like a cat at a glance and is not.
+    bool decoy = false;
 };
 
-// Where a replay may put a cat instead: the cat and its perch, the cover painted only when the
-// spot is drawn (none for the level's own cats, whose covers are in the art).
+// A bit of idle life (chimney smoke, a glint on the water, a flag, washing on a line, perched
+// birds): a square of `size` world units centred on `position`, animated from the frames
+// content/art/idle/<kind>-N.svg.
+struct IdleLayout {
+    // "smoke", "shimmer", "flag", "laundry" or "birds".
+    std::string kind = "smoke";
+    glm::vec2 position{0.0f};
+    float size = 1;
+};
+
+// Where a replay may put a cat instead: the cat (on its perch, a support index) and its cover, an
+// art item painted only when the spot is drawn (none for the level's own cats, whose covers are in
+// the art).
 struct SpotLayout {
     FindPointLayout cat;
-    std::optional<ArtLayout> perch;
+    std::optional<ArtLayout> cover;
 };
 
 struct LevelLayout {
@@ -92,6 +143,10 @@ struct LevelLayout {
     std::vector<PropLayout> props;
     // Painted after the props of the same layer, in this order.
     std::vector<ArtLayout> art;
+    // Drawn over the painted art, in this order (a later one over an earlier one).
+    std::vector<InteractivePropLayout> interactive;
+    std::vector<IdleLayout> idle;
+    std::vector<SupportLayout> supports;
     // Where the art ids are looked up: the content folder's art/.
     std::filesystem::path artFolder;
 

@@ -8,6 +8,7 @@
 #include "engine/camera/Confiner2D.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/di/Context.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,10 +18,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "game/Scenes/GameBoot.h"
-#include "game/Services/DailyLevelServices.h"
-#include "game/Services/GameplayLevelServices.h"
+#include "game/Scenes/SettingsWindow.h"
+#include "game/Services/LevelServices.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
@@ -30,6 +30,10 @@
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
 #include "game/Systems/LevelBestSystem/LevelStopwatch.h"
+#include "game/Systems/IdleSystem/IdleLife.h"
+#include "game/Systems/InteractiveSystem/InteractiveKind.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 #include "game/Systems/LevelsSystem/GameplayLevelIntro.h"
@@ -55,6 +59,7 @@
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/FullScreenLayout.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
 
 namespace catnook {
@@ -94,7 +99,9 @@ void CameraRig(GameObject& root, GameplayLevelCameraController& controller, cons
     controller.minMaxLensOncoSize = layout.minMaxLensOncoSize;
 }
 
-void FindPoints(FindManager& manager, const LevelLayout& layout) {
+// The points in the layout's order.
+std::vector<FindPoint*> FindPoints(FindManager& manager, const LevelLayout& layout) {
+    std::vector<FindPoint*> points;
     std::vector<std::shared_ptr<AudioData>> collectSounds;
     auto& resources = engine::Engine::Current().resources();
     for (const auto& name : layout.collectSounds)
@@ -117,14 +124,55 @@ void FindPoints(FindManager& manager, const LevelLayout& layout) {
         outline.AddComponent<engine::MeshRenderer>().art = "outline";
         outline.SetActive(false);
         point.outline = &outline;
+        points.push_back(&point);
     }
+    return points;
+}
+
+// The props that answer a tap, each showing its closed look over the painted art, and the cats
+// behind them, which cannot be found until their prop is open.
+void InteractiveProps(InteractivePropManager& manager, FindManager& find,
+                      const std::vector<FindPoint*>& points, const LevelLayout& layout) {
+    auto& resources = engine::Engine::Current().resources();
+    int index = 0;
+    for (const auto& p : layout.interactive) {
+        auto& object = GameObject::Create(fmt::format("Prop{:02}", index++), &manager.gameObject());
+        const engine::Rect box = p.box();
+        object.transform().localPosition = {box.center(), 0};
+        auto& prop = object.AddComponent<InteractiveProp>();
+        prop.kind = InteractiveKind::Find(p.kind);
+        prop.art = p.art;
+        prop.box = box;
+        if (prop.kind) prop.sound = resources.Load<AudioData>(prop.kind->sound);
+        auto& look = GameObject::Create("Look", &object);
+        // A negative width mirrors the drawing.
+        look.transform().localScale = {p.flip ? -box.width : box.width, box.height, 1};
+        prop.look = &look.AddComponent<engine::MeshRenderer>();
+        prop.look->art = std::string(InteractiveProp::kLookPrefix) + p.art + "-closed";
+        prop.look->sortingOrder = 20;
+        manager.allProps.push_back(&prop);
+    }
+    for (std::size_t i = 0; i < layout.points.size() && i < points.size(); ++i) {
+        const int behind = layout.points[i].behind;
+        if (behind < 0 || static_cast<std::size_t>(behind) >= manager.allProps.size()) continue;
+        InteractiveProp* prop = manager.allProps[static_cast<std::size_t>(behind)];
+        prop->cats.push_back(points[i]);
+        points[i]->coveringProp = prop;
+    }
+    for (auto* prop : manager.allProps) prop->HideCats();
+    find.interactiveProps = &manager;
 }
 
 void Services(GameObject& root, const LevelLayout& layout) {
     CameraRig(root, Service<GameplayLevelCameraController>(root, "CameraController"), layout);
     auto& find = Service<FindManager>(root, "FindManager");
     find.clickMaxDelta = layout.clickMaxDelta;
-    FindPoints(find, layout);
+    const auto points = FindPoints(find, layout);
+    auto& props = Service<InteractivePropManager>(root, "InteractivePropManager");
+    InteractiveProps(props, find, points, layout);
+    auto& idle = Service<IdleLife>(root, "IdleLife");
+    idle.Build(layout.idle);
+    props.idleLife = &idle;
     Service<LevelLifeManager>(root, "LevelLifeManager").levelLifeCount = layout.levelLifeCount;
     Service<LevelHintManager>(root, "LevelHintManager");
     Service<ComboManager>(root, "ComboManager").comboLifetime = layout.comboLifetime;
@@ -137,9 +185,10 @@ constexpr glm::vec4 kCocoa{0.35f, 0.23f, 0.18f, 1};
 constexpr glm::vec4 kOrange{0.96f, 0.62f, 0.28f, 1};
 constexpr glm::vec4 kDim{0.2f, 0.16f, 0.26f, 0.85f};
 
+// An end screen's wash: over the whole screen, the banner's strip included, taking every tap.
 GameObject& Panel(GameObject& parent, const char* name, glm::vec4 color) {
     auto& panel = GameObject::CreateUI(name, &parent);
-    panel.rectTransform()->Stretch();
+    panel.AddComponent<kit::FullScreenLayout>();
     panel.AddComponent<engine::Image>().color = color;
     ShowHidePanel::Pop(panel);
     return panel;
@@ -282,41 +331,18 @@ void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables, b
     content.SetActive(false);
 }
 
-// A switch row of the settings window: its name and an on/off knob.
-engine::Toggle& Switch(GameObject& window, const char* name, const char* caption, float y) {
-    auto& row = Placed(window, (std::string(name) + "Row").c_str(), {0.5f, 0.5f}, {0, y}, {640, 120});
-    auto& text = Text(row, "Label", caption, 56, kCocoa);
-    text.alignment = engine::HorizontalAlignment::Left;
-    auto& object = Placed(row, name, {1, 0.5f}, {0, 0}, {180, 96});
-    Sprite(object, "panel", {0.78f, 0.72f, 0.66f, 1});
-    auto& toggle = object.AddComponent<engine::Toggle>();
-    auto& knob = Placed(object, "On", {1, 0.5f}, {-8, 0}, {84, 84});
-    Sprite(knob, "panel", kOrange).raycastTarget = false;
-    toggle.graphic = &knob;
-    return toggle;
-}
-
+// The gear at the top left and the settings window it opens, with the way home.
 void SettingsWidget(GameObject& canvas) {
     GameObject* buttonContent = nullptr;
     auto& openButton = IconButton(canvas, "openButton", "settings", {0, 1}, {40, -140}, buttonContent);
     auto& settingsObject = GameObject::CreateUI("GameplaySettingsUI", &canvas);
     settingsObject.rectTransform()->Stretch();
     auto& settings = settingsObject.AddComponent<GameplaySettingsUI>();
+    settings.content = &settingsObject;
     settings.buttonContent = buttonContent;
     settings.openButton = &openButton;
-    auto& window = Panel(settingsObject, "windowContent", kDim);
-    settings.windowContent = &window;
-    auto& card = Placed(window, "Card", {0.5f, 0.5f}, {0, 0}, {820, 1000});
-    Sprite(card, "panel", kCream);
-    auto& title = Placed(card, "Title", {0.5f, 1}, {0, -50}, {700, 110});
-    Text(title, "titleText", "Settings", 80, kCocoa);
-    settings.musicView = &Switch(card, "musicView", "Music", 230);
-    settings.soundView = &Switch(card, "soundView", "Sounds", 80);
-    settings.hapticView = &Switch(card, "hapticView", "Haptics", -70);
-    settings.homeButton = &LabelledButton(card, "homeButton", "Home", {0, -300});
-    auto& close = Placed(card, "closeButton", {1, 1}, {-24, -24}, {110, 110});
-    Sprite(close, "close", kCocoa);
-    settings.closeButton = &close.AddComponent<engine::Button>();
+    SettingsWindow window(settingsObject, settings);
+    settings.homeButton = &window.AddButton("homeButton", "Home");
 }
 
 void ComboWidget(GameObject& canvas) {
@@ -368,6 +394,23 @@ void EndScreens(GameObject& canvas, const LevelLayout& layout) {
     FailScreen<FailUI>(canvas, "FailUI", "Out of lives!", "Revive");
 }
 
+// The daily level's time label at the top centre, shown and hidden with the rest of the heads-up
+// elements.
+void DailyTime(GameObject& canvasObject) {
+    // At the top centre below the band, ending 390 pixels from the top (of 1920), as the
+    // findability check expects: the lives and the wand's offer hold the places under the
+    // counters. The combo label moves down below it.
+    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {0.5f, 1}, {0, -300});
+    timeObject.rectTransform()->sizeDelta.y = 90;
+    if (auto* combo = canvasObject.GetComponentInChildren<ComboUI>(true))
+        combo->gameObject().rectTransform()->anchoredPosition.y = -410;
+    auto& time = timeObject.AddComponent<LevelTimeUI>();
+    time.content = &timeObject;
+    HudIcon(timeObject, "clock");
+    time.timeText = &BesideIcon(timeObject, "timeText");
+    canvasObject.GetComponent<DailyLevelCanvas>()->hudElements.push_back(&timeObject);
+}
+
 // The level canvas: the top band's widgets, the miss layer, the settings window and the end
 // screens, with the lives display the life-lost explanation points at.
 template <class Canvas>
@@ -408,33 +451,17 @@ void LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) 
     HintWidget(canvasObject);
     MagicWandWidget(canvasObject, variables, std::is_same_v<Canvas, DailyLevelCanvas>);
     ComboWidget(canvasObject);
-    SettingsWidget(canvasObject);
-    auto* settings = canvasObject.GetComponentInChildren<GameplaySettingsUI>(true);
     auto* hint = canvasObject.GetComponentInChildren<HintUI>(true);
-    canvas.hudElements = {&goalUI, &lifeUI, hint->content, settings->buttonContent};
+    canvas.hudElements = {&goalUI, &lifeUI, hint->content};
+    if constexpr (std::is_same_v<Canvas, DailyLevelCanvas>) DailyTime(canvasObject);
+    // The settings window and the end screens over every heads-up widget.
+    SettingsWidget(canvasObject);
+    canvas.hudElements.push_back(
+        canvasObject.GetComponentInChildren<GameplaySettingsUI>(true)->buttonContent);
 
     EndScreens(canvasObject, layout);
     canvasObject.AddComponent<LevelHealthLostAnimation>();
     ScreenMotion::Of("Level").Apply(canvasObject);
-}
-
-// The daily level's additions: the time label at the top centre, shown and hidden with the
-// rest of the heads-up elements, and the time-out screen above the lives' fail screen.
-void DailyWidgets(GameObject& canvasObject) {
-    // At the top centre below the band, ending 390 pixels from the top (of 1920), as the
-    // findability check expects: the lives and the wand's offer hold the places under the
-    // counters. The combo label moves down below it.
-    auto& timeObject = HudPanel(canvasObject, "LevelTimeUI", {0.5f, 1}, {0, -300});
-    timeObject.rectTransform()->sizeDelta.y = 90;
-    if (auto* combo = canvasObject.GetComponentInChildren<ComboUI>(true))
-        combo->gameObject().rectTransform()->anchoredPosition.y = -410;
-    auto& time = timeObject.AddComponent<LevelTimeUI>();
-    time.content = &timeObject;
-    HudIcon(timeObject, "clock");
-    time.timeText = &BesideIcon(timeObject, "timeText");
-    canvasObject.GetComponent<DailyLevelCanvas>()->hudElements.push_back(&timeObject);
-
-    FailScreen<TimeFailUI>(canvasObject, "TimeFailUI", "Time's up!", "+60 seconds");
 }
 
 // The level's opening, timed by the layout.
@@ -465,7 +492,7 @@ engine::SceneBuilder WithArt(LevelLayout layout, void (*build)(engine::Scene&, c
 GameObject& Gameplay(const LevelLayout& layout) {
     auto& root = GameObject::Create("GameplayLevelServices");
     root.AddComponent<engine::SceneContext>();
-    root.AddComponent<GameplayLevelServices>();
+    root.AddComponent<LevelServices>(LevelServices::Scope::Campaign);
     auto& controller = Service<GameplayLevelController>(root, "LevelController");
     controller.mainSceneData = SceneData{SceneNames::Menu};
     auto& resources = engine::Engine::Current().resources();
@@ -487,12 +514,14 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
 void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
     auto& root = GameObject::Create("DailyLevelServices");
     root.AddComponent<engine::SceneContext>();
-    root.AddComponent<DailyLevelServices>();
+    root.AddComponent<LevelServices>(LevelServices::Scope::Daily);
     Service<DailyLevelController>(root, "LevelController").mainSceneData = SceneData{SceneNames::Menu};
     Services(root, layout);
     Service<LevelTimerManager>(root, "LevelTimerManager").levelTime = layout.levelTime;
     LevelCanvas<DailyLevelCanvas>(root, "DailyLevelCanvas", layout);
-    DailyWidgets(root.GetComponentInChildren<DailyLevelCanvas>(true)->gameObject());
+    // The time-out screen above the lives' fail screen.
+    FailScreen<TimeFailUI>(root.GetComponentInChildren<DailyLevelCanvas>(true)->gameObject(), "TimeFailUI",
+                           "Time's up!", "+60 seconds");
     Intro<DailyLevelIntro>(root, layout);
 }
 
@@ -543,5 +572,10 @@ void LevelScene::RegisterDaily(engine::SceneRegistry& registry, LevelLayout layo
     std::string name = layout.id;
     registry.Register(std::move(name), WithArt(std::move(layout), &BuildDaily));
 }
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::ProcessState::Register(engine::ProcessState::Layer::Game, [] { LevelScene::artHooks = {}; });
+}  // namespace
 
 }  // namespace catnook

@@ -25,7 +25,8 @@ struct LevelArtHooks {
 };
 
 struct LevelScene {
-    // Read at each load; set before the game starts. Tests reset them with {}.
+    // Read at each load; set before the game starts (and after a process-state reset, which
+    // clears them).
     static inline LevelArtHooks artHooks{};
 
     static void BuildGameplay(engine::Scene& scene, const LevelLayout& layout);

@@ -14,6 +14,8 @@
 #include "extensions/UI/RawImage.h"
 #include "extensions/UI/RawImageScroller.h"
 #include "game/Scenes/CampaignMapScreen.h"
+#include "game/Scenes/SettingsWindow.h"
+#include "game/Scenes/UIElements.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -30,9 +32,9 @@
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
 #include "game/UI/MainMenuScene/ProgressTransferUI.h"
 #include "game/UI/MainMenuScene/SettingProggressionUI.h"
-#include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
+#include "kit/SafeArea/FullScreenLayout.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationLoopHelper.h"
 #include "kit/SimpleAnimation/CoreModule/Loop/LoopScaleAnimation.h"
@@ -52,23 +54,8 @@ constexpr glm::vec4 kGold{0.98f, 0.76f, 0.22f, 1};
 constexpr glm::vec4 kTrack{0.85f, 0.76f, 0.64f, 1};
 constexpr glm::vec4 kLocked{0.55f, 0.6f, 0.62f, 1};
 
-// A UI child anchored at a point of its parent (0..1 each way), centred there.
-GameObject& Element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-    auto& object = GameObject::CreateUI(name, &parent);
-    auto* rect = object.rectTransform();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, const char* sprite, glm::vec4 color, bool raycast = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.color = color;
-    image.raycastTarget = raycast;
-    return image;
-}
+using ui::Element;
+using ui::Picture;
 
 engine::Label& Text(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
                     glm::vec4 color, const char* text = "") {
@@ -88,6 +75,16 @@ engine::Button& ColouredButton(GameObject& parent, const char* name, const char*
     auto& button = object.AddComponent<engine::Button>();
     Text(object, "Label", {0, 0}, size, fontSize, {1, 1, 1, 1}, text);
     return button;
+}
+
+// A window over the menu: drawn and hit above every menu button, over the whole screen (the
+// banner's strip included) though it lies in the safe area's content.
+constexpr int kWindowSortingOrder = 1;
+void Modal(GameObject& window) {
+    if (!window.GetComponent<kit::FullScreenLayout>()) window.AddComponent<kit::FullScreenLayout>();
+    auto& canvas = window.AddComponent<engine::Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = kWindowSortingOrder;
 }
 
 // A panel whose show and hide play its preset animations.
@@ -232,30 +229,15 @@ void DailyButton(GameObject& content, DailyLevelUI& ui) {
     Text(ui.completedButton->gameObject(), "doneText", {0, -50}, {220, 80}, 44, kCocoa, "Done!");
 }
 
-// A switch: its icon on a cream tile, and a coral bar drawn across it when it is off.
-SettingsView& Switch(GameObject& parent, const char* name, const char* icon, glm::vec2 at) {
-    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {200, 200});
-    auto& view = object.AddComponent<SettingsView>();
-    view.content = &object;
-    Picture(object, "button", kTrack, true);
-    view.clickButton = &object.AddComponent<engine::Button>();
-    auto& iconObject = Element(object, "settingIcon", {0.5f, 0.5f}, {0, 0}, {130, 130});
-    view.settingIcon = &Picture(iconObject, icon, {1, 1, 1, 1});
-    auto& off = Element(object, "offImage", {0.5f, 0.5f}, {0, 0}, {170, 22});
-    view.offImage = &Picture(off, "panel", kCoral);
-    view.offImage->type = engine::Image::Type::Filled;
-    return view;
-}
-
 // Export and import of the progress, and the line that says what came of them.
-void TransferButtons(GameObject& card) {
-    auto& object = Element(card, "progressTransferUI", {0.5f, 0.5f}, {0, -140}, {780, 400});
-    auto& ui = object.AddComponent<ProgressTransferUI>();
-    ui.exportButton = &ColouredButton(object, "exportButton", ProgressTransferUI::kExportText, {-195, 110},
-                                      {370, 120}, kTeal, 44);
-    ui.importButton = &ColouredButton(object, "importButton", ProgressTransferUI::kImportText, {195, 110},
-                                      {370, 120}, kTeal, 44);
-    ui.messageText = &Text(object, "messageText", {0, -80}, {780, 220}, 32, kCocoa);
+void TransferRow(SettingsWindow& window) {
+    auto& row = window.AddRow("progressTransferUI", 330);
+    auto& ui = row.AddComponent<ProgressTransferUI>();
+    ui.exportButton = &ColouredButton(row, "exportButton", ProgressTransferUI::kExportText, {-180, 100},
+                                      {340, 120}, kTeal, 44);
+    ui.importButton = &ColouredButton(row, "importButton", ProgressTransferUI::kImportText, {180, 100},
+                                      {340, 120}, kTeal, 44);
+    ui.messageText = &Text(row, "messageText", {0, -70}, {720, 170}, 32, kCocoa);
     // A data folder's path can be long: it shrinks to fit rather than run off the card.
     ui.messageText->shrinkToFit = true;
 }
@@ -273,24 +255,9 @@ void SettingsButtonAndWindow(GameObject& content) {
     Picture(open, "button", kTeal, true);
     ui.openButton = &open.AddComponent<engine::Button>();
     Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), "settings", {1, 1, 1, 1});
-
-    auto& window = GameObject::CreateUI("windowContent", &object);
-    window.rectTransform()->Stretch();
-    Picture(window, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
-    ShowHidePanel::Make(window);
-    ui.windowContent = &window;
-    auto& card = Element(window, "card", {0.5f, 0.5f}, {0, 0}, {860, 1040});
-    Picture(card, "panel", kCream);
-    ShowHidePanel::Pop(card);
-    Text(card, "headerText", {0, 430}, {700, 120}, 72, kCocoa, "Settings");
-    ui.musicView = &Switch(card, "musicView", "music", {-260, 200});
-    ui.soundView = &Switch(card, "soundView", "sound", {0, 200});
-    ui.hapticView = &Switch(card, "hapticView", "haptic", {260, 200});
-    TransferButtons(card);
-    ui.versionText = &Text(card, "versionText", {0, -440}, {600, 70}, 36, kCocoa);
-    auto& close = Element(card, "closeButton", {1, 1}, {-60, -60}, {100, 100});
-    Picture(close, "close", {1, 1, 1, 1}, true);
-    ui.closeButton = &close.AddComponent<engine::Button>();
+    SettingsWindow window(object, ui);
+    TransferRow(window);
+    Modal(*ui.windowContent);
 }
 
 // The collection's button at the bottom middle, between the daily and settings buttons, and the
@@ -311,7 +278,7 @@ void CollectionButtonAndScreen(GameObject& content) {
     Text(open, "title", {0, -84}, {220, 60}, 40, kCocoa, "Friends");
 
     auto& screen = GameObject::CreateUI("mainContent", &object);
-    screen.rectTransform()->Stretch();
+    Modal(screen);
     Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
@@ -353,7 +320,7 @@ void CollectionButtonAndScreen(GameObject& content) {
 
     // Beside the screen, not in it: the screen's show would bring it along.
     auto& description = GameObject::CreateUI("descriptionContent", &object);
-    description.rectTransform()->Stretch();
+    Modal(description);
     Picture(description, "", {0.2f, 0.16f, 0.26f, 0.75f}, true);
     ShowHidePanel::Make(description);
     ui.descriptionContent = &description;
@@ -411,6 +378,7 @@ void CollectableRewardScreen(GameObject& canvas) {
 void DailyWindows(GameObject& content, DailyLevelUI& ui) {
     auto& play = RewardCard(content, "DailyPlayUI", {860, 820});
     ui.playContent = play.parent();
+    Modal(*ui.playContent);
     Text(play, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Daily Puzzle");
     Text(play, "infoText", {0, 110}, {740, 200}, 44, kCocoa, "Find every cat before the time runs out!");
     ui.playButton = &ColouredButton(play, "playButton", "Play", {0, -130}, {560, 170}, kCoral, 80);
@@ -420,6 +388,7 @@ void DailyWindows(GameObject& content, DailyLevelUI& ui) {
 
     auto& done = RewardCard(content, "DailyCompletedUI", {860, 820});
     ui.completedContent = done.parent();
+    Modal(*ui.completedContent);
     Text(done, "headerText", {0, 290}, {760, 120}, 72, kCocoa, "Well done!");
     ui.conpletedInfoText = &Text(done, "conpletedInfoText", {0, 60}, {740, 300}, 44, kCocoa);
     ui.continueButton = &ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150}, kTeal, 64);

@@ -20,7 +20,7 @@ protected:
     void Start() override {
         engine::Log::Format(engine::LogLevel::Error,
                             "catnook: the level \"{}\" has no readable level file; back to the menu",
-                            levelName);
+                            engine::Log::Value(levelName));
         auto& project = engine::Engine::Current().projectContainer();
         if (auto* context = project.TryResolve<MainMenuLoadingContext>())
             context->loadFrom = MenuLoadFromType::Boot;

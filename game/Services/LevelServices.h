@@ -1,6 +1,7 @@
 #pragma once
-// What the campaign and daily level scopes share: the level services, each declared once with
-// its place in the one initialise order below, then announced by signals.
+// The level scope's installer, for a campaign or a daily level: the level services, each declared
+// once with its place in the one initialise order below, then announced by signals. The scopes
+// differ only in their controller and canvas, and the daily level's timer.
 
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/SignalBus.h"
@@ -8,17 +9,23 @@
 
 namespace catnook {
 
+class DailyLevelCanvas;
 class FindManager;
+class GameplayLevelCanvas;
 class ICameraController;
 class LevelHintManager;
 
 class LevelServices : public engine::MonoInstaller {
 public:
+    enum class Scope { Campaign, Daily };
+
+    explicit LevelServices(Scope scope) : scope_(scope) {}
+
     void Construct(engine::SignalBus* signalBus);
     void InstallBindings(engine::Container& container) override;
     void Initialize() override;
 
-protected:
+private:
     // Where each level service initialises, for every level scope.
     enum InitializeOrder : int {
         kController,
@@ -32,12 +39,14 @@ protected:
         kStopwatch
     };
 
-    // The scope's own services (its controller, its canvas, anything only it has), declared with
-    // their places in InitializeOrder.
-    virtual void DeclareScopeServices(engine::Container& container) = 0;
-    virtual void FireCanvasSignal(engine::SignalBus& bus) = 0;
+    // The scope's own services (its controller, its canvas, the daily timer), declared with their
+    // places in InitializeOrder.
+    void DeclareScopeServices(engine::Container& container);
+    void FireCanvasSignal(engine::SignalBus& bus);
 
-private:
+    Scope scope_;
+    GameplayLevelCanvas* gameplayLevelCanvas = nullptr;
+    DailyLevelCanvas* dailyLevelCanvas = nullptr;
     engine::SignalBus* signalBus = nullptr;
     ICameraController* cameraController = nullptr;
     FindManager* findManager = nullptr;

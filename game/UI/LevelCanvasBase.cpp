@@ -64,6 +64,10 @@ void LevelCanvasBase::HideAllUI() {
     for (auto* element : hudElements) SimpleAnimationExtensions::SetInactiveWithAnimation(element);
 }
 
+void LevelCanvasBase::CloseWindows() {
+    if (gameplaySettingsUI) gameplaySettingsUI->HideWindowImmediately();
+}
+
 void LevelCanvasBase::HideImmediatelyAllUI() {
     for (auto* element : hudElements)
         if (element) element->SetActive(false);

@@ -35,6 +35,8 @@ public:
     void ShowAllUI() override;
     void HideAllUI() override;
     void HideImmediatelyAllUI() override;
+    // An end screen takes the whole screen: a settings window still open under it closes at once.
+    void CloseWindows();
 
     catnook::WinUI* WinUI() const { return winUI; }
     catnook::FailUI* FailUI() const { return failUI; }

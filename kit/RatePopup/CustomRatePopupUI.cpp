@@ -4,7 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -48,10 +48,10 @@ void CustomRatePopupUI::Shine(int j) {
     const float from = glm::mix(1.0f, kShineScale, left);
     transform.localScale = glm::vec3(from);
     if (left <= 0) return;
-    engine::Tweens::FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(from),
-                           glm::vec3(1), kShineSeconds * left)
-        ->SetUpdate(true)
-        .SetLink(*icon);
+    engine::OwnedTweens(*icon)
+        .FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(from), glm::vec3(1),
+                kShineSeconds * left)
+        ->SetUpdate(true);
 }
 
 void CustomRatePopupUI::Show() {
@@ -81,11 +81,11 @@ void CustomRatePopupUI::Animate(bool in, engine::Ease ease, std::function<void()
     const float from = in ? 0.0f : 1.0f, to = in ? 1.0f : 0.0f;
     if (mainContent) {
         auto& transform = mainContent->transform();
-        engine::Tweens::FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(from),
-                               glm::vec3(to), kFadeSeconds)
+        engine::OwnedTweens(*this)
+            .FromTo([&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(from), glm::vec3(to),
+                    kFadeSeconds)
             ->SetEase(ease)
-            .SetUpdate(true)
-            .SetLink(*this);
+            .SetUpdate(true);
     }
     if (!canvasGroup) {
         onFaded();
@@ -94,10 +94,10 @@ void CustomRatePopupUI::Animate(bool in, engine::Ease ease, std::function<void()
     auto* group = canvasGroup;
     group->interactable = false;
     group->blocksRaycasts = false;
-    engine::Tweens::FromTo([group](float a) { group->alpha = a; }, from, to, kFadeSeconds)
+    engine::OwnedTweens(*this)
+        .FromTo([group](float a) { group->alpha = a; }, from, to, kFadeSeconds)
         ->SetEase(ease)
         .SetUpdate(true)
-        .SetLink(*this)
         .OnComplete(std::move(onFaded));
 }
 

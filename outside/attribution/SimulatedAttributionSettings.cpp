@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 #include "outside/SettingNumber.h"
 
 namespace catnook::outside {
@@ -46,35 +47,47 @@ bool SimulatedAttributionSettings::Set(std::string_view key, std::string_view va
     return true;
 }
 
-SimulatedAttributionSettings SimulatedAttributionSettings::Load(const std::filesystem::path& file) {
+SimulatedAttributionSettings SimulatedAttributionSettings::Read(std::string_view text,
+                                                                std::vector<std::string>& problems) {
     SimulatedAttributionSettings settings;
-    std::ifstream in(file);
-    if (!in) return settings;
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::Format(engine::LogLevel::Error,
-                            "Attribution: {} is not a JSON object; using the defaults", file.string());
+    engine::json::JsonText::Error failure;
+    const auto parsed = engine::json::JsonText::Parse(text, failure);
+    if (!parsed || !parsed->is_object()) {
+        problems.push_back(parsed ? "not a JSON object; using the defaults"
+                                  : fmt::format("not valid JSON ({}); using the defaults", failure.message));
         return settings;
     }
-    auto apply = [&](const std::string& key, const nlohmann::json& value) {
+    auto apply = [&](const std::string& key, const nlohmann::ordered_json& value) {
         std::string error;
-        const std::string text = value.is_string()   ? value.get<std::string>()
-                                 : value.is_number() ? value.dump()
-                                                     : std::string("?");
-        if (!settings.Set(key, text, error))
-            engine::Log::Format(engine::LogLevel::Error, "Attribution: {}: {}; kept the default",
-                                file.string(), error);
+        const std::string given = value.is_string()   ? value.get<std::string>()
+                                  : value.is_number() ? value.dump()
+                                                      : std::string("?");
+        if (!settings.Set(key, given, error)) problems.push_back(error + "; kept the default");
     };
-    for (const auto& [key, value] : json.items()) {
-        if (key != "record") {
+    for (const auto& [key, value] : parsed->items()) {
+        if (key != "record")
             apply(key, value);
-        } else if (value.is_object()) {
+        else if (value.is_object())
             for (const auto& [field, fieldValue] : value.items()) apply(field, fieldValue);
-        } else {
-            engine::Log::Format(engine::LogLevel::Error,
-                                "Attribution: {}: record is not an object; kept the default", file.string());
-        }
+        else
+            problems.push_back("record: not an object; kept the default");
     }
+    return settings;
+}
+
+SimulatedAttributionSettings SimulatedAttributionSettings::Load(const std::filesystem::path& file) {
+    const auto read = engine::TextFile::Read(file);
+    if (read.outcome == engine::TextFile::Outcome::Missing) return {};
+    if (read.outcome == engine::TextFile::Outcome::Unreadable) {
+        engine::Log::Format(engine::LogLevel::Error,
+                            "Attribution: {} cannot be read ({}); using the defaults", file.string(),
+                            read.reason);
+        return {};
+    }
+    std::vector<std::string> problems;
+    auto settings = Read(read.text, problems);
+    for (const auto& problem : problems)
+        engine::Log::Format(engine::LogLevel::Error, "Attribution: {}: {}", file.string(), problem);
     return settings;
 }
 

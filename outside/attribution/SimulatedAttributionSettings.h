@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/Vantorell/Adjust/VantorellAttributionSdk.h"
 
@@ -24,9 +25,12 @@ struct SimulatedAttributionSettings {
     // Seconds after start until the device id is known.
     double adidDelay = 1;
 
-    // Missing file: defaults, quietly. Malformed file or value: a log line, and the defaults for
-    // what could not be read.
+    // Missing file: defaults, quietly. A file that cannot be read (a folder, no permission), a
+    // malformed file or value: a log line naming the file, and the defaults for what could not
+    // be read.
     static SimulatedAttributionSettings Load(const std::filesystem::path& file);
+    // The settings in a text, each problem added to `problems` as "field: what is wrong".
+    static SimulatedAttributionSettings Read(std::string_view text, std::vector<std::string>& problems);
     // A record field by its name ("network", "campaign", "costAmount", "fbInstallReferrer", ...),
     // "attributionDelay" or "adidDelay". False, with the reason, for an unknown key or a bad value.
     bool Set(std::string_view key, std::string_view value, std::string& error);

@@ -4,10 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
+#include "engine/json/JsonText.h"
 #include "outside/SettingNumber.h"
 
 namespace catnook::outside {
@@ -76,29 +77,28 @@ bool SimulatedMediationSettings::Set(std::string_view key, std::string_view valu
     return false;
 }
 
-SimulatedMediationSettings SimulatedMediationSettings::Load(const std::filesystem::path& file) {
+SimulatedMediationSettings SimulatedMediationSettings::Read(std::string_view text,
+                                                            std::vector<std::string>& problems) {
     SimulatedMediationSettings settings;
-    std::ifstream in(file);
-    if (!in) return settings;
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::Format(engine::LogLevel::Error, "Mediation: {} is not a JSON object; using the defaults",
-                            file.string());
+    engine::json::JsonText::Error failure;
+    const auto parsed = engine::json::JsonText::Parse(text, failure);
+    if (!parsed || !parsed->is_object()) {
+        problems.push_back(parsed ? "not a JSON object; using the defaults"
+                                  : fmt::format("not valid JSON ({}); using the defaults", failure.message));
         return settings;
     }
+    const auto& json = *parsed;
     for (const auto& [key, value] : json.items()) {
         if (key == "networks") continue;
         std::string error;
-        const std::string text = value.is_number() ? value.dump() : std::string("?");
-        if (!settings.Set(key, text, error))
-            engine::Log::Format(engine::LogLevel::Error, "Mediation: {}: {}; kept the default", file.string(),
-                                error);
+        const std::string number = value.is_number() ? value.dump() : std::string("?");
+        if (!settings.Set(key, number, error)) problems.push_back(error + "; kept the default");
     }
     if (json.contains("networks")) {
         std::vector<SimulatedNetwork> networks;
         const auto& list = json["networks"];
-        for (const auto& entry : list.is_array() ? list : nlohmann::json::array()) {
-            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) continue;
+        for (const auto& entry : list.is_array() ? list : nlohmann::ordered_json::array()) {
+            if (!entry.is_object() || !entry.value("name", nlohmann::ordered_json()).is_string()) continue;
             SimulatedNetwork network;
             network.name = entry["name"].get<std::string>();
             if (entry.contains("placement") && entry["placement"].is_string())
@@ -113,11 +113,25 @@ SimulatedMediationSettings SimulatedMediationSettings::Load(const std::filesyste
             networks.push_back(std::move(network));
         }
         if (networks.empty())
-            engine::Log::Format(engine::LogLevel::Error, "Mediation: {}: no usable network; kept the default",
-                                file.string());
+            problems.push_back("networks: no usable network; kept the default");
         else
             settings.networks = std::move(networks);
     }
+    return settings;
+}
+
+SimulatedMediationSettings SimulatedMediationSettings::Load(const std::filesystem::path& file) {
+    const auto read = engine::TextFile::Read(file);
+    if (read.outcome == engine::TextFile::Outcome::Missing) return {};
+    if (read.outcome == engine::TextFile::Outcome::Unreadable) {
+        engine::Log::Format(engine::LogLevel::Error, "Mediation: {} cannot be read ({}); using the defaults",
+                            file.string(), read.reason);
+        return {};
+    }
+    std::vector<std::string> problems;
+    auto settings = Read(read.text, problems);
+    for (const auto& problem : problems)
+        engine::Log::Format(engine::LogLevel::Error, "Mediation: {}: {}", file.string(), problem);
     return settings;
 }
 

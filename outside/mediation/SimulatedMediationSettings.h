@@ -35,9 +35,12 @@ struct SimulatedMediationSettings {
     bool gdprRegion = false;
     std::vector<SimulatedNetwork> networks{{"SimNet", "sim-placement-1", 0.01}};
 
-    // Missing file: defaults, quietly. Malformed file or value: a log line, and the defaults
-    // for what could not be read.
+    // Missing file: defaults, quietly. A file that cannot be read (a folder, no permission), a
+    // malformed file or value: a log line naming the file, and the defaults for what could not
+    // be read.
     static SimulatedMediationSettings Load(const std::filesystem::path& file);
+    // The settings in a text, each problem added to `problems` as "field: what is wrong".
+    static SimulatedMediationSettings Read(std::string_view text, std::vector<std::string>& problems);
     // "fill" (every kind), "interstitialFill", "rewardedFill", "bannerFill", "appOpenFill",
     // "latency", "seed", "interstitialSeconds", "rewardedSeconds", "appOpenSeconds",
     // "bannerRefreshSeconds", "displayFailure", "gdprRegion" (0 or 1). False, with the reason, for an unknown

@@ -1,13 +1,12 @@
 #include "outside/native/DesktopAdvertisingId.h"
 
-#include <fmt/format.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "sdk/Vantorell/VantorellDevice.h"
 
 namespace catnook::outside {
 
@@ -40,14 +39,8 @@ bool DesktopAdvertisingId::IsWellFormed(std::string_view id) {
 }
 
 std::string DesktopAdvertisingId::MakeRandom() {
-    std::random_device device;
-    std::mt19937_64 random((static_cast<std::uint64_t>(device()) << 32) ^ device());
-    const std::uint64_t high = random(), low = random();
-    // Version 4 (random) with the RFC 4122 variant bits.
-    const std::uint64_t h = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-    const std::uint64_t l = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", h >> 32, (h >> 16) & 0xFFFF, h & 0xFFFF,
-                       l >> 48, l & 0xFFFFFFFFFFFFull);
+    // A version 4 GUID from the run's seed, as the device's own id is made.
+    return vantorell::VantorellDevice::NewGuid();
 }
 
 std::string DesktopAdvertisingId::LoadOrCreate(const std::filesystem::path& folder) {

@@ -1,7 +1,6 @@
 #include "outside/native/DesktopNativeStandIns.h"
 
-#include <chrono>
-
+#include "engine/time/WallClock.h"
 #include "outside/native/DesktopFirebaseWrapper.h"
 #include "outside/native/DesktopLocale.h"
 #include "outside/native/DesktopRatePopupWrapper.h"
@@ -9,24 +8,15 @@
 
 namespace catnook::outside {
 
-namespace {
-// Taken by the real clock during static initialisation, before main: tests may pin the engine's.
-const std::int64_t processStart =
-    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}  // namespace
-
 std::shared_ptr<DesktopEventLog> DesktopNativeStandIns::Register(const std::filesystem::path& dataFolder) {
     auto log = std::make_shared<DesktopEventLog>(dataFolder / DesktopEventLog::kFileName);
-    DesktopVantorellPlugin::Register(log, dataFolder, processStart);
+    // The application starts now, on the wall clock the SDK reads its "now" from: a run given a
+    // date measures its load time from that date.
+    DesktopVantorellPlugin::Register(log, dataFolder, engine::WallClock::UnixSeconds());
     DesktopFirebaseWrapper::Register(log);
     DesktopRatePopupWrapper::Register(log);
     DesktopLocale::Register();
     return log;
-}
-
-std::int64_t DesktopNativeStandIns::ProcessStartUnixSeconds() {
-    return processStart;
 }
 
 }  // namespace catnook::outside

@@ -12,11 +12,9 @@ namespace catnook::outside {
 
 class DesktopNativeStandIns {
 public:
-    // Registers on the native bridge; the returned log is the one the calls write to.
+    // Registers on the native bridge; the returned log is the one the calls write to. The
+    // application's start time is the engine's wall clock at this call.
     static std::shared_ptr<DesktopEventLog> Register(const std::filesystem::path& dataFolder);
-
-    // When this program was loaded, in Unix seconds: the desktop's application start.
-    static std::int64_t ProcessStartUnixSeconds();
 };
 
 }  // namespace catnook::outside

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 #include "sdk/Vantorell/Adjust/VantorellAdjust.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/Consent/GdprPopup.h"
@@ -33,6 +34,10 @@ void SendPromo(const char* eventName, const std::string& promoTargetAppName, con
                                         0, true);
 }
 }  // namespace
+
+void Vantorell::RegisterResources(engine::Resources& resources) {
+    resources.RegisterPrefab(GdprPopup::kResourceName, GdprPopup::BuildPrefab);
+}
 
 void Vantorell::Init() {
     VantorellManager::Init();
@@ -152,6 +157,10 @@ void Vantorell::ShowRewarded(const std::string& placement, std::function<void(bo
 
 engine::Sink<bool> Vantorell::OnFullScreenAd() {
     return VantorellAds::OnFullScreenAd();
+}
+
+bool Vantorell::FullScreenAdShowing() {
+    return VantorellAds::FullScreenAdShowing();
 }
 
 int Vantorell::GetServerTime() {

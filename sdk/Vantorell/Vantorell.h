@@ -9,10 +9,16 @@
 
 #include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
 
+namespace engine {
+class Resources;
+}
+
 namespace vantorell {
 
 class Vantorell {
 public:
+    // The SDK's own prefabs (the consent popup), registered with the game's before it starts.
+    static void RegisterResources(engine::Resources& resources);
     static void Init();
 
     // With the saved level and stage.
@@ -51,6 +57,8 @@ public:
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback);
     // True when a full-screen ad goes up, false when it has gone: the game pauses meanwhile.
     static engine::Sink<bool> OnFullScreenAd();
+    // Whether an interstitial or rewarded ad is up now.
+    static bool FullScreenAdShowing();
 
     // The publisher server's Unix time, or -1; blocks for at most about 3 seconds.
     static int GetServerTime();

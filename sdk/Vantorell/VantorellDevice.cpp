@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <random>
+#include "extensions/Random.h"
 
 namespace vantorell {
 
@@ -20,10 +20,9 @@ VantorellDevice VantorellDevice::Detect() {
 }
 
 std::string VantorellDevice::NewGuid() {
-    std::random_device entropy;
-    std::mt19937_64 generator((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
-    std::uint64_t high = generator();
-    std::uint64_t low = generator();
+    // From the run's seed, so a run repeats; an install keeps the id it was given.
+    std::uint64_t high = extensions::Random::Bits64();
+    std::uint64_t low = extensions::Random::Bits64();
     high = (high & ~0xF000ULL) | 0x4000ULL;                // version 4
     low = (low & ~(0xC000ULL << 48)) | (0x8000ULL << 48);  // RFC 4122 variant
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/json/JsonObject.h"
+#include "engine/json/JsonText.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellEmbeddedResources.h"
 
 namespace vantorell {
@@ -73,6 +73,9 @@ private:
 // Why the text cannot be read as publisher settings at all, or nothing.
 std::optional<std::string> SyntaxProblem(const std::string& text) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "the file is empty";
+    if (const auto at = engine::json::JsonText::TooDeepAt(text))
+        return fmt::format("nested deeper than {} lists and objects at character {}",
+                           engine::json::JsonText::kMaxDepth, *at + 1);
     SyntaxLocator locator;
     if (nlohmann::json::sax_parse(text, &locator)) return std::nullopt;
     return locator.Describe();
@@ -98,54 +101,61 @@ VantorellPublisherSettings VantorellConfig::BuiltInPublisherSettings() {
     return settings;
 }
 
-void VantorellConfig::LoadPublisherSettings(const std::filesystem::path& file) {
+VantorellPublisherSettings VantorellConfig::ReadPublisherSettings(std::string_view text,
+                                                                  std::vector<std::string>& problems) {
     const VantorellPublisherSettings builtIn = BuiltInPublisherSettings();
-    statics.publisher = builtIn;
+    VantorellPublisherSettings read = builtIn;
+    // Past the syntax check the reader's errors name fields and kinds only, never string values.
+    auto problem = SyntaxProblem(std::string(text));
+    if (!problem) {
+        const auto result = engine::json::FromJsonOverwrite(text, read);
+        if (!result.ok) problem = result.error;
+    }
+    if (problem) {
+        problems.push_back(fmt::format("malformed ({}); using the built-in settings", *problem));
+        return builtIn;
+    }
+    if (!IsGuid(read.gameId)) {
+        problems.push_back(
+            fmt::format("gameId \"{}\" is not a lower-case GUID; using the built-in one", read.gameId));
+        read.gameId = builtIn.gameId;
+    }
+    // The token is a secret: its value never reaches the log.
+    if (!read.appToken.empty() && !IsGuid(read.appToken)) {
+        problems.push_back("appToken is not a lower-case GUID; no token is sent");
+        read.appToken.clear();
+    }
+    if (!IsHttpUrl(read.serverHost)) {
+        problems.push_back(fmt::format("serverHost \"{}\" is not an http or https URL; using {}",
+                                       read.serverHost, builtIn.serverHost));
+        read.serverHost = builtIn.serverHost;
+    }
+    while (read.serverHost.ends_with('/')) read.serverHost.pop_back();
+    return read;
+}
+
+void VantorellConfig::LoadPublisherSettings(const std::filesystem::path& file) {
+    statics.publisher = BuiltInPublisherSettings();
     statics.publisherLoaded = true;
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto contents = engine::TextFile::Read(file);
+    if (contents.outcome == engine::TextFile::Outcome::Missing) {
         engine::Log::Format(engine::LogLevel::Error,
                             "Publisher settings {} not found: using the built-in settings (no app token)",
                             file.string());
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    VantorellPublisherSettings read = builtIn;
-    // Past the syntax check the reader's errors name fields and kinds only, never string values.
-    auto problem = SyntaxProblem(text.str());
-    if (!problem) {
-        const auto result = engine::json::FromJsonOverwrite(text.str(), read);
-        if (!result.ok) problem = result.error;
-    }
-    if (problem) {
-        engine::Log::Format(engine::LogLevel::Error,
-                            "Publisher settings {} are malformed ({}): using the built-in settings",
-                            file.string(), *problem);
-        return;
-    }
-    if (!IsGuid(read.gameId)) {
+    if (contents.outcome == engine::TextFile::Outcome::Unreadable) {
         engine::Log::Format(
             engine::LogLevel::Error,
-            "Publisher settings {}: gameId \"{}\" is not a lower-case GUID; using the built-in one",
-            file.string(), read.gameId);
-        read.gameId = builtIn.gameId;
+            "Publisher settings {} cannot be read ({}): using the built-in settings (no app token)",
+            file.string(), contents.reason);
+        return;
     }
-    // The token is a secret: its value never reaches the log.
-    if (!read.appToken.empty() && !IsGuid(read.appToken)) {
-        engine::Log::Format(engine::LogLevel::Error,
-                            "Publisher settings {}: appToken is not a lower-case GUID; no token is sent",
-                            file.string());
-        read.appToken.clear();
-    }
-    if (!IsHttpUrl(read.serverHost)) {
-        engine::Log::Format(engine::LogLevel::Error,
-                            "Publisher settings {}: serverHost \"{}\" is not an http or https URL; using {}",
-                            file.string(), read.serverHost, builtIn.serverHost);
-        read.serverHost = builtIn.serverHost;
-    }
-    while (read.serverHost.ends_with('/')) read.serverHost.pop_back();
+    std::vector<std::string> problems;
+    auto read = ReadPublisherSettings(contents.text, problems);
+    for (const auto& problem : problems)
+        engine::Log::Format(engine::LogLevel::Error, "Publisher settings {}: {}", file.string(), problem);
     statics.publisher = std::move(read);
 }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "sdk/VantorellApp/VantorellPublisherSettings.h"
 
@@ -32,6 +34,10 @@ struct VantorellConfig {
     // form, is logged as an error and that value stays built in (the built-in game id, no
     // token or key, the local server).
     static void LoadPublisherSettings(const std::filesystem::path& file);
+    // The settings a text gives, each problem added to `problems` as "field: what is wrong" (the
+    // token's value never appears in one).
+    static VantorellPublisherSettings ReadPublisherSettings(std::string_view text,
+                                                            std::vector<std::string>& problems);
     // The settings in force: the loaded ones, else the built-in ones.
     static const VantorellPublisherSettings& publisher();
     static void SetPublisherSettings(VantorellPublisherSettings settings);

@@ -14,7 +14,7 @@
 
 #include "tests/app/CatnookProcess.h"
 #include "tests/app/ServedContent.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -49,7 +49,7 @@ protected:
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     ServedContent served_{sandbox_.Path()};
     CatnookProcess catnook_{sandbox_.Path()};
 };
@@ -102,15 +102,21 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
         const ProcessResult saved =
             catnook_.Run({"--data-dir", data.string(), "prefs", "get", "ProggressionSaves"});
         EXPECT_NE(saved.out.find("\"currentSumLevelIndex\":2"), std::string::npos) << saved.out;
-        // Everything but the memory, which is the machine's.
+        // Everything but the memory and the wall time, which are the machine's.
         auto levels = Read(report).at("levels");
-        for (auto& level : levels) level.erase("peakRssKb");
+        for (auto& level : levels) {
+            level.erase("peakRssKb");
+            level.erase("wallSeconds");
+        }
         return levels;
     };
     const auto first = play("a", "3");
     ASSERT_EQ(first.size(), 2u) << first;
     EXPECT_EQ(first[0].at("level"), "Level01");  // the tutorial level
     EXPECT_EQ(first[1].at("level"), "Level02");  // reached through the menu
+    // The first level has no props; the second hides a cat behind one, which the bot opens.
+    EXPECT_EQ(first[0].at("propTaps"), 0);
+    EXPECT_GT(first[1].at("propTaps").get<int>(), 0);
     for (const auto& level : first) {
         EXPECT_TRUE(level.at("won").get<bool>());
         EXPECT_GT(level.at("timeToWin").get<double>(), 0);
@@ -118,6 +124,38 @@ TEST_F(AppBotRunTest, FreshInstallIsPlayedThroughTheTutorialAndMenuAlikeForASeed
     }
     EXPECT_EQ(play("b", "3"), first);
     EXPECT_NE(play("c", "4"), first);
+}
+
+// Past the wand's opening level, with ads: the wand's finds, the ads' outcomes and the bot's taps
+// all come from the run's seed, so the whole report repeats but for the machine's memory and
+// wall-clock figures.
+TEST_F(AppBotRunTest, TheSameSeedFromTheSameSavesGivesTheSameReport) {
+    const fs::path data =
+        SavedAt(R"({"currentSettingIndex":1,"currentLevelIndex":0,"currentSumLevelIndex":8})");
+    const fs::path again = sandbox_.Path() / "again";
+    fs::copy(data, again, fs::copy_options::recursive);
+    auto play = [&](const fs::path& folder) {
+        const fs::path report = folder.string() + ".json";
+        const ProcessResult r = Bot(folder, report, {"--seed", "1", "--bot-levels", "3"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        nlohmann::json played = Read(report);
+        for (auto& level : played.at("levels")) {
+            level.erase("peakRssKb");
+            level.erase("wallSeconds");
+        }
+        played.erase("wallSecondsPerLevel");
+        // The memory check's figures, and the verdict that takes them in.
+        auto& checks = played.at("checks");
+        for (auto& [key, value] : checks.items())
+            if (key.find("rss") == 0) value = nullptr;
+        checks.erase("passed");
+        return played;
+    };
+    const nlohmann::json first = play(data);
+    int wandUses = 0;
+    for (const auto& level : first.at("levels")) wandUses += level.at("wandUses").get<int>();
+    ASSERT_GT(wandUses, 0) << "the wand was never used; play more levels";
+    EXPECT_EQ(play(again), first);
 }
 
 TEST_F(AppBotRunTest, EachTryAgainIsAnAttemptOfItsOwn) {

@@ -27,6 +27,16 @@ std::string ReadAll(std::FILE* file) {
     return text;
 }
 
+// Whether the arguments run the game (and not the preferences or save tools, the content check or help)
+// without a date or time of their own.
+bool RunsGameOnTheSystemClock(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "prefs" || a == "save" || a == "--validate-content" || a == "--help" || a == "-h" ||
+            a == "--date" || a == "--time")
+            return false;
+    return true;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -56,6 +66,10 @@ ProcessResult CatnookProcess::Start(const std::vector<std::string>& args,
     // Everything the child needs is built before fork: after it only async-signal-safe calls.
     std::vector<std::string> argvStrings{CATNOOK_BINARY};
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+    if (!realClock_ && RunsGameOnTheSystemClock(args)) {
+        argvStrings.push_back("--date");
+        argvStrings.push_back(kPinnedDate);
+    }
     std::vector<char*> argv;
     for (std::string& a : argvStrings) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -28,6 +28,11 @@ public:
     // Sets (or, with nothing, unsets) a variable for the runs that follow.
     void SetEnv(const std::string& name, std::optional<std::string> value);
 
+    // A game run starts its wall clock at kPinnedDate (noon) unless its arguments give a date or a
+    // time; after this call runs keep the system's clock, for a test that needs it.
+    void UseRealClock() { realClock_ = true; }
+    static constexpr const char* kPinnedDate = "2027-01-01";
+
     // Runs still going after this long are killed (exit code 128 + SIGKILL), so a hang fails the
     // test instead of stopping the suite.
     void SetDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
@@ -46,6 +51,7 @@ private:
 
     std::map<std::string, std::optional<std::string>> overrides_;
     std::optional<std::chrono::milliseconds> deadline_;
+    bool realClock_ = false;
 };
 
 }  // namespace catnook::app::test

@@ -13,7 +13,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -72,6 +72,18 @@ TEST(AppCommandLineTest, BotOptions) {
     EXPECT_TRUE(plain.result.options->bot->watchAds);
     EXPECT_FALSE(plain.result.options->bot->levels);  // until the campaign is won
     EXPECT_FALSE(Parse({"--headless"}).result.options->bot);
+}
+
+// One seed for the whole run, the bot's choices included; a plain run has a fixed one too.
+TEST(AppCommandLineTest, SeedIsTheRunsWithAFixedDefault) {
+    const Parsed seeded = Parse({"--headless", "--seed", "9"});
+    ASSERT_TRUE(seeded.result.options) << seeded.err;
+    EXPECT_EQ(seeded.result.options->seed, 9u);
+    EXPECT_EQ(Parse({"--headless"}).result.options->seed, 1u);
+    const Parsed bot = Parse({"--headless", "--bot", "--seed", "9"});
+    ASSERT_TRUE(bot.result.options && bot.result.options->bot);
+    EXPECT_EQ(bot.result.options->seed, 9u);
+    EXPECT_EQ(bot.result.options->bot->seed, 9u);
 }
 
 TEST(AppCommandLineTest, PrefsRequests) {
@@ -140,7 +152,7 @@ TEST(AppCommandLineTest, HelpPrintsUsageAndExitsZero) {
 
 // Every refusal exits 2 with one "catnook:" line naming the problem, and creates nothing.
 TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) {
-    TempFolder sandbox;
+    engine::test::TempFolder sandbox;
     const std::string data = (sandbox.Path() / "data").string();
     const std::string missingFolderReport = (sandbox.Path() / "nowhere" / "r.json").string();
     struct Case {
@@ -182,7 +194,8 @@ TEST(AppCommandLineTest, BadCommandLinesAreRefusedWithoutTouchingTheDataFolder) 
         {{"save", "import", "f.json", "--headless"}, "not for save"},
         {{"save", "show", "f.json", "--content-dir", "c"}, "not for save"},
         {{"save", "show", "f.json", "--bot"}, "not for save"},
-        {{"--headless", "--seed", "4"}, "go with --bot"},
+        {{"--headless", "--bot-levels", "4"}, "go with --bot"},
+        {{"--seed", "4", "prefs", "list"}, "not for prefs"},
         {{"--headless", "--bot", "--bot-miss-rate", "1.5"}, "--bot-miss-rate"},
         {{"--headless", "--bot", "--bot-ads", "maybe"}, "--bot-ads"},
         {{"--headless", "--bot", "--bot-levels", "0"}, "--bot-levels"},
@@ -349,7 +362,7 @@ TEST(AppDataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
 }
 
 TEST(AppDataFolderTest, PrepareCreatesNestedFoldersAndRefusesFiles) {
-    TempFolder sandbox;
+    engine::test::TempFolder sandbox;
     std::string error;
     const std::optional<fs::path> made = DataFolder::Prepare(sandbox.Path() / "a" / "b", error);
     ASSERT_TRUE(made) << error;

@@ -11,7 +11,7 @@
 
 #include "game/Scenes/GameBoot.h"
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -32,7 +32,7 @@ protected:
         return file;
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     fs::path data_ = sandbox_.Path() / "data";
     fs::path report_ = sandbox_.Path() / "r.json";
     CatnookProcess catnook_{sandbox_.Path()};
@@ -71,6 +71,10 @@ TEST_F(AppContentRunTest, MissingAndBrokenArtIsNamedByItem) {
     in.close();
     level["art"] = nlohmann::json::parse(R"([{"id": "meadow/nothing", "position": [0, 0]},
                                              {"id": "meadow/torn", "position": [1, 0]}])");
+    // Only those two drawings: nothing else to stand on or to offer a perch.
+    level.erase("supports");
+    for (auto& cat : level["cats"]) cat.erase("perch");
+    level.erase("candidates");
     fs::create_directories(content / "art" / "meadow");
     std::ofstream(content / "art" / "meadow" / "torn.svg") << "<svg viewBox='0 0 10 10'><g>";
     std::ofstream(content / "levels" / "Level03.json") << level.dump();
@@ -80,6 +84,90 @@ TEST_F(AppContentRunTest, MissingAndBrokenArtIsNamedByItem) {
     for (const char* problem : {"levels/Level03.json: art[0].id: no such art 'meadow/nothing'\n",
                                 "levels/Level03.json: art[1].id: art 'meadow/torn' is not a readable SVG: "})
         EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
+}
+
+// Every file the game reads is checked by the validator with the game's own readers: the
+// publisher files (a folder in a file's place too), the screens' motion and the UI sprite names.
+// The game itself plays around all of them to the menu.
+TEST_F(AppContentRunTest, PublisherMotionAndSpriteFaultsAreNamedAndPlayedAround) {
+    const fs::path content = sandbox_.Path() / "content";
+    fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::remove(content / "publisher" / "mediation.json");
+    fs::create_directories(content / "publisher" / "mediation.json");
+    std::ofstream(content / "publisher" / "attribution.json") << R"({"attributionDelay": 99999})";
+    std::ofstream(content / "ui" / "Boot.json")
+        << R"({"loadingBarCurve": {"toggle": true, "easyValue": 36}})";
+    std::ofstream(content / "ui" / "Global.json")
+        << R"({"coverShow": {"animationTime": {"singleValue": 3600}}})";
+    const auto edit = [&](const char* file, auto&& change) {
+        std::ifstream in(content / file);
+        auto json = nlohmann::json::parse(in);
+        in.close();
+        change(json);
+        std::ofstream(content / file) << json.dump();
+    };
+    edit("campaign.json", [](auto& j) { j["allSetting"][0]["settingMainMenuIcon"] = "../../../etc/passwd"; });
+    edit("collection.json", [](auto& j) { j["data"][1]["icon"] = "animals/nobody"; });
+
+    const ProcessResult r = catnook_.Run({"--validate-content", "--content-dir", content.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    for (const char* problem :
+         {"publisher/mediation.json: cannot be read (it is a folder)\n",
+          "publisher/attribution.json: attributionDelay: '99999' is not a usable number; kept the default\n",
+          "ui/Boot.json: loadingBarCurve.easyValue: 36 is not an easing (0 to 30)\n",
+          "ui/Global.json: coverShow.animationTime.singleValue: 3600 seconds is outside 0 to 10\n",
+          "campaign.json: allSetting[0].settingMainMenuIcon: sprite \"../../../etc/passwd\" leads outside "
+          "the art "
+          "folder\n",
+          "collection.json: data[1].icon: no sprite \"animals/nobody\""})
+        EXPECT_NE(r.out.find(problem), std::string::npos) << problem << "\n" << r.out;
+
+    const ProcessResult prefs = catnook_.Run(
+        {"--data-dir", data_.string(), "prefs", "set", "FirstInTutorialSaves", R"({"isCompleted":true})"});
+    ASSERT_EQ(prefs.exitCode, 0) << prefs.err;
+    const ProcessResult run =
+        catnook_.Run({"--headless", "--data-dir", data_.string(), "--content-dir", content.string(),
+                      "--seconds", "10", "--report", report_.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto report = ReadReport();
+    EXPECT_EQ(report.value("scene", ""), "Menu") << run.err;
+    EXPECT_FALSE(report.value("buttons", nlohmann::json::array()).empty()) << "the menu took its buttons";
+    EXPECT_NE(run.err.find("Mediation: " + (content / "publisher" / "mediation.json").string() +
+                           " cannot be read (it is a folder)"),
+              std::string::npos)
+        << run.err;
+}
+
+// A 10 MB level name once filled standard error with itself on every retry of its level. The
+// value is cut in each line, and the error that comes back on each retry is written once, with
+// its count at exit.
+TEST_F(AppContentRunTest, AHugeValueRetriedAgainAndAgainKeepsTheLogSmall) {
+    const fs::path content = sandbox_.Path() / "content";
+    fs::copy(CATNOOK_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ifstream in(content / "campaign.json");
+    auto campaign = nlohmann::json::parse(in);
+    in.close();
+    campaign["allSetting"][0]["levels"][1]["levelScene"] = std::string(10'000'000, 'L');
+    std::ofstream(content / "campaign.json") << campaign.dump();
+    ASSERT_EQ(catnook_
+                  .Run({"--data-dir", data_.string(), "prefs", "set", "FirstInTutorialSaves",
+                        R"({"isCompleted":true})"})
+                  .exitCode,
+              0);
+
+    const ProcessResult r =
+        catnook_.Run({"--headless", "--bot", "--content-dir", content.string(), "--data-dir", data_.string(),
+                      "--seconds", "90", "--bot-report", (sandbox_.Path() / "bot.json").string()});
+    EXPECT_LT(r.err.size(), 100'000u) << r.err.substr(0, 2000);
+    const auto lines = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = r.err.find(text); at != std::string::npos; at = r.err.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(lines("has no readable level file; back to the menu\n"), 1) << r.err.substr(0, 4000);
+    EXPECT_EQ(lines("has no readable level file; back to the menu (repeated "),
+              lines("back to the menu") - 1);
+    EXPECT_GE(lines("10000000 characters in all"), 1);
 }
 
 TEST_F(AppContentRunTest, MalformedScriptIsRefusedBeforeTheRun) {

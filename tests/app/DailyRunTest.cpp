@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -51,26 +55,35 @@ protected:
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
 
+    static constexpr const char* kOpen = "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\n";
+
+    // The day's level as it starts, from a run that only enters it (its saves are thrown away).
+    nlohmann::json LookAtTheLevel() {
+        const fs::path look = sandbox_.Path() / "look";
+        fs::copy(data_, look, fs::copy_options::recursive);
+        ProcessResult r;
+        const nlohmann::json level = Play(look, kOpen, kLevelStarts, r);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return level;
+    }
+
     static bool Listed(const nlohmann::json& report, const std::string& button) {
         for (const auto& name : report.at("buttons"))
             if (name.get<std::string>().find(button) != std::string::npos) return true;
         return false;
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     fs::path data_ = sandbox_.Path() / "data";
     fs::path report_ = sandbox_.Path() / "r.json";
     CatnookProcess catnook_{sandbox_.Path()};
 };
 
 TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
-    const std::string open = "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\n";
+    const std::string open = kOpen;
     ProcessResult r;
-    // Where the day's cats are, from a run that only enters the level (its saves are thrown away).
-    const fs::path look = sandbox_.Path() / "look";
-    fs::copy(data_, look, fs::copy_options::recursive);
-    const nlohmann::json level = Play(look, open, kLevelStarts, r);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // Where the day's cats are.
+    const nlohmann::json level = LookAtTheLevel();
     ASSERT_EQ(level.at("level"), "Daily1") << level;
     EXPECT_LT(level.at("timeLeft").get<double>(), 240) << "the countdown runs";
 
@@ -78,9 +91,12 @@ TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
     script << open;
     double at = kLevelStarts;
     for (const auto& point : level.at("points")) {
-        script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
-               << "\n";
-        at += 0.25;
+        // A cat behind a prop: the first tap opens the prop, the second finds the cat.
+        for (int tap = point.contains("behind") ? 2 : 1; tap > 0; --tap) {
+            script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
+                   << "\n";
+            at += 0.25;
+        }
     }
     // The win screen's 2 s and the menu's load, then the hint reward's claim.
     script << "at " << at + 4 << " press claimButton\n";
@@ -107,8 +123,10 @@ TEST_F(AppDailyRunTest, WonOnceThenCompletedForTheDay) {
 
 // The countdown runs out; a rewarded ad on the time-out screen gives a minute more.
 TEST_F(AppDailyRunTest, TimeOutThenAnAdsExtraMinute) {
+    // The rate popup comes up mid-level after three minutes and takes the taps until dismissed.
     const std::string script =
-        "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\nat 262 press watchRVButton\n";
+        "at 3 press dailyLevelUI/openButton\nat 3.5 press playButton\nat 200 press cancelButton\n"
+        "at 262 press watchRVButton\n";
     ProcessResult r;
     const nlohmann::json report = Play(data_, script, 285, r, std::vector<std::string>{"--ad-fill", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -120,6 +138,103 @@ TEST_F(AppDailyRunTest, TimeOutThenAnAdsExtraMinute) {
     EXPECT_GT(left, 45);
     EXPECT_LE(left, 60);
     for (const auto& text : report.at("texts")) EXPECT_NE(text, "Time's up!");
+}
+
+// A window or popup over the menu takes every tap around its card: the report lists only its own
+// buttons, and a press on a button under it fails, saying what covers it.
+TEST_F(AppDailyRunTest, WhatAWindowCoversIsNeitherListedNorPressed) {
+    struct Case {
+        const char* what;
+        const char* opens;
+        const char* listed;  // the window's own button
+        const char* cover;   // named in the error
+    } cases[] = {
+        {"daily window", "at 3 press dailyLevelUI/openButton\n", "playButton", "DailyPlayUI/content"},
+        {"consent popup", "at 3 sdk ShowGDPRPopup\n", "acceptButton", "[GdprPopup]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProcessResult r;
+        const nlohmann::json report =
+            Play(data_, std::string(c.opens) + "at 4 press playLevelButton\n", 6, r);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("press: \"playLevelButton\" is covered"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.cover), std::string::npos) << r.err;
+        EXPECT_EQ(report.at("scene"), "Menu");
+        EXPECT_TRUE(Listed(report, c.listed)) << report.at("buttons");
+        EXPECT_FALSE(Listed(report, "playLevelButton")) << report.at("buttons");
+        EXPECT_FALSE(Listed(report, "dailyLevelUI")) << report.at("buttons");
+    }
+}
+
+// Out of lives and then out of time: the time-out screen lies over the lives' one. Only its
+// buttons are listed, and the revive hidden under "+60 seconds" cannot be pressed.
+TEST_F(AppDailyRunTest, UnderTheTimeOutScreenTheLivesScreenCannotBePressed) {
+    const nlohmann::json level = LookAtTheLevel();
+    ASSERT_TRUE(level.contains("points")) << level;
+    // A spot of the scene clear of every cat and of every prop that answers a tap (which is no miss).
+    std::optional<glm::vec2> empty;
+    for (float x = -10; x <= 10 && !empty; x += 2.5f)
+        for (float y = -10; y <= 10 && !empty; y += 2.5f) {
+            bool clear = true;
+            for (const auto& p : level.at("points"))
+                clear = clear &&
+                        std::hypot(p.at("position")[0].get<float>() - x,
+                                   p.at("position")[1].get<float>() - y) > p.at("radius").get<float>() + 1;
+            if (level.contains("interactive"))
+                for (const auto& prop : level.at("interactive").at("onScreen"))
+                    clear = clear && (std::abs(prop.at("at")[0].get<float>() - x) >
+                                          prop.at("size")[0].get<float>() / 2 + 1 ||
+                                      std::abs(prop.at("at")[1].get<float>() - y) >
+                                          prop.at("size")[1].get<float>() / 2 + 1);
+            if (clear) empty = glm::vec2{x, y};
+        }
+    ASSERT_TRUE(empty);
+    std::ostringstream script;
+    script << kOpen;
+    for (int i = 0; i < 6; ++i)
+        script << "at " << kLevelStarts + 0.5 * i << " tapworld " << empty->x << " " << empty->y << "\n";
+    script << "at 262 press FailUI/watchRVButton\n";
+    ProcessResult r;
+    const nlohmann::json report = Play(data_, script.str(), 265, r);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("press: \"FailUI/watchRVButton\" is covered"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("TimeFailUI"), std::string::npos) << r.err;
+    std::vector<std::string> buttons;
+    for (const auto& name : report.at("buttons")) buttons.push_back(name.get<std::string>());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"tryAgainButton", "watchRVButton"}));
+    EXPECT_EQ(report.at("lives"), 0);
+    EXPECT_EQ(report.at("timeLeft"), 0);
+}
+
+// The harness pins a run's date unless told not to; a run without --date is on the system's clock.
+TEST_F(AppDailyRunTest, ARunWithoutADateIsOnTheSystemClock) {
+    std::ifstream in(fs::path(CATNOOK_CONTENT_DIR) / "daily.json");
+    const auto rotation = nlohmann::json::parse(in).at("levels");
+    ASSERT_FALSE(rotation.empty());
+    const auto entryOfToday = [&] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return rotation.at(static_cast<std::size_t>(local.tm_yday) % rotation.size()).at("levelScene");
+    };
+    const auto menu = [&](CatnookProcess& catnook) {
+        const ProcessResult r = catnook.Run(
+            {"--headless", "--data-dir", data_.string(), "--seconds", "4", "--report", report_.string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream report(report_);
+        return nlohmann::json::parse(report, nullptr, /*allow_exceptions=*/false).at("daily").at("level");
+    };
+    EXPECT_EQ(menu(catnook_), rotation.at(0).at("levelScene")) << "pinned to the first of January";
+
+    CatnookProcess realClock(sandbox_.Path());
+    realClock.UseRealClock();
+    const auto before = entryOfToday();
+    const auto shown = menu(realClock);
+    // A run that crosses midnight may show either day's.
+    if (shown != before) {
+        EXPECT_EQ(shown, entryOfToday());
+    }
 }
 
 }  // namespace

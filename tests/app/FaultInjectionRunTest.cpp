@@ -19,7 +19,7 @@
 
 #include "tests/app/CatnookProcess.h"
 #include "tests/app/ServedContent.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -83,7 +83,7 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     ServedContent served_{sandbox_.Path()};
     CatnookProcess catnook_{sandbox_.Path()};
     fs::path report_ = sandbox_.Path() / "bot.json";
@@ -193,6 +193,51 @@ TEST_F(AppFaultInjectionRunTest, ImportKilledAtRandomMomentsLeavesTheOldOrTheMer
         }
     }
     EXPECT_GT(killed, 0);
+}
+
+// A kill right at the win that earns hints (the fifth, by the shipped schedule: 2 hints), before
+// the menu's reward screen is claimed: the win and its reward reach the store together or not at
+// all. The next launch offers what is pending, and its claim empties it.
+TEST_F(AppFaultInjectionRunTest, KilledBetweenARewardingWinAndItsClaimKeepsTheReward) {
+    const fs::path data = sandbox_.Path() / "data";
+    Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
+    const auto completions = [&] {
+        std::ifstream events(data / "events.jsonl");
+        int completed = 0;
+        for (std::string line; std::getline(events, line);)
+            completed += line.find(R"("name":"level_complete")") != std::string::npos;
+        return completed;
+    };
+    const ProcessResult r =
+        catnook_.RunAndSignal(BotArgs(data, "100000"), SIGKILL, [&] { return completions() >= 5; });
+    ASSERT_EQ(r.exitCode, 128 + SIGKILL) << r.err;
+    const auto hints = [&] {
+        const std::string listing = Saved(data);
+        const std::string key = "HintSaves\t";
+        const auto at = listing.find(key);
+        if (at == std::string::npos) return nlohmann::json();
+        const auto end = listing.find('\n', at);
+        return nlohmann::json::parse(listing.substr(at + key.size(), end - at - key.size()), nullptr, false);
+    };
+    const int progress = Progress(Saved(data));
+    ASSERT_TRUE(progress == 4 || progress == 5) << progress;
+    auto stored = hints();
+    ASSERT_TRUE(stored.is_object());
+    if (progress == 5) {
+        EXPECT_EQ(stored.value("pendingHintReward", 0), 2) << stored.dump();
+        EXPECT_EQ(stored.value("targetCompletedLevelsToGetHint", 0), 10);
+    } else {
+        EXPECT_EQ(stored.value("pendingHintReward", 0), 0) << stored.dump();
+        EXPECT_EQ(stored.value("targetCompletedLevelsToGetHint", 0), 5);
+    }
+
+    // Two more wins: the fifth's reward, pending or earned again, is offered and claimed on the way.
+    std::vector<std::string> twoLevels = BotArgs(data, "4000");
+    twoLevels.insert(twoLevels.end(), {"--bot-levels", "2"});
+    ASSERT_EQ(catnook_.Run(twoLevels).exitCode, 0);
+    stored = hints();
+    EXPECT_EQ(stored.value("pendingHintReward", -1), 0) << "claimed: " << stored.dump();
+    EXPECT_GE(Progress(Saved(data)), 6);
 }
 
 // The disk fills up between sessions: the game plays on, says once that it cannot save, and the

@@ -9,7 +9,7 @@
 
 #include "game/Scenes/GameBoot.h"
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -29,7 +29,7 @@ protected:
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     fs::path data_ = sandbox_.Path() / "data";
     fs::path report_ = sandbox_.Path() / "r.json";
     CatnookProcess catnook_{sandbox_.Path()};

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
 #include "tests/support/SilentPort.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -41,7 +41,7 @@ protected:
         return args;
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     catnook::testing::SilentPort silent_;
     fs::path content_ = sandbox_.Path() / "content";
     fs::path data_ = sandbox_.Path() / "data";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,26 @@ TEST(LevelFindability, MeasuresHowMuchOfEachCatAFrontPropCovers) {
         SCOPED_TRACE(c.name);
         LevelLayout level = Field({0, 0});
         if (c.size.x > 0) level.props.push_back({"front", "rect", c.at, c.size, kCrate, 0});
+        const auto cats = LevelFindability::Measure(level);
+        ASSERT_EQ(cats.size(), 1u);
+        EXPECT_GE(cats[0].visible, c.atLeast);
+        EXPECT_LE(cats[0].visible, c.atMost);
+    }
+}
+
+// A cat behind a prop that answers a tap is measured as it shows once the prop is open: whole in
+// a door's opening, its paws behind what is left of a pile.
+TEST(LevelFindability, MeasuresACatBehindAPropAsItShowsOnceOpen) {
+    struct Case {
+        const char* kind;
+        float atLeast, atMost;
+    } cases[] = {{"door", 0.97f, 1.0f}, {"pile", 0.5f, 0.95f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LevelLayout level = Field({0, 0});
+        level.artFolder = std::filesystem::path(CATNOOK_CONTENT_DIR) / "art";
+        level.points[0].behind = 0;
+        level.interactive = {{c.kind, std::string("meadow/") + c.kind, {0, -1.1f}, {3.4f, 3.2f}, false}};
         const auto cats = LevelFindability::Measure(level);
         ASSERT_EQ(cats.size(), 1u);
         EXPECT_GE(cats[0].visible, c.atLeast);

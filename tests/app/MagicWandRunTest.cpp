@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/PlayerRun.h"
@@ -28,36 +29,56 @@ protected:
         Prefs("ProggressionSaves",
               R"({"currentSettingIndex":1,"currentLevelIndex":0,"currentSumLevelIndex":8})");
     }
+
+    // A script that enters the level and presses the wand a second into its offer, and how long
+    // to run it. How long the offer is still away once the level has run a while comes from a run
+    // that only enters it (its data dir is thrown away, so the real runs start from the same saves).
+    std::pair<std::string, double> WandScript() {
+        const std::string enter = "at 2.5 press playLevelButton\n";
+        const fs::path look = sandbox_.Path() / "look";
+        fs::copy(data_, look, fs::copy_options::recursive);
+        const double probe = 20;
+        const nlohmann::json before = Play(look, enter, probe, kAds);
+        EXPECT_EQ(before.at("level"), "Level09") << before;
+        EXPECT_EQ(before.at("found"), 0);
+        EXPECT_GT(before.at("goal").get<int>(), 6);
+        const double countdown = before.at("wand").at("countdown").get<double>();
+        EXPECT_GT(countdown, 0);
+        // The offer shows for three seconds once the countdown is over.
+        const double press = probe + countdown + 1;
+        return {enter + "at " + std::to_string(press) + " press rvButton\n", press + 20};
+    }
 };
 
 TEST_F(AppMagicWandRunTest, PressingTheOfferedWandFindsThreeOrFourCatsOnceEach) {
-    // How long the offer is still away once the level has run a while, from a run that only
-    // enters it (its data dir is thrown away, so the real run starts from the same saves).
-    const std::string enter = "at 2.5 press playLevelButton\n";
-    const fs::path look = sandbox_.Path() / "look";
-    fs::copy(data_, look, fs::copy_options::recursive);
-    const double probe = 20;
-    const nlohmann::json before = Play(look, enter, probe, kAds);
-    ASSERT_EQ(before.at("level"), "Level09") << before;
-    ASSERT_EQ(before.at("found"), 0);
-    ASSERT_GT(before.at("goal").get<int>(), 6);
-    const double countdown = before.at("wand").at("countdown").get<double>();
-    ASSERT_GT(countdown, 0);
-
-    // The offer shows for three seconds once the countdown is over; press it a second in.
-    const double press = probe + countdown + 1;
-    const nlohmann::json after =
-        Play(data_, enter + "at " + std::to_string(press) + " press rvButton\n", press + 20, kAds);
+    const auto [script, seconds] = WandScript();
+    ASSERT_FALSE(HasFailure());
+    const nlohmann::json after = Play(data_, script, seconds, kAds);
     ASSERT_EQ(after.at("level"), "Level09") << after;
     const int found = after.at("found").get<int>();
     EXPECT_GE(found, 3);
     EXPECT_LE(found, 4);
     EXPECT_EQ(after.at("wand").at("uses"), 1);
     EXPECT_EQ(after.at("ads").at("rewarded"), 1);
+    // --seconds is run time: the ad's two seconds are in the frames, not in the game time.
+    EXPECT_NEAR(after.at("frames").get<double>(), seconds * 60, 1);
+    EXPECT_NEAR(after.at("gameTime").get<double>(), seconds - 2, 0.1);
     const auto saved = nlohmann::json::parse(after.at("prefs").at("FindedSaves").get<std::string>());
     const auto points = saved.at("completedPoints").get<std::vector<int>>();
     EXPECT_EQ(static_cast<int>(points.size()), found);
     EXPECT_EQ(std::set<int>(points.begin(), points.end()).size(), points.size());
+}
+
+// The wand's find count, the shake and every other draw come from the run's seed: the same script
+// from the same saves plays alike.
+TEST_F(AppMagicWandRunTest, TheSameScriptFromTheSameSavesGivesTheSameReport) {
+    const auto [script, seconds] = WandScript();
+    ASSERT_FALSE(HasFailure());
+    const fs::path again = sandbox_.Path() / "again";
+    fs::copy(data_, again, fs::copy_options::recursive);
+    const nlohmann::json first = Play(data_, script, seconds, kAds);
+    ASSERT_EQ(first.at("wand").at("uses"), 1) << first;
+    EXPECT_EQ(Play(again, script, seconds, kAds), first);
 }
 
 }  // namespace

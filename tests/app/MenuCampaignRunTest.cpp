@@ -39,13 +39,16 @@ protected:
         EXPECT_EQ(level.value("level", ""), expectedLevel) << level;
         at = 6;
         for (const auto& point : level.value("points", nlohmann::json::array())) {
-            script << "at " << at << " tapworld " << point.at("position")[0] << " " << point.at("position")[1]
-                   << "\n";
-            at += 0.25;
+            // A cat behind a prop: the first tap opens the prop, the second finds the cat.
+            for (int tap = point.contains("behind") ? 2 : 1; tap > 0; --tap) {
+                script << "at " << at << " tapworld " << point.at("position")[0] << " "
+                       << point.at("position")[1] << "\n";
+                at += 0.25;
+            }
         }
-        // A won level has cleared its record of finds; one still in play lists the cats left.
+        // A won level shows every cat found; one still in play lists the cats left.
         const nlohmann::json tapped = Play(Scratch(), script.str(), at + 0.5);
-        const bool won = tapped.value("found", 0) == 0;
+        const bool won = tapped.value("found", 0) == tapped.value("goal", -1);
         for (const auto& point : tapped.value("points", nlohmann::json::array())) {
             if (won || point.at("found")) continue;
             script << "at " << at + 0.25 << " press hintButton\n";
@@ -90,6 +93,22 @@ TEST_F(AppMenuCampaignRunTest, PlayButtonLeadsThroughTheCampaign) {
     // The claimed reward (2 by the shipped schedule) is added to the stock of 5.
     const auto hints = nlohmann::json::parse(report.at("prefs").at("HintSaves").get<std::string>());
     EXPECT_EQ(hints.at("currentHintCount"), 7);
+}
+
+// Under the win screen the report reads the level as the screen shows it: every cat found, as
+// the HUD counts them, while the stored record is already empty for the next play.
+TEST_F(AppMenuCampaignRunTest, TheWinScreenReportsTheLevelAsItShowsIt) {
+    double at = 0;
+    const std::string script = PlayCurrentLevel(at, "Level01");
+    const nlohmann::json won = Play(data_, script, at + 1);
+    ASSERT_EQ(won.value("level", ""), "Level01") << won;
+    EXPECT_TRUE(Shows(won, "Level Complete!")) << won.at("texts");
+    const int goal = won.at("goal").get<int>();
+    EXPECT_EQ(won.at("found"), goal);
+    EXPECT_TRUE(Shows(won, std::to_string(goal) + "/" + std::to_string(goal))) << won.at("texts");
+    for (const auto& point : won.at("points")) EXPECT_TRUE(point.at("found").get<bool>()) << point;
+    const auto record = nlohmann::json::parse(won.at("prefs").at("FindedSaves").get<std::string>());
+    EXPECT_TRUE(record.at("completedPoints").empty()) << record;
 }
 
 // The first setting's last level won: the new animal's screen, the hint reward, the animal in the

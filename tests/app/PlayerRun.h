@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 
@@ -39,7 +39,7 @@ protected:
         return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     std::filesystem::path data_ = sandbox_.Path() / "data";
     std::filesystem::path report_ = sandbox_.Path() / "r.json";
     CatnookProcess catnook_{sandbox_.Path()};

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "game/Systems/SaveLoadSystem/SaveFile.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -104,7 +104,7 @@ TEST(AppPrefsCommandTest, AWriteTheStoreCouldNotCommitIsAFailure) {
 
 // The same for an import: a merge the store could not commit is a failure, not a success.
 TEST(AppPrefsCommandTest, AnImportTheStoreCouldNotCommitIsAFailure) {
-    TempFolder folder;
+    engine::test::TempFolder folder;
     engine::MemoryPrefs brought;
     brought.SetString("ProggressionSaves", R"({"currentSumLevelIndex":4})");
     const SaveRequest request{SaveAction::Import, folder.Path() / "brought.json"};

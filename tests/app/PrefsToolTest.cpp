@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/app/CatnookProcess.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -28,7 +28,7 @@ protected:
         return r.out;
     }
 
-    TempFolder sandbox_;
+    engine::test::TempFolder sandbox_;
     fs::path data_ = sandbox_.Path() / "data";
     CatnookProcess catnook_{sandbox_.Path()};
 };

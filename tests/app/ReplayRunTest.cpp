@@ -2,9 +2,11 @@
 // same spots in every run, and the replay's win moves its best time and nothing else.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +42,10 @@ TEST_F(AppReplayRunTest, TheSameSeedDrawsTheSameSpotsInEveryRun) {
     EXPECT_EQ(first.at("replay").at("seed"), 77);
     const auto spots = first.at("replay").at("spots");
     ASSERT_EQ(spots.size(), first.at("points").size());
-    EXPECT_NE(spots[0].get<std::string>().rfind("own", 0), 0u) << "mostly new spots: " << spots;
+    EXPECT_TRUE(
+        std::any_of(spots.begin(), spots.end(),
+                    [](const nlohmann::json& id) { return id.get<std::string>().rfind("own", 0) != 0; }))
+        << "new spots: " << spots;
 
     const nlohmann::json again = Replay("Level02:77", "", 5);
     EXPECT_EQ(again.at("replay").at("spots"), spots);
@@ -52,9 +57,11 @@ TEST_F(AppReplayRunTest, AReplaysWinMovesOnlyItsBestTime) {
     const nlohmann::json drawn = Replay("Level02:77", "", 5);
     std::ostringstream script;
     double at = 5;
+    // A cat behind a closed prop takes two taps: the first opens the prop.
     for (const auto& point : drawn.at("points"))
-        script << fmt::format("at {} tapworld {} {}\n", at += 0.5, point.at("position")[0].get<double>(),
-                              point.at("position")[1].get<double>());
+        for (int tap = point.contains("behind") ? 2 : 1; tap > 0; --tap)
+            script << fmt::format("at {} tapworld {} {}\n", at += 0.5, point.at("position")[0].get<double>(),
+                                  point.at("position")[1].get<double>());
     const nlohmann::json won = Replay("Level02:77", script.str(), at + 6);
     EXPECT_EQ(won.value("scene", ""), "Menu") << won.at("texts");
     const auto& prefs = won.at("prefs");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/RunReport.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::app::test {
 namespace {
@@ -37,6 +37,20 @@ TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
         R"("FirstInTutorialSaves":"{\"isCompleted\":true}","Music":0.1,"Broken":null,"Number":"42"}})");
 }
 
+// A level with props lists those on screen with their state, and which cat hides behind which.
+TEST(AppRunReportTest, ALevelWithPropsListsThoseOnScreenAndTheCatsBehindThem) {
+    RunReport::Level level{"Level05", 0, 2, 5, {{{-4, 0}, 1.2f, false, false, 1}, {{3, 7}, 1.4f}}};
+    level.propCount = 3;
+    level.propTaps = 2;
+    level.props = {{1, "door", {-4, 0.5f}, {3, 4}, true, 2, {0}}};
+    const nlohmann::ordered_json report = RunReport::Build("Level05", 60, 1.0f, {}, level);
+    EXPECT_EQ(report.at("points")[0].at("behind"), 1);
+    EXPECT_FALSE(report.at("points")[1].contains("behind"));
+    EXPECT_EQ(report.at("interactive").dump(),
+              R"({"taps":2,"onScreen":[{"index":1,"kind":"door","at":[-4.0,0.5],"size":[3.0,4.0],)"
+              R"("state":"open","taps":2,"cats":[0]}]})");
+}
+
 TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
     RunReport::Level level{"Level03", 1,    2, 4, {{{-4.5f, 0.1f}, 1.6f, true}, {{3, 7}, 1.4f, false, true}},
                            1,         42.5f};
@@ -54,7 +68,7 @@ TEST(AppRunReportTest, NoActiveSceneAndNoPrefs) {
 }
 
 TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {
-    TempFolder folder;
+    engine::test::TempFolder folder;
     const fs::path file = folder.Path() / "r.json";
     std::ofstream(file) << "old";
 
@@ -65,7 +79,7 @@ TEST(AppRunReportTest, WriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(AppRunReportTest, FailedWriteKeepsTheEarlierReport) {
-    TempFolder folder;
+    engine::test::TempFolder folder;
     const fs::path file = folder.Path() / "r.json";
     std::ofstream(file) << "earlier";
     // The temporary name being taken by a folder makes the write fail before the rename.

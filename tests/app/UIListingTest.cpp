@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/UIListing.h"
@@ -14,8 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/Scenes/GameBoot.h"
+#include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
+#include "game/UI/MainMenuScene/CollectionUI.h"
 #include "tests/game/level/LevelFixture.h"
+#include "tests/game/progression/CampaignFixture.h"
 
 namespace catnook::app::test {
 namespace {
@@ -40,12 +46,18 @@ protected:
         return runner.error();
     }
 
-    // A screen object under the level canvas with an openButton inside its content.
-    engine::Button& OpenButton(const char* screen, int& clicks) {
+    // A screen object under the level canvas with an openButton inside its content, at a height
+    // of the canvas (0..1) of its own.
+    engine::Button& OpenButton(const char* screen, float height, int& clicks) {
         auto& canvas = game_.InScene<GameplayLevelCanvas>()->gameObject();
         auto& screenObject = engine::GameObject::CreateUI(screen, &canvas);
+        screenObject.rectTransform()->Stretch();
         auto& content = engine::GameObject::CreateUI("content", &screenObject);
+        content.rectTransform()->Stretch();
         auto& object = engine::GameObject::CreateUI("openButton", &content);
+        auto* rect = object.rectTransform();
+        rect->anchorMin = rect->anchorMax = {0.5f, height};
+        rect->sizeDelta = {200, 200};
         object.AddComponent<engine::Image>();
         auto& button = object.AddComponent<engine::Button>();
         subscriptions_.push_back(button.onClick.Subscribe([&clicks] { ++clicks; }));
@@ -60,9 +72,9 @@ TEST_F(AppUIListingTest, FailScreenListsItsButtonsTopmostFirstAndItsTexts) {
     std::string script;
     for (int i = 0; i < 5; ++i) script += fmt::format("at {} tapworld 7 10\n", i * 0.5);
     EXPECT_FALSE(Play(script, 4));
-    // Try again is drawn after revive; the heads-up buttons lie below the fail screen.
-    EXPECT_THAT(UIListing::Buttons(game_.engine()),
-                ElementsAre("tryAgainButton", "watchRVButton", "openButton", "hintButton"));
+    // Try again is drawn after revive; the heads-up buttons lie under the fail screen's dim, which
+    // takes every tap there, so they are not listed.
+    EXPECT_THAT(UIListing::Buttons(game_.engine()), ElementsAre("tryAgainButton", "watchRVButton"));
     const auto texts = UIListing::Texts(game_.engine());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Revive"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Try Again"), texts.end());
@@ -74,8 +86,8 @@ TEST_F(AppUIListingTest, RepeatedNamesArePressedAndListedByPath) {
     // The level's own heads-up buttons are put away, so only the two screens' buttons are named.
     game_.InScene<GameplayLevelCanvas>()->HideImmediatelyAllUI();
     int collection = 0, settings = 0;
-    OpenButton("collectionUI", collection);
-    OpenButton("settingsUI", settings);
+    OpenButton("collectionUI", 0.3f, collection);
+    OpenButton("settingsUI", 0.6f, settings);
     game_.Step();
 
     EXPECT_THAT(UIListing::Buttons(game_.engine()),
@@ -89,6 +101,48 @@ TEST_F(AppUIListingTest, RepeatedNamesArePressedAndListedByPath) {
     EXPECT_EQ(collection, 1);
     EXPECT_EQ(settings, 1);
     EXPECT_TRUE(Play("at 0 press menuUI/openButton\n", 0.2));
+}
+
+// The menu's collection of three animals, the first owned: every button on screen has a listed
+// name or path that picks it alone, so a script presses the owned card and opens its description.
+TEST(AppUIListingMenuTest, EveryListedButtonIsPickedAloneAndTheOwnedCardIsPressed) {
+    auto options =
+        fixtures::WithContent(fixtures::Campaign({2, 2, 2}),
+                              {{"FirstInTutorialSaves", R"({"isCompleted":true})"},
+                               {CollectablesManager::kSaveKey, R"({"ownedCollectables":["animal-0"]})"}});
+    options.startSdk = true;
+    testing::GameHarness game(std::move(options));
+    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
+    game.RunSeconds(1);
+    auto& collection = *game.InScene<CollectionUI>();
+    ASSERT_TRUE(collection.openButton->Click());
+    game.RunSeconds(1);
+
+    const auto listed = UIListing::Buttons(game.engine());
+    std::string card;
+    for (const auto& name : listed) {
+        int reached = 0;
+        for (auto* button : UIListing::Matching(game.engine(), name))
+            reached += UIListing::ReachableByTap(*button);
+        EXPECT_EQ(reached, 1) << name;
+        if (name.find("animal-0") != std::string::npos) card = name;
+    }
+    EXPECT_EQ(std::count_if(
+                  listed.begin(), listed.end(),
+                  [](const std::string& n) { return n.find("CollectionAnimalView") != std::string::npos; }),
+              3);
+    ASSERT_FALSE(card.empty()) << ::testing::PrintToString(listed);
+
+    auto parsed = Script::Parse("at 0 press " + card + "\n");
+    ASSERT_TRUE(parsed.commands);
+    for (auto& command : *parsed.commands) command.at += engine::Time::timeAsDouble();
+    ScriptRunner runner(*parsed.commands);
+    for (int i = 0; i < 30; ++i) {
+        runner.BeforeFrame(game.engine());
+        game.Step();
+    }
+    EXPECT_FALSE(runner.error()) << *runner.error();
+    EXPECT_TRUE(collection.descriptionContent->activeInHierarchy());
 }
 
 }  // namespace

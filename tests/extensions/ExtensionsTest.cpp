@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/ui/Label.h"
 #include "extensions/ComponentExtensions.h"
 #include "extensions/Random.h"
@@ -34,6 +36,30 @@ TEST(ExtensionsRandom, ShuffleGivesEveryOrderEquallyOften) {
     for (const auto& [order, n] : counts) chiSquare += (n - expected) * (n - expected) / expected;
     EXPECT_LT(chiSquare, 20.52);                    // 5 degrees of freedom, p = 0.001
     EXPECT_EQ(items, (std::vector<int>{0, 1, 2}));  // the copy was shuffled, not the input
+}
+
+// A run's draws repeat for its seed, identifiers included, and the process state puts the
+// generator back as a fresh process has it, so one test's draws never shift the next one's.
+TEST(ExtensionsRandom, DrawsRepeatForASeedAndResetStartsThemOver) {
+    const auto draws = [] {
+        std::vector<std::uint64_t> out;
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint64_t>(Random::Range(0, 1000000)));
+        out.push_back(Random::Bits64());
+        return out;
+    };
+    Random::Seed(5);
+    const auto seeded = draws();
+    Random::Seed(5);
+    EXPECT_EQ(draws(), seeded);
+    Random::Seed(6);
+    EXPECT_NE(draws(), seeded);
+
+    engine::ProcessState::ResetAll();
+    const auto fresh = draws();
+    Random::Seed(9);
+    draws();
+    engine::ProcessState::ResetAll();
+    EXPECT_EQ(draws(), fresh);
 }
 
 TEST(ExtensionsRandom, ShuffleOfTinyListsLeavesThemAsTheyWere) {

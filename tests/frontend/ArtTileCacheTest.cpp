@@ -1,11 +1,15 @@
 // The art tiles on a software renderer: the level of detail for a zoom (still and zooming), tiles
 // cut at the screen's edges without shifting the picture, a found cat repainted out of its tiles
-// (tiles scaled on the fly while zooming, or pre-scaled while still), coarser tiles standing in
-// while the workers paint, and eviction past the budget.
+// (tiles scaled on the fly while zooming, or pre-scaled while still), pre-scaled copies reused
+// from zoom to zoom, coarser tiles standing in while the workers paint, and eviction past the
+// budget.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/ArtTileCache.h"
@@ -44,6 +48,12 @@ protected:
         return static_cast<const std::uint32_t*>(surface->pixels)[y * kScreen + x] & 0xffffff;
     }
 
+    std::vector<std::uint32_t> Picture() const {
+        SDL_RenderPresent(software);
+        const auto* p = static_cast<const std::uint32_t*>(surface->pixels);
+        return {p, p + kScreen * kScreen};
+    }
+
     SDL_Surface* surface = nullptr;
     SDL_Renderer* software = nullptr;
 };
@@ -66,6 +76,26 @@ TEST_F(ArtTileCacheTest, FoundCatIsRepaintedOutOfItsTilesScaledOrPrescaled) {
         tiles.ShowCats({false});
         tiles.Draw(View(art->bounds(), {1, 1}, zoom), zoom, steady);
         EXPECT_EQ(Pixel(kScreen / 2, kScreen / 2 - 6), 0x0000ffu);
+    }
+}
+
+// The copies a zoom scaled are scaled into again at the next one: each still view must look as a
+// cache that never held another zoom draws it.
+TEST_F(ArtTileCacheTest, PrescaledCopiesReusedAcrossZoomsDrawWhatFreshOnesDo) {
+    const auto art = Art({-20, -20, 40, 40}, 80);
+    ArtTileCache reused(software, true, true);
+    reused.Use(art, false);
+    for (float zoom : {30.0f, 31.0f, 29.5f, 30.0f, 44.0f, 31.0f}) {
+        SCOPED_TRACE(zoom);
+        const SDL_FRect view = View(art->bounds(), {1.3f, 0.7f}, zoom);
+        SDL_RenderClear(software);
+        reused.Draw(view, zoom, true);
+        const auto picture = Picture();
+        ArtTileCache fresh(software, true, true);
+        fresh.Use(art, false);
+        SDL_RenderClear(software);
+        fresh.Draw(view, zoom, true);
+        EXPECT_TRUE(picture == Picture());
     }
 }
 

@@ -39,12 +39,7 @@ constexpr Rgb kTeal{46, 153, 153};
 constexpr Rgb kWhite{255, 255, 255};
 
 int Count(const Picture& shot, const engine::GameObject& object, Rgb colour, int tolerance = 16) {
-    const engine::Rect r = engine::UIRaycast::ScreenRect(object);
-    int n = 0;
-    for (float y = r.y + 1; y < r.y + r.height - 1; y += 1)
-        for (float x = r.x + 1; x < r.x + r.width - 1; x += 1)
-            if (Near(ColourAt(shot, {x, y}), colour, tolerance)) ++n;
-    return n;
+    return CountNear(shot, object, colour, tolerance);
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {

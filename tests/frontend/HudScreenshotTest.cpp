@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
@@ -28,6 +27,7 @@
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/SettingsView.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "tests/support/GameHarness.h"
 
@@ -134,7 +134,7 @@ TEST_P(HudScreenshot, TheSettingsWindowShowsItsSwitchesAndHomeButton) {
     settings.ShowWindow();
     game_.RunSeconds(0.5);
     const Picture shot = Shot();
-    EXPECT_GT(Count(shot, settings.musicView->gameObject(), kOrange, 24), 200);  // the knob: on
+    EXPECT_GT(Count(shot, *settings.musicView->gameObject().Find("switch"), kOrange, 24), 200);  // on
     const float scale = engine::UIRaycast::ScaleOf(settings.homeButton->gameObject());
     EXPECT_TRUE(Near(ColourAt(shot, Centre(settings.homeButton->gameObject()) + glm::vec2{-230, 0} * scale),
                      kOrange, 30));

@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/object/GameObject.h"
+#include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/Screenshot.h"
 
 namespace catnook::frontend::test {
@@ -25,6 +27,16 @@ inline Rgb ColourAt(const Picture& p, glm::vec2 screen) {
 inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
+}
+
+// Pixels of about the colour inside the object's rectangle (its edge left out).
+inline int CountNear(const Picture& shot, const engine::GameObject& object, Rgb colour, int tolerance) {
+    const engine::Rect r = engine::UIRaycast::ScreenRect(object);
+    int n = 0;
+    for (float y = r.y + 1; y < r.y + r.height - 1; y += 1)
+        for (float x = r.x + 1; x < r.x + r.width - 1; x += 1)
+            if (Near(ColourAt(shot, {x, y}), colour, tolerance)) ++n;
+    return n;
 }
 
 }  // namespace catnook::frontend::test

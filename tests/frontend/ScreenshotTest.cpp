@@ -178,10 +178,10 @@ TEST_F(ScreenshotTest, LivesLabelIsDrawnInItsRectangle) {
 // A software renderer draws the art pre-scaled once the zoom holds still: on the garden (props
 // across tile edges) the picture must match the one scaled on the fly, give or take filtering.
 TEST(PrescaledArt, MatchesArtScaledOnTheFlyOnPhoneAndWindowScreens) {
-    LevelArtHooks::Install();
     for (glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}}) {
         SCOPED_TRACE(size.x);
         GameHarness game;
+        LevelArtHooks::Install();
         game.engine().scenes().SetThreadedPreparation(false);
         ASSERT_TRUE(game.RunUntilLevelStarted());
         game.RunSeconds(3);

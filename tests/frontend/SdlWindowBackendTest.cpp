@@ -9,13 +9,22 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Confiner2D.h"
 #include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/SdlWindowBackend.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
+#include "game/UI/GameplayLevelUI/HintUI.h"
+#include "game/UI/GameplayLevelUI/MagicWandUI.h"
+#include "game/UI/MainMenuScene/SettingsView.h"
 #include "tests/support/GameHarness.h"
 
 namespace catnook::frontend::test {
@@ -132,6 +141,79 @@ TEST_F(SdlWindowBackendTest, LosingFocusPausesTheGameClockUntilFocusReturns) {
     EXPECT_EQ(pausedEnd, pausedStart);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(focusCalls_, (std::vector<bool>{false, true}));
+}
+
+// A click whose press and release reach the window together (a quick click, a touchpad's tap):
+// the button under it takes it, and the level behind sees no tap, so no life is lost.
+TEST_F(SdlWindowBackendTest, AQuickClickOnAHudButtonIsTheButtonsAlone) {
+    auto& wand = *game_.InScene<MagicWandManager>();
+    wand.magicWandOpenAtLevel = 0;
+    wand.magicWandShowWhenNotFounded = 0;
+    wand.magicWandMinMaxFindCount = {0, 1};
+    wand.magicWandActiveTime = 600;  // the offer outlasts the clicks before it, however slow
+    MagicWandManager::statics().currentDelayToShow = 0;
+    game_.RunSeconds(1);
+    auto& settings = *game_.InScene<GameplaySettingsUI>();
+    auto& lives = *game_.InScene<LevelLifeManager>();
+    auto& find = *game_.InScene<FindManager>();
+    int misses = 0;
+    auto missed = find.OnMissClick.Subscribe([&] { ++misses; });
+    // In the order clicked: the gear opens the window, whose switch and close button follow; the
+    // hint, which holds the HUD still while it shows its cat, comes last.
+    const std::vector<std::pair<const char*, engine::Button*>> buttons = {
+        {"gear", settings.openButton},
+        {"music switch", settings.musicView ? settings.musicView->clickButton : nullptr},
+        {"close", settings.closeButton},
+        {"wand", game_.InScene<MagicWandUI>()->rvButton},
+        {"hint", game_.InScene<HintUI>()->hintButton},
+    };
+    std::vector<int> clicks(buttons.size(), 0);
+    std::vector<engine::Subscription> clicked;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        ASSERT_NE(buttons[i].second, nullptr) << buttons[i].first;
+        clicked.push_back(buttons[i].second->onClick.Subscribe([&clicks, i] { ++clicks[i]; }));
+    }
+    constexpr int kFramesEach = 40;
+    std::vector<int> missesAfter, livesAfter;
+    RunFrames(kFramesEach * static_cast<int>(buttons.size()) + 1, [&](int frame) {
+        if (frame % kFramesEach != 1) return;
+        if (frame > 1) {
+            missesAfter.push_back(misses);
+            livesAfter.push_back(lives.CurrentLife());
+        }
+        const std::size_t i = static_cast<std::size_t>(frame / kFramesEach);
+        if (i >= buttons.size()) return;
+        const glm::vec2 centre = engine::UIRaycast::ScreenRect(buttons[i].second->gameObject()).center();
+        const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::height()) - centre.y};
+        Push(Mouse(SDL_MOUSEMOTION, at));
+        Push(Mouse(SDL_MOUSEBUTTONDOWN, at));
+        Push(Mouse(SDL_MOUSEBUTTONUP, at));
+    });
+    ASSERT_EQ(missesAfter.size(), buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(clicks[i], 1) << buttons[i].first;
+        EXPECT_EQ(missesAfter[i], 0) << buttons[i].first;
+        EXPECT_EQ(livesAfter[i], lives.levelLifeCount) << buttons[i].first;
+    }
+}
+
+// A script switches touch input on once and then moves two fingers apart, as a pinch on a phone:
+// the window must leave that switch alone, so the view zooms in as it does headless.
+TEST_F(SdlWindowBackendTest, AScriptedPinchZoomsTheView) {
+    auto* camera = game_.InScene<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const float before = camera->orthographicSize;
+    const glm::vec2 centre{360, 640};
+    RunFrames(40, [&](int frame) {
+        if (frame == 1) engine::Input::SetTouchSupported(true);
+        if (frame >= 1 && frame <= 25) {
+            const float half = 100 + 8 * static_cast<float>(frame);
+            engine::Input::FeedTouches({{0, centre - glm::vec2{half, 0}}, {1, centre + glm::vec2{half, 0}}});
+        }
+        if (frame == 26) engine::Input::FeedTouches({});
+        if (frame == 28) engine::Input::SetTouchSupported(false);
+    });
+    EXPECT_LT(camera->orthographicSize, before - 0.5f);
 }
 
 // The window the backend opened: the only one, whatever id this process's earlier tests left.

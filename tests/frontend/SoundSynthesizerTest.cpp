@@ -12,6 +12,7 @@
 #include "frontend/sdl/SoundSynthesizer.h"
 #include "game/Scenes/GameAudioAssets.h"
 #include "game/Systems/AudioSystem/AudioData.h"
+#include "game/Systems/InteractiveSystem/InteractiveKind.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -32,6 +33,29 @@ TEST(SoundSynthesizer, EverySoundIsAudibleAndBelowFullScale) {
         EXPECT_LE(peak, 0.9001f);
     }
     EXPECT_EQ(SoundSynthesizer::Make("Nothing"), nullptr);
+}
+
+// Every kind of prop that answers a tap has its sound: registered with the game's sounds (so the
+// sound switch governs it), synthesized, short, audible, under full scale, and unlike the others.
+TEST(SoundSynthesizer, EveryPropKindSoundsItsOwnShortSound) {
+    const auto registered = GameAudioNames();
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (const auto& name : InteractiveKind::Sounds()) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(registered.begin(), registered.end(), name), registered.end());
+        auto clip = SoundSynthesizer::Make(name);
+        ASSERT_NE(clip, nullptr);
+        const float seconds = static_cast<float>(clip->samples.size()) / static_cast<float>(clip->sampleRate);
+        EXPECT_GE(seconds, 0.2f);
+        EXPECT_LE(seconds, 0.7f);
+        float peak = 0;
+        for (float v : clip->samples) peak = std::max(peak, std::abs(v));
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LE(peak, 0.9001f);
+        for (const auto& other : clips) EXPECT_NE(other->samples, clip->samples);
+        clips.push_back(std::move(clip));
+    }
+    EXPECT_EQ(clips.size(), 4u) << "a creak, a rustle, a flap and a thud";
 }
 
 TEST(SoundSynthesizer, MusicLoopsWithoutAJumpAtTheSeam) {

@@ -11,7 +11,7 @@
 #include "frontend/sdl/LevelArtPainter.h"
 #include "frontend/sdl/LevelArtScene.h"
 #include "frontend/sdl/SvgLibrary.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -49,7 +49,7 @@ protected:
     }
     static std::uint32_t Rgb(std::uint32_t p) { return p & 0xffffff; }
 
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     LevelLayout level;
 };
 

@@ -63,7 +63,7 @@ TEST(LevelScope, GameplaySignalsArriveAfterEveryServiceIsInitialised) {
     EXPECT_EQ(tutorial->cameraController, game.InScene<GameplayLevelCameraController>());
     EXPECT_EQ(tutorial->findManager, game.InScene<FindManager>());
     EXPECT_EQ(tutorial->gameplayLevelCanvas, game.InScene<GameplayLevelCanvas>());
-    EXPECT_NE(game.Persistent<TutorialUI>().at(0)->cameraController, nullptr);
+    EXPECT_NE(game.Persistent<TutorialUI>().at(0)->cameraController(), nullptr);
 }
 
 TEST(LevelScope, DailyScopeFiresOnlyItsOwnCanvasSignal) {
@@ -80,6 +80,19 @@ TEST(LevelScope, DailyScopeFiresOnlyItsOwnCanvasSignal) {
     ASSERT_TRUE(game.RunUntilScene(SceneNames::DailyLevel, 1));
     EXPECT_EQ(log.order, (std::vector<std::string>{"hint", "camera", "find", "dailyCanvas"}));
     EXPECT_TRUE(log.allInitialisedFirst);
+}
+
+// The tutorial pointers outlive every level: once the level goes, they hold no camera of it.
+TEST(LevelScope, TutorialPointersLetTheLevelCameraGoWithItsLevel) {
+    GameHarness game({.skipTutorial = true});
+    ASSERT_TRUE(game.RunUntil([&] { return game.InScene<GameplayLevelCameraController>() != nullptr; }, 10));
+    game.Step();
+    auto* pointers = game.Persistent<TutorialUI>().at(0);
+    ASSERT_NE(pointers->cameraController(), nullptr);
+
+    game.engine().scenes().LoadScene(SceneNames::Menu);
+    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
+    EXPECT_EQ(pointers->cameraController(), nullptr);
 }
 
 }  // namespace

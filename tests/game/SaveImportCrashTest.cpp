@@ -18,7 +18,7 @@
 #include "engine/time/WallClock.h"
 #include "game/Systems/SaveLoadSystem/SaveFile.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -141,7 +141,7 @@ protected:
         return store ? store->Entries() : std::vector<engine::PrefEntry>{};
     }
 
-    app::test::TempFolder folder_;
+    engine::test::TempFolder folder_;
     fs::path file_ = folder_.Path() / "brought.json";
 };
 

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -47,11 +49,11 @@ TEST(SaveRecords, StoredTextsReadLikeTheOwnersWriteThem) {
     GameHarness game({.startSdk = false, .prefs = {}});
     game.Step();
     auto* sls = game.Project<SLS>();
-    HintGlobalData::SaveData hints{5, 0, 3};
+    HintGlobalData::SaveData hints{5, 0, 3, 2};
     sls->Save("HintSaves", hints);
-    EXPECT_EQ(
-        sls->Load("HintSaves"),
-        R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3})");
+    EXPECT_EQ(sls->Load("HintSaves"),
+              R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":3,)"
+              R"("pendingHintReward":2})");
 
     CollectablesManager::SaveData owned{{"fox", "owl", "cat"}};
     sls->Save("CollectableSaves", owned);
@@ -84,6 +86,58 @@ TEST(SaveRecords, UnreadableRecordKeepsDefaultsLogsTheKeyAndStaysStored) {
         EXPECT_EQ(record.currentSumLevelIndex, c.expectedLevelIndex);
         EXPECT_NE(errors.find("ProggressionSaves"), std::string::npos) << errors;
         EXPECT_EQ(game.prefs().GetString("ProggressionSaves"), c.text);
+    }
+}
+
+// A record that is there but is not read as stored never falls back quietly: one error line
+// names the key and what was wrong, the record keeps its defaults and the stored value stays.
+TEST(SaveRecords, EveryRecordNotReadAsStoredIsLoggedOnceWithWhatWasWrong) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Prefs&)> store;
+        const char* why;  // in the line; null: read, no line
+    } cases[] = {
+        {"a sound record", [](auto& p) { p.SetString("ProggressionSaves", R"({"currentSumLevelIndex":4})"); },
+         nullptr},
+        {"no known member", [](auto& p) { p.SetString("ProggressionSaves", R"({"a":{"b":1}})"); },
+         "names none of the record's fields"},
+        {"a byte-order mark and an empty object",
+         [](auto& p) { p.SetString("ProggressionSaves", "\xEF\xBB\xBF{}"); },
+         "names none of the record's fields"},
+        {"an empty text", [](auto& p) { p.SetString("ProggressionSaves", ""); }, "it is empty"},
+        {"an int row", [](auto& p) { p.SetInt("ProggressionSaves", 4); }, "stored as a number"},
+        {"a float row", [](auto& p) { p.SetFloat("ProggressionSaves", 4.5f); }, "stored as a number"},
+        {"nested past the limit",
+         [](auto& p) {
+             p.SetString("ProggressionSaves", R"({"a":)" + std::string(90000, '[') + std::string(90000, ']') +
+                                                  R"(,"currentSumLevelIndex":4})");
+         },
+         "nested deeper than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness game({.startSdk = false, .prefs = {}});
+        game.Step();
+        c.store(game.prefs());
+        const auto stored = game.prefs().Entries();
+        std::vector<std::string> errors;
+        auto sink = engine::Log::Listeners().Subscribe([&](engine::LogLevel level, std::string_view m) {
+            if (level >= engine::LogLevel::Error) errors.emplace_back(m);
+        });
+        ProggressionManager::SaveData record;
+        const bool read = game.Project<SLS>()->LoadOver(ProggressionManager::kSaveKey, record);
+        EXPECT_EQ(read, c.why == nullptr);
+        if (c.why) {
+            ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+            EXPECT_NE(errors[0].find("\"ProggressionSaves\""), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+            EXPECT_LT(errors[0].size(), 1000u);
+            EXPECT_EQ(record.currentSumLevelIndex, 0);
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+            EXPECT_EQ(record.currentSumLevelIndex, 4);
+        }
+        EXPECT_EQ(game.prefs().Entries(), stored) << "left as stored";
     }
 }
 

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "engine/core/Sha256.h"
-#include "engine/json/JsonNesting.h"
+#include "engine/json/JsonText.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/time/WallClock.h"
 #include "game/Systems/SaveLoadSystem/SaveFile.h"
 #include "game/Systems/SaveLoadSystem/SaveMerge.h"
 #include "game/Systems/SaveLoadSystem/SaveRegistry.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -117,7 +117,7 @@ TEST(SaveTransferTest, NestingIsCountedOutsideStringsOnly) {
     };
     for (const auto& [text, limit, within] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(engine::json::JsonNesting::Within(text, limit), within);
+        EXPECT_EQ(!engine::json::JsonText::TooDeepAt(text, limit).has_value(), within);
     }
 }
 
@@ -295,7 +295,7 @@ protected:
         return file;
     }
 
-    app::test::TempFolder folder_;
+    engine::test::TempFolder folder_;
     fs::path data_ = folder_.Path() / "data";
 };
 

@@ -17,8 +17,8 @@
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "kit/SimpleAnimation/CoreModule/OnEnable/OnEnableScaleAnimation.h"
 #include "kit/SimpleAnimation/TextAddon/TextAnimatorHolder.h"
-#include "tests/app/TempFolder.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(ScreenMotionTest, WidgetsMoveAsTheScreenSays) {
 // A screen file fills its record over the built-in motion; a broken one is a problem and leaves
 // the screen as built in; a screen without a file is no problem.
 TEST(ScreenMotionContent, ScreenFilesFillTheirRecords) {
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "ui");
     std::ofstream(folder.Path() / "ui/Level.json") << R"({"counters": ["lifeText"],
         "coverShow": {"animationTime": {"singleValue": 0.5}}})";
@@ -122,6 +122,54 @@ TEST(ScreenMotionContent, ScreenFilesFillTheirRecords) {
     }
     EXPECT_GE(menuProblems, 1);
     EXPECT_EQ(otherUiProblems, 0);
+}
+
+// A motion value of the right type but out of range (an easing that is none of the curves, a
+// fade of an hour) is named by the file and the field, and the screen keeps the built-in motion:
+// nothing in a screen file can end the game or hold a screen for good.
+TEST(ScreenMotionContent, ValuesOutOfRangeLeaveTheScreenAsBuiltIn) {
+    struct Case {
+        const char* screen;
+        std::string text;
+        const char* problem;  // null: in range, the screen takes its record
+    } cases[] = {
+        {"Boot", R"({"loadingBarCurve": {"toggle": true, "easyValue": -1}})",
+         "loadingBarCurve.easyValue: -1"},
+        {"Boot", R"({"loadingBarCurve": {"toggle": true, "easyValue": 36}})",
+         "loadingBarCurve.easyValue: 36"},
+        {"Boot", R"({"loadingBarCurve": {"easyValue": 99}})", "is not an easing"},
+        {"Boot", R"({"loadingBarCurve": {"easyValue": 1000}})", "is not an easing"},
+        {"Boot", R"({"loadingBarCurve": {"easyValue": 30}})", nullptr},
+        {"Global", R"({"coverShow": {"animationTime": {"singleValue": 3600}}})",
+         "coverShow.animationTime.singleValue: 3600"},
+        {"Global", R"({"coverShow": {"animationTime": {"singleValue": 1e9}}})", "outside 0 to 10"},
+        {"Global", R"({"coverHide": {"animationTime": {"singleValue": 1e30}}})", "outside 0 to 10"},
+        {"Global", R"({"coverHide": {"delayTime": {"singleValue": -1}}})", "coverHide.delayTime.singleValue"},
+        {"Menu", R"({"panelPopIn": {"animationTime": {"toggle": false, "rangeValue": [0.1, 50]}}})",
+         "panelPopIn.animationTime.rangeValue[1]"},
+        {"Level", R"({"buttonPunch": {"punchScaleSettings": {"duration": {"singleValue": 86400}}}})",
+         "buttonPunch.punchScaleSettings.duration.singleValue"},
+        {"Global", R"({"coverShow": {"animationTime": {"singleValue": 10}}})", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::test::TempFolder folder;
+        std::filesystem::create_directories(folder.Path() / "ui");
+        const std::string file = std::string("ui/") + c.screen + ".json";
+        std::ofstream(folder.Path() / file) << c.text;
+        const auto result = ContentFolder::Load(folder.Path());
+        std::vector<std::string> named;
+        for (const auto& line : result.problems)
+            if (line.rfind(file, 0) == 0) named.push_back(line);
+        if (!c.problem) {
+            EXPECT_TRUE(named.empty()) << ::testing::PrintToString(named);
+            EXPECT_EQ(result.content.motion.count(c.screen), 1u);
+            continue;
+        }
+        ASSERT_EQ(named.size(), 1u) << ::testing::PrintToString(result.problems);
+        EXPECT_NE(named[0].find(c.problem), std::string::npos) << named[0];
+        EXPECT_EQ(result.content.motion.count(c.screen), 0u) << "the built-in motion plays";
+    }
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +38,7 @@
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/Global/TutorialUI.h"
+#include "tests/game/DurableStore.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace catnook {
@@ -218,6 +222,25 @@ TEST(FirstLevelTutorial, AFreshInstallIsGuidedThroughItsFirstLevel) {
 
 // A launch that ends mid-tutorial: the next start guides the level again from its beginning,
 // with the level's own records cleared and every other record kept.
+// A one-setting campaign of `count` levels (Level01, Level02, ...) of three cats each.
+GameHarness::Options CampaignOf(int count) {
+    GameContent content = GameContent::BuiltIn();
+    auto& levels = content.campaign->allSetting.front()->levels;
+    levels.resize(1);
+    for (int i = 2; i <= count; ++i) {
+        auto level = std::make_shared<LevelData>();
+        level->levelScene = SceneData{fmt::format("Level{:02}", i)};
+        levels.push_back(level);
+        LevelLayout layout;
+        layout.id = level->levelScene.sceneName;
+        layout.points = ThreeCats();
+        content.levels.push_back(layout);
+    }
+    auto options = FreshInstall();
+    options.content = content;
+    return options;
+}
+
 TEST(FirstLevelTutorial, AnInterruptedRunStartsOverWithOnlyTheLevelRecordsCleared) {
     auto options = FreshInstall();
     std::vector<std::pair<std::string, std::string>> left;
@@ -283,20 +306,7 @@ TEST(FirstLevelTutorial, AReloadOfItsLevelLetsTheStepsGoAndTheWinStillCompletesI
 // menu and plays the next level, and the progression record counts exactly what was played.
 TEST(FirstLevelTutorial, FifteenLaunchesPlayEachLevelOnceInOrder) {
     constexpr int kLaunches = 15;
-    GameContent content = GameContent::BuiltIn();
-    auto& levels = content.campaign->allSetting.front()->levels;
-    levels.resize(1);
-    for (int i = 2; i <= kLaunches + 1; ++i) {
-        auto level = std::make_shared<LevelData>();
-        level->levelScene = SceneData{fmt::format("Level{:02}", i)};
-        levels.push_back(level);
-        LevelLayout layout;
-        layout.id = level->levelScene.sceneName;
-        layout.points = ThreeCats();
-        content.levels.push_back(layout);
-    }
-    auto options = FreshInstall();
-    options.content = content;
+    auto options = CampaignOf(kLaunches + 1);
 
     std::vector<std::string> played;
     for (int launch = 0; launch < kLaunches; ++launch) {
@@ -367,6 +377,69 @@ TEST(FirstLevelTutorial, ARestartAfterCompletionOpensTheMenu) {
     GameHarness game(options);
     ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 10)) << "the launch went to " << game.ActiveSceneName();
     EXPECT_EQ(First(game).CurrentStep(), 0);
+}
+
+// A player well into the campaign whose tutorial record cannot be read, or says not done, has
+// been through the tutorial: the launch opens the menu, the level in progress keeps its cats and
+// lives, and the record is stored as done.
+TEST(FirstLevelTutorial, AnOddRecordNeverReplaysItOverAPlayersProgress) {
+    const char* kPlace = R"({"currentSettingIndex":0,"currentLevelIndex":10,"currentSumLevelIndex":10})";
+    const char* kFound = R"({"completedPoints":[0,2]})";
+    const char* kLives = R"({"currentLevelLifeCount":3})";
+    for (const char* record : {"", "not json", "{}", "[true]", R"({"isCompleted":1})",
+                               R"({"isCompleted":false})", R"({"isCompleted":"yes"})"}) {
+        SCOPED_TRACE(record);
+        auto options = CampaignOf(12);
+        options.prefs.push_back({ProggressionManager::kSaveKey, kPlace});
+        options.prefs.push_back({FindManager::saveKey, kFound});
+        options.prefs.push_back({LevelLifeManager::kSaveKey, kLives});
+        if (*record) options.prefs.push_back({FirstInTutorial::kSaveKey, record});
+        GameHarness game(options);
+        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 10))
+            << "the launch went to " << game.ActiveSceneName();
+        EXPECT_EQ(First(game).CurrentStep(), 0);
+        EXPECT_EQ(game.prefs().GetString(FirstInTutorial::kSaveKey), kDone);
+        EXPECT_EQ(game.prefs().GetString(ProggressionManager::kSaveKey), kPlace);
+        EXPECT_EQ(game.prefs().GetString(FindManager::saveKey), kFound);
+        EXPECT_EQ(game.prefs().GetString(LevelLifeManager::kSaveKey), kLives);
+    }
+}
+
+// The tutorial's level is the campaign's first; won while the player's place is further on, it
+// leaves that place as it was instead of booking the win as the level there.
+TEST(FirstLevelTutorial, ItsLevelWonOutOfTurnNeverMovesProgression) {
+    const char* kPlace = R"({"currentSettingIndex":0,"currentLevelIndex":3,"currentSumLevelIndex":3})";
+    auto options = CampaignOf(6);
+    options.prefs.push_back({ProggressionManager::kSaveKey, kPlace});
+    options.prefs.push_back({FirstInTutorial::kSaveKey, kDone});
+    GameHarness game(options);
+    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 10));
+    game.Project<TutorialManager>()->StartFirstInTutorial();
+    ASSERT_TRUE(RunUntilStep(game, 7));
+    EXPECT_EQ(game.ActiveSceneName(), "Level01");
+    PlayTheTutorial(game);
+    ASSERT_TRUE(WinTheLevel(game));
+    EXPECT_EQ(game.prefs().GetString(ProggressionManager::kSaveKey), kPlace);
+}
+
+// The tutorial grants a hint and spends it at once, twice: the stock ends where it began, and
+// no moment between the two writes is stored on its own.
+TEST(FirstLevelTutorial, ItsHintsAreGrantedAndSpentInOneWrite) {
+    GameHarness game(FreshInstall());
+    ASSERT_TRUE(RunUntilStep(game, 4));
+    const int stock = HintStock(game);
+    testing::DurableStore store(game.prefs());
+    engine::PlayerPrefs::SetBackend(&store);
+    PlayTheFinds(game);
+    const bool reached = RunUntilStep(game, 18);
+    engine::PlayerPrefs::SetBackend(&game.prefs());
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(HintStock(game), stock);
+    ASSERT_FALSE(store.states().empty());
+    for (const auto& state : store.states()) {
+        const auto record = nlohmann::json::parse(testing::DurableStore::In(state, HintGlobalData::kSaveKey));
+        EXPECT_EQ(record.at("currentHintCount"), stock);
+    }
 }
 
 }  // namespace

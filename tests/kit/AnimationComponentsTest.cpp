@@ -49,6 +49,43 @@ engine::GameObject& Panel(const char* name, engine::GameObject* parent = nullptr
 
 using ComponentTest = AnimationTest;
 
+// The preset builds write through the transform or graphic they captured: a panel destroyed
+// mid-show must take its tweens with it (run under the sanitizers, a later write is a
+// use-after-free), whichever way it shows.
+TEST_F(ComponentTest, APanelDestroyedMidShowLeavesNoTweenBehind) {
+    using Add = std::function<void(engine::GameObject&)>;
+    const std::vector<std::pair<std::string, Add>> shows = {
+        {"scale", [](auto& o) { o.template AddComponent<OnEnableScaleAnimation>(); }},
+        {"move",
+         [](auto& o) {
+             o.template AddComponent<OnEnableMoveAnimation>().settings.offset = {0, 50, 0};
+         }},
+        {"loop move",
+         [](auto& o) {
+             o.template AddComponent<LoopMoveAnimation>().settings.offset = {0, 50, 0};
+         }},
+        {"loop rotate",
+         [](auto& o) {
+             o.template AddComponent<LoopRotateAnimation>().settings.offset = {0, 0, 30};
+         }},
+        {"group fade", [](auto& o) { o.template AddComponent<OnEnableCanvasGroupFadeAnimation>(); }},
+    };
+    for (const auto& [name, add] : shows) {
+        SCOPED_TRACE(name);
+        auto& panel = Panel("panel");
+        panel.AddComponent<SimpleAnimationOnEnableHelper>();
+        panel.AddComponent<SimpleAnimationLoopHelper>();
+        add(panel);
+        panel.SetActive(false);
+        SimpleAnimationExtensions::SetActiveWithAnimation(&panel);
+        Run(0.1f);
+        ASSERT_GT(engine.tweens().ActiveCount(), 0u);
+        engine::GameObject::Destroy(&panel);
+        Run(0.5f);
+        EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+    }
+}
+
 // Each component registers with its helper, plays through it and reports its end, so the object is
 // shown or hidden and the continuation runs once.
 TEST_F(ComponentTest, EveryShowAndHideComponentEndsItsRun) {

@@ -35,7 +35,6 @@ protected:
     RatePopup() { Launch(); }
     ~RatePopup() override {
         engine_.reset();
-        engine::PlayerPrefs::SetBackend(nullptr);
         engine::ProcessState::ResetAll();
     }
 
@@ -104,6 +103,25 @@ TEST_F(RatePopup, AppearsAfterThreeMinutesOfRealTimeAndNeverAgain) {
     RatePopupController::ShowRatePopup();
     Step(1);
     EXPECT_FALSE(Popup()) << "shown once per install";
+}
+
+// The app holds a due popup back while the player is busy (an ad, a fail screen); it shows on the
+// first free frame, and never before its three minutes.
+TEST_F(RatePopup, ADuePopupWaitsWhileTheAppHoldsIt) {
+    bool busy = true;
+    kit::RatePopupAutoShower::HoldWhile([&busy] { return busy; });
+    RunSeconds(179);
+    busy = false;
+    Step(1);
+    EXPECT_FALSE(Popup()) << "not before its delay, held or not";
+    busy = true;
+    RunSeconds(60);
+    EXPECT_FALSE(Popup());
+    EXPECT_FALSE(RatePopupController::IsRatePopupShown());
+    busy = false;
+    Step(2);
+    EXPECT_TRUE(Popup());
+    EXPECT_TRUE(RatePopupController::IsRatePopupShown());
 }
 
 TEST_F(RatePopup, AnAppClosedBeforeTheDelayWaitsAnewNextTime) {

@@ -12,11 +12,12 @@
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/time/WallClock.h"
 #include "outside/native/DesktopAdvertisingId.h"
 #include "outside/native/DesktopLocale.h"
 #include "outside/native/DesktopNativeStandIns.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook::outside {
 namespace {
@@ -62,7 +63,7 @@ protected:
         return NativeBridge::GetStaticField(kPlugin, "IDFA");
     }
 
-    engine::test::TempDir data;
+    engine::test::TempFolder data;
     std::shared_ptr<DesktopEventLog> eventLog;
 };
 
@@ -166,14 +167,24 @@ TEST_F(DesktopStandInsTest, TheDesktopAnswersForStoreAndStartTime) {
     EXPECT_EQ(NativeBridge::CallStatic(kPlugin, "getInstallStore"), NativeValue{std::string("desktop")});
     auto start = NativeBridge::CallStatic("com.Vantorell.VantorellActivity", "getApplicationStartTimestamp");
     ASSERT_TRUE(std::holds_alternative<std::int64_t>(start));
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     EXPECT_GT(std::get<std::int64_t>(start), 0);
-    EXPECT_LE(std::get<std::int64_t>(start), now);
+    EXPECT_LE(std::get<std::int64_t>(start), engine::WallClock::UnixSeconds());
     for (const char* call : {"initializeFB", "showRatePopup", "firebaseNotifications"})
         EXPECT_EQ(NativeBridge::CallStatic(call[0] == 'f' ? kWrapper : kPlugin, call), NativeValue{});
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+// The start time is on the clock the SDK reads "now" from, so a run given a date measures its
+// load time in seconds, not in the years between that date and today.
+TEST_F(DesktopStandInsTest, TheStartTimeIsOnTheEnginesWallClock) {
+    const auto june =
+        std::chrono::system_clock::time_point(std::chrono::seconds(1'780'315'200));  // 2026-06-01
+    engine::WallClock::Set(june);
+    Restart();
+    engine::WallClock::Advance(std::chrono::seconds(3));
+    auto start = NativeBridge::CallStatic("com.Vantorell.VantorellActivity", "getApplicationStartTimestamp");
+    ASSERT_TRUE(std::holds_alternative<std::int64_t>(start));
+    EXPECT_EQ(engine::WallClock::UnixSeconds() - std::get<std::int64_t>(start), 3);
 }
 
 TEST_F(DesktopStandInsTest, TheRatePopupRequestIsLoggedAsTheWrappersOwn) {

@@ -8,7 +8,7 @@
 namespace vantorell::testing {
 
 void RecordingMediation::Load(Format format, const std::string& adUnit) {
-    const double now = engine::Time::unscaledTimeAsDouble() - VantorellAds::statics.gameStartTime;
+    const double now = VantorellAds::Now() - VantorellAds::statics.gameStartTime;
     if (format == Format::Interstitial) interstitialLoads.push_back(now);
     if (format == Format::AppOpen) appOpenLoads.push_back(now);
     SimulatedMediation::Load(format, adUnit);
@@ -35,7 +35,7 @@ void AdsTest::StartAds(const std::string& sections, catnook::outside::SimulatedM
 }
 
 double AdsTest::Since() const {
-    return engine::Time::unscaledTimeAsDouble() - VantorellAds::statics.gameStartTime;
+    return VantorellAds::Now() - VantorellAds::statics.gameStartTime;
 }
 
 void AdsTest::RunTo(double secondsSinceAdsStart) {

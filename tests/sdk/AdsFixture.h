@@ -26,7 +26,7 @@ protected:
     // configuration, with ad units set, then starts the SDK.
     void StartAds(const std::string& sections = "",
                   catnook::outside::SimulatedMediationSettings network = QuickNetwork());
-    // Seconds since ads started.
+    // Seconds of game clock since ads started.
     double Since() const;
     void RunTo(double secondsSinceAdsStart);
     // Runs until the interstitial is loaded (at most 60 s).

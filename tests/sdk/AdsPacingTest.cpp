@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "sdk/Vantorell/Ads/VantorellAds.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "tests/sdk/AdsFixture.h"
@@ -103,6 +104,44 @@ TEST_F(AdsPacing, RewardedCloseEndsTheStartWindowWhenLateEnough) {
     EXPECT_FALSE(VantorellAds::InterstitialAvailable("int_play_click"));
     RunTo(closed + 45);
     EXPECT_TRUE(VantorellAds::InterstitialAvailable("int_play_click"));
+}
+
+// The game stands still while a full-screen ad is up, and pacing runs on the game clock: a
+// rewarded ad's own seconds do not count toward the start window or the gaps.
+TEST_F(AdsPacing, ARewardedAdsTimeDoesNotCountTowardTheWindows) {
+    auto network = QuickNetwork();
+    network.rewardedSeconds = 15;
+    StartAds(R"("ad_config":{"after_first_start":60,"between_interstitial":35,"after_rewarded":0})", network);
+    // As the game does: time scale 0 while the ad is up.
+    auto pause =
+        VantorellAds::OnFullScreenAd().Subscribe([](bool up) { engine::Time::SetTimeScale(up ? 0 : 1); });
+    for (int i = 0; i < 600 && !VantorellAds::RewardedAvailable("rew_revive"); ++i) Step();
+    bool closed = false;
+    VantorellAds::ShowRewarded("rew_revive", [&](bool) { closed = true; });
+    const double shownAt = Since();
+    for (int i = 0; i < 60 * 20 && !closed; ++i) Step();
+    ASSERT_TRUE(closed);
+    EXPECT_NEAR(Since(), shownAt, 0.1) << "the game clock stood still under the ad";
+    EXPECT_FALSE(VantorellAds::statics._skipStartInterstitialAds);
+
+    UntilInterstitialLoaded();
+    RunTo(59.5);
+    EXPECT_FALSE(VantorellAds::InterstitialAvailable("int_play_click"));
+    RunTo(60);
+    ASSERT_TRUE(VantorellAds::InterstitialAvailable("int_play_click"));
+    ASSERT_TRUE(ShowAndClose());
+    // The gap after this interstitial too: a rewarded ad inside it leaves it as long.
+    const double interstitialClosed = Since();
+    for (int i = 0; i < 600 && !VantorellAds::RewardedAvailable("rew_revive"); ++i) Step();
+    closed = false;
+    VantorellAds::ShowRewarded("rew_revive", [&](bool) { closed = true; });
+    for (int i = 0; i < 60 * 20 && !closed; ++i) Step();
+    ASSERT_TRUE(closed);
+    UntilInterstitialLoaded();
+    RunTo(interstitialClosed + 34.5);
+    EXPECT_FALSE(VantorellAds::ShouldShowinterstitial("int_play_click"));
+    RunTo(interstitialClosed + 35);
+    EXPECT_TRUE(VantorellAds::ShouldShowinterstitial("int_play_click"));
 }
 
 TEST_F(AdsPacing, SwitchedOffPlacementShowsNothingAndUnlistedIsOn) {

@@ -158,5 +158,40 @@ TEST_F(Localization, TheLabelShowsItsKeysTextOrKeepsItsOwn) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "No Text component attached!!"));
 }
 
+// Letter case follows Unicode and the rules of the player's language, not only ASCII.
+TEST_F(Localization, TheLabelChangesLetterCaseByItsLanguage) {
+    struct Case {
+        const char* locale;
+        TextTransformation transformation;
+        const char* designed;
+        const char* shown;
+    } cases[] = {
+        {"ru", TextTransformation::ToUpper, "кошки", "КОШКИ"},
+        {"ru", TextTransformation::ToLower, "КОШКИ", "кошки"},
+        {"de", TextTransformation::ToUpper, "über die straße", "ÜBER DIE STRASSE"},
+        {"de", TextTransformation::ToLower, "ÜBER", "über"},
+        {"fr", TextTransformation::ToUpper, "thé à la crème", "THÉ À LA CRÈME"},
+        {"fr", TextTransformation::ToLower, "ÉTÉ", "été"},
+        // Turkish keeps dotted and dotless i apart; English does not have them.
+        {"tr", TextTransformation::ToUpper, "istanbul ılık", "İSTANBUL ILIK"},
+        {"tr", TextTransformation::ToLower, "İSTANBUL ILIK", "istanbul ılık"},
+        {"en", TextTransformation::ToUpper, "istanbul", "ISTANBUL"},
+        {"en", TextTransformation::ToLower, "ISTANBUL", "istanbul"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.designed);
+        DeviceLocale(c.locale);
+        VantorellLocalization::Setup({Row("title", "Cozy Cats")});
+        auto& object = engine::GameObject::CreateUI("label");
+        auto& label = object.AddComponent<engine::Label>();
+        label.text = c.designed;
+        auto& text = object.AddComponent<VantorellLocalizationText>();
+        text.key = "missing";
+        text.textTransformation = c.transformation;
+        Step();
+        EXPECT_EQ(label.text, c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace vantorell

@@ -148,8 +148,12 @@ TEST_F(RemoteConfigParsing, GdprTextOfTheLocalCopy) {
 }
 
 TEST_F(RemoteConfigParsing, DamagedCacheFallsBackToTheEmbeddedCopy) {
-    for (const char* garbage : {"not json at all", "[1,2,3]", "\"text\"", R"({"gdpr":1e400})"}) {
-        SCOPED_TRACE(garbage);
+    // Nested 300,000 deep with a member after, as a 600 kB answer: refused before any tree is built.
+    const std::string deep =
+        R"({"gdpr":)" + std::string(300000, '[') + std::string(300000, ']') + R"(,"a":1})";
+    for (const std::string& garbage : {std::string("not json at all"), std::string("[1,2,3]"),
+                                       std::string("\"text\""), std::string(R"({"gdpr":1e400})"), deep}) {
+        SCOPED_TRACE(garbage.substr(0, 40));
         VantorellRemoteConfig::ResetStatics();
         log.Clear();
         Load(garbage);

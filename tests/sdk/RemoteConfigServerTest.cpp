@@ -21,8 +21,8 @@
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/VantorellManager.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
-#include "tests/engine/prefs/TempDir.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/TempFolder.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace vantorell {
@@ -87,7 +87,7 @@ protected:
     }
     const VantorellRemoteConfigStatics& rc() const { return VantorellRemoteConfig::statics; }
 
-    engine::test::TempDir configs;
+    engine::test::TempFolder configs;
     // Requests without exactly this bearer token are refused, so every served answer proves it.
     PublisherServer server{{configs.Path(), 0, std::string(kAppToken)}};
     std::shared_ptr<engine::CurlHttpBackend> curl = std::make_shared<engine::CurlHttpBackend>();

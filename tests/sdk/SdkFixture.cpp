@@ -150,7 +150,6 @@ void SdkTest::Launch() {
 
 SdkTest::~SdkTest() {
     engine.reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
     engine::ProcessState::ResetAll();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);

@@ -14,9 +14,9 @@
 
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Engine.h"
-#include "engine/http/FakeHttpBackend.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/FakeHttpBackend.h"
 
 namespace vantorell::testing {
 

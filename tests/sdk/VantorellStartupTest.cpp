@@ -136,10 +136,13 @@ TEST_F(VantorellStartup, SavedSettingsComeBackOnTheNextStart) {
 // An unreadable settings file must not cost the player what it holds: it is kept aside, the
 // SDK runs on defaults and writes a new file.
 TEST_F(VantorellStartup, CorruptSettingsFileIsKeptAsideAndDefaultsAreUsed) {
-    const char* texts[] = {R"({"deviceId":"old-id","level":"seven"})", "{not json", "[1,2]",
-                           R"({"deviceId":"old-id","t":1e400})",       "",          " \n\t "};
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
+    const std::string texts[] = {
+        R"({"deviceId":"old-id","level":"seven"})", "{not json", "[1,2]",
+        R"({"deviceId":"old-id","t":1e400})", "", " \n\t ",
+        // Nested far past any file of ours, which once crashed every start.
+        R"({"a":)" + std::string(90000, '[') + std::string(90000, ']') + R"(,"deviceId":"old-id"})"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
             std::filesystem::remove(entry.path());
         VantorellManager::ResetStatics();

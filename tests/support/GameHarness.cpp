@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <chrono>
+#include <ctime>
+
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/camera/Camera.h"
@@ -61,8 +64,19 @@ void RegisterNativeStandIns() {
 }
 }  // namespace
 
+engine::WallClock::TimePoint GameHarness::PinnedMoment() {
+    std::tm local{};
+    local.tm_year = 2027 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 1;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
 GameHarness::GameHarness(Options options) {
     engine::ProcessState::ResetAll();
+    engine::WallClock::Set(PinnedMoment());
     vantorell::VantorellAds::SetMediation(options.mediation);
     extensions::Random::Seed(1234);
     if (options.skipTutorial) {
@@ -89,16 +103,24 @@ GameHarness::GameHarness(Options options) {
 
 GameHarness::~GameHarness() {
     engine_.reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
     engine::ProcessState::ResetAll();
 }
 
 void GameHarness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step(engine::HeadlessBackend::kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        AdvanceWallClock();
+        engine_->Step(engine::HeadlessBackend::kFrameSeconds);
+    }
 }
 
 void GameHarness::RunSeconds(double seconds) {
-    engine::HeadlessBackend().Run(*engine_, seconds);
+    engine::HeadlessBackend().Run(*engine_, seconds, [] { AdvanceWallClock(); });
+}
+
+void GameHarness::AdvanceWallClock() {
+    // As a run given a date does: the pinned clock moves on with each frame's time.
+    engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(engine::HeadlessBackend::kFrameSeconds)));
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

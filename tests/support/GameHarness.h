@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/WallClock.h"
 #include "game/Scenes/GameContent.h"
 #include "game/Scenes/LevelLayout.h"
 
@@ -45,6 +46,9 @@ public:
         // campaign's current level opens (as the play button would), free to play from its start.
         bool skipTutorial = false;
     };
+    // Where the wall clock starts: local noon on 1 January 2027. It runs on with the frames, so a
+    // test plays the same on any day; one that needs another moment sets the clock itself.
+    static engine::WallClock::TimePoint PinnedMoment();
 
     GameHarness() : GameHarness(Options{}) {}
     explicit GameHarness(Options options);
@@ -102,6 +106,8 @@ public:
     }
 
 private:
+    static void AdvanceWallClock();
+
     engine::MemoryPrefs prefs_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The level composer: deterministic per seed, only known art, cats where the rules allow, and
-more decoys than covers. The last check reads the shipped levels on purpose."""
+most props hiding nothing. The last check reads the shipped levels on purpose."""
 
 import json
 import pathlib
@@ -17,7 +17,8 @@ from settings import SETTINGS  # noqa: E402
 SIZES = {f"{s['name']}/{n}": (v["w"], v["h"]) for s in SETTINGS for n, v in catalogue(s).items()}
 
 
-def front_props_hiding_nothing(level):
+def props_hiding_something(level):
+    """Of the standing props, how many cover part of a cat, and how many there are."""
     cats = level["cats"]
 
     def hides(item):
@@ -28,8 +29,18 @@ def front_props_hiding_nothing(level):
         return any(abs(c["position"][0] - x) < (w * sx + c["size"]) / 2 and y < c["position"][1] + c["size"] / 2
                    and y + h * sy > c["position"][1] - c["size"] / 2 for c in cats)
 
-    front = [a for a in level["art"] if a["layer"] == "front"]
-    return sum(1 for a in front if not hides(a)), len(front)
+    standing = [a for a in level["art"] if not a.get("fixed")]
+    return sum(1 for a in standing if a["layer"] == "front" and hides(a)), len(standing)
+
+
+def composed(setting, seed, cats, difficulty, **more):
+    """As the tool does, a seed with no room for every cat gives way to the next."""
+    for attempt in range(8):
+        try:
+            return compose(setting, seed + attempt, "L", cats, difficulty, **more)
+        except ValueError:
+            continue
+    raise AssertionError(f"no room for {cats} cats in {setting['name']} from seed {seed}")
 
 
 class ComposerTest(unittest.TestCase):
@@ -45,7 +56,7 @@ class ComposerTest(unittest.TestCase):
     def test_levels_use_their_settings_art_and_keep_cats_apart_and_inside(self):
         for setting in SETTINGS:
             with self.subTest(setting=setting["name"]):
-                level = compose(setting, 7, "L", 30, 0.8)
+                level = composed(setting, 7, 30, 0.8)
                 self.assertEqual(len(level["cats"]), 30)
                 art = ROOT / "content" / "art"
                 for item in level["art"]:
@@ -63,11 +74,34 @@ class ComposerTest(unittest.TestCase):
                         dy = d["position"][1] - y
                         self.assertGreaterEqual((dx * dx + dy * dy) ** 0.5, r + d["radius"], (c, d))
 
-    def test_shipped_levels_have_more_decoys_than_covers(self):
+    def test_shipped_levels_have_most_props_hiding_nothing(self):
+        # A player who taps every prop should not find the cats that way: few props hide one.
         for file in sorted((ROOT / "content" / "levels").glob("*.json")):
             with self.subTest(level=file.stem):
-                decoys, front = front_props_hiding_nothing(json.loads(file.read_text()))
-                self.assertGreaterEqual(decoys * 2, front)
+                hiding, standing = props_hiding_something(json.loads(file.read_text()))
+                self.assertLessEqual(hiding * 4, standing)
+
+    def test_a_composed_level_is_one_place_with_its_three_planes_and_its_decoys(self):
+        for setting in SETTINGS:
+            with self.subTest(setting=setting["name"]):
+                level = composed(setting, 11, 20, 0.6, decoys=4)
+                planes = {a.get("plane") for a in level["art"]}
+                self.assertTrue({"far", "mid", "near"} <= planes, planes)
+                self.assertGreaterEqual(sum(1 for a in level["art"] if a.get("decoy")), 4)
+                supports = level["supports"]
+                for a in level["art"]:
+                    self.assertTrue(a.get("fixed") or "rests" in a, a)
+                    if "rests" in a:
+                        s = supports[a["rests"]]
+                        x, y = a["position"]
+                        self.assertTrue(s["x0"] - 0.3 <= x <= s["x1"] + 0.3 and s["y"] - 0.3 <= y <= s["y"] + s.get("depth", 0) + 0.3, (a, s))
+                # No perch kind over a quarter of the cats, no pose over 40%.
+                kinds, poses = {}, {}
+                for c in level["cats"]:
+                    kinds[supports[c["perch"]]["kind"]] = kinds.get(supports[c["perch"]]["kind"], 0) + 1
+                    poses[c["pose"]] = poses.get(c["pose"], 0) + 1
+                self.assertLessEqual(max(kinds.values()), 20 // 4, kinds)
+                self.assertLessEqual(max(poses.values()), 20 * 2 // 5, poses)
 
 
 if __name__ == "__main__":

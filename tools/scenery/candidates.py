@@ -1,11 +1,12 @@
 """Candidate spots for a composed level's replays with the cats in new spots: two to three times as
 many as the level has cats, drawn from afresh by the game with a seed.
 
-A candidate is a cat's position, pose and coat, and its perch: the cover it hides behind, painted
-only when the candidate is drawn. The level's own cats are candidates too; their covers are already
-in the level's art. Every candidate keeps clear of every other by the sum of their hit radii and of
-the HUD's band, and no cover crosses another cat, so any draw the game makes passes the level's
-rules. Runs after the level is laid out, on its own random sequence, so the layout stays as it was.
+A candidate is a cat on a support of the layout (its perch, the support's index in the file) with
+its cover, painted only when the candidate is drawn. The level's own cats are candidates too; their
+covers are already in the level's art. Every candidate keeps clear of every other by the sum of their
+hit radii, of the HUD's band, of the props that answer a tap and of the idle life, and no cover
+crosses another cat, so any draw the game makes passes the level's rules. Runs after the level is
+laid out, on its own random sequence, so the layout stays as it was.
 """
 
 import json
@@ -23,54 +24,85 @@ SHARE = 2.5
 HUD_BAND = 2 * 11 * 300 / 1920 + 0.2
 
 
-def _clear(spot, taken):
-    x, y = spot["position"]
-    return all(math.hypot(x - t["position"][0], y - t["position"][1]) >= spot["radius"] + t["radius"] + 0.05
-               for t in taken)
+def _apart(x, y, r, taken):
+    return all(math.hypot(x - t["position"][0], y - t["position"][1]) >= r + t["radius"] + 0.05 for t in taken)
 
 
-def spots(level, seed):
-    """The level's candidates, its own cats first: a list of level-file entries."""
+def _boxes(tapped, living):
+    """What the props that answer a tap and the idle life take: boxes no candidate may reach."""
+    out = []
+    for p in tapped:
+        (x, y), (w, h) = p["position"], p["size"]
+        out.append((x - w / 2, x + w / 2, y, y + h))
+    for e in living:
+        (x, y), s = e["position"], e["size"]
+        out.append((x - s, x + s, y - s, y + s))
+    return out
+
+
+def spots(level, seed, tapped, living):
+    """The new candidates (the own cats come first in the file): dicts with their perch support
+    in "_perch" and their cover's art entry in "_cover"; Level.finish writes them out."""
     wanted = math.ceil(len(level.cats) * SHARE)
-    taken = [dict(cat, id=f"own{i}") for i, cat in enumerate(level.cats)]
+    own = level.cats
+    taken = list(own)
     rng = random.Random(f"candidates-{seed}")
-    # place() draws flips and tints from the level's sequences: give it this module's own.
-    level.rng, level.tint_rng = rng, random.Random(f"candidate-tints-{seed}")
-    covers = level.role("cover") + level.role("tiny")
-    wide = [c for c in covers if c["w"] >= 0.9 * c["h"]] or covers
-    top = level.bottom + level.h
-    surfaces = [s for s in level.surfaces if s["x1"] - s["x0"] >= 1.2]
-    boxes = [b[:4] for b in level.front_boxes]
+    # The layout's passes are done: the cats' and covers' draws come from this module's sequence.
+    level.rng = rng
+    perches = [s for s in level.supports if s["x1"] - s["x0"] > 0.4 and s["kind"] not in ("water", "street")]
+    avoid = _boxes(tapped, living)
+    covers = []
+    found = []
+    top = level.top - max(composer.TOP_MARGIN, HUD_BAND)
     tries = 0
-    while len(taken) < wanted and tries < 6000 and surfaces and wide:
+    while len(taken) < wanted and tries < 8000 and perches:
         tries += 1
-        surface = rng.choice(surfaces)
-        size = level.cat_size()
-        x = rng.uniform(surface["x0"] + size * 0.4, surface["x1"] - size * 0.4)
-        x = min(max(x, level.left + size * 0.75), level.left + level.w - size * 0.75)
-        pose, lift = rng.choice([("sitting", 0.48), ("curled", 0.36), ("stretching", 0.4)])
-        y = surface["y"] + lift * size
-        if y + size * 0.75 > top - max(composer.TOP_MARGIN, HUD_BAND) or y - size * 0.7 < level.bottom:
+        s = rng.choice(perches)
+        y0 = s["y"] + rng.uniform(0, s["depth"]) if s["area"] else s["y"]
+        scale = level.scale_at(y0) if s["area"] or s["owner"] is None else level.scale_at(s["owner"]["position"][1])
+        size = level.cat_size(scale)
+        width = s["x1"] - s["x0"]
+        x = rng.uniform(s["x0"] + size * 0.3, s["x1"] - size * 0.3) if width > size * 0.6 else (s["x0"] + s["x1"]) / 2
+        if not level.left + size * 0.75 <= x <= level.left + level.w - size * 0.75:
+            continue
+        pose = rng.choice(composer.POSES.get(s["kind"], composer.GROUND_POSES if s["area"] else composer.SURFACE_POSES))
+        if s.get("room") is not None and s["kind"] in composer.CRAMPED and s["room"] < size * composer.CAT_HEIGHT[pose] + 0.05:
+            continue
+        y = y0 + composer.LIFT[pose] * size
+        r = size * 0.7
+        if y + r > top or y - r < level.bottom or level.under_hud(x, y, r):
+            continue
+        if not _apart(x, y, r, taken) or not level.free(x, y, size):
+            continue
+        circle = (x - r, x + r, y - r, y + r)
+        if any(level._hit(circle, b) for b in avoid + covers):
+            continue
+        depth = y0 if s["area"] else (s["owner"]["_depth"] - 0.0015 if s["owner"] else y0)
+        cat_box = (x - size * 0.45, x + size * 0.45, y0, y0 + size * composer.CAT_HEIGHT[pose])
+        if not level.clear_for(cat_box, depth, s["owner"]):
             continue
         coats = level.setting["coats"]
-        spot = {"id": f"spot{len(taken)}", "position": [composer._r(x), composer._r(y)], "radius": composer._r(size * 0.7), "size": size,
-                "pose": pose, "coat": coats[min(len(coats) - 1, int(rng.random() ** (1 + 2 * level.difficulty) * len(coats)))]}
-        if not _clear(spot, taken) or any(level._overlaps(b, spot, 0.0) for b in boxes):
+        k = min(len(coats) - 1, int(rng.random() ** (1 + 2 * level.difficulty) * len(coats)))
+        cat = {"id": f"spot{len(taken)}", "position": [composer._r(x), composer._r(y)], "radius": composer._r(r),
+               "size": size, "pose": pose, "coat": coats[k], "_perch": s}
+        # The cover must cross no cat of any draw: every candidate counts as a cat while it is laid.
+        level.cats = taken
+        try:
+            covered = level.cover(cat, s, x, y0, size, pose, depth, scale)
+        finally:
+            level.cats = own
+        if not covered:
             continue
-        item = rng.choice(wide)
-        sc = size * composer.CAT_HEIGHT[pose] * (0.42 + 0.3 * level.difficulty + rng.uniform(-0.04, 0.06)) / item["h"]
-        w_cover = item["w"] * sc
-        if w_cover < 0.6 * size or w_cover > size * 1.6:
+        # Painted only when drawn: out of the level's own art.
+        level.art = [e for e in level.art if e is not cat["_cover"]]
+        box = cat["_cover"]["_box"]
+        if any(level._hit(box, (t["position"][0] - t["radius"], t["position"][0] + t["radius"],
+                                t["position"][1] - t["radius"], t["position"][1] + t["radius"])) for t in taken):
             continue
-        offset = rng.uniform(-0.18, 0.18) * size
-        box = (x + offset - w_cover / 2, x + offset + w_cover / 2, surface["y"], surface["y"] + item["h"] * sc)
-        if any(level._overlaps(box, t, 0.0) for t in taken):
-            continue
-        level.place(item, x + offset, surface["y"] - 0.02, "front", scale=sc, tint=level.variation()[1])
-        spot["perch"] = level.art.pop()[3]
-        taken.append(spot)
-        boxes.append(box)
-    return taken
+        covers.append(box)
+        taken.append(cat)
+        found.append(cat)
+    return found
 
 
 def drop_failing(levels, validator_output, dump):

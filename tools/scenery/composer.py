@@ -1,28 +1,54 @@
-"""Lays out one level of a setting from a seed: terraces (or floors, indoors) of ground lines,
-the big props along the back of each, furniture and carts in front of them, shelves and sills and
-roofs above, and cats only where a cat could be, most of them partly behind a front prop.
+"""Lays out one level of a setting from a seed, as one place seen from one raised viewpoint.
 
-Everything rests on something: a prop's anchor is its bottom centre and is put on a ground line,
-a shelf board, a sill, a roof or a lid. Nothing is hung on a wall but clocks and pictures indoors.
+The ground (fields, a quay and its water, a market square, a kitchen's floor) recedes from the
+bottom of the level to a horizon line: things farther up stand smaller, and those in the far third
+sit under a thin veil of the sky's colour. Above the horizon stand the far layers and the sky; an
+interior has its back wall there instead. Each setting's own layout (layouts.py) says where its
+fields, quay, roofs, counters or stalls go.
+
+Everything rests on something: each prop names the support it stands on, a patch of ground or a
+surface another prop offers (a sill, a shelf, a crate's lid, a ridge, a beam), or is fixed (the
+ground itself, the sky, what hangs on a wall). Each cat names its perch the same way. The file
+lists the supports so the content check can test both.
 """
 
 import math
 import random
 
-import candidates
 from catalogue import catalogue
 
-# The HUD's top band at the closest zoom, in world units, with room to spare: a cat is kept below it
-# by at least this much, so the camera can always bring it clear.
+import candidates  # noqa: E402  (it imports this module at call time only)
+import idle
+import interactive
+
+# The HUD's top band at the closest zoom, in world units, with room to spare.
 TOP_MARGIN = 3.0
 
-# Gentle multiplies near white (warm, bleached, cool, shaded, rose, leafy): a tinted prop keeps its
-# setting's palette, yet two copies side by side no longer look stamped.
-TINTS = ["#ffe4c4", "#ece6d6", "#d9e2f0", "#d8d0c4", "#f6d8d0", "#e0ebcc"]
-TINTED_SHARE = 0.5
+# Gentle multiplies near white: a tinted prop keeps its setting's palette, and two copies of one
+# drawing side by side no longer look stamped. None is the drawing as drawn.
+TINTS = [None, "#ffe4c4", "#ece6d6", "#d9e2f0", "#d8d0c4", "#f6d8d0", "#e0ebcc", "#f0e0f0", "#e8f4f4", "#fff0d0"]
+# The opening zooms the view in to this share of the start size.
+INTRO_ZOOM = 0.85
+# At most this many copies of one look (drawing and tint) in the start view.
+MAX_COPIES = 3
 
-# How far each pose's drawing reaches above what the cat stands on, over the cat's size.
+# How far each pose's drawing reaches above what the cat stands on, over the cat's size, and how
+# far its centre sits above it.
 CAT_HEIGHT = {"sitting": 0.86, "peeking": 0.95, "curled": 0.5, "stretching": 0.6, "draped": 0.36, "leaning": 0.82}
+LIFT = {"sitting": 0.48, "peeking": 0.45, "curled": 0.36, "stretching": 0.4, "draped": 0.18, "leaning": 0.48}
+# Poses a perch allows: a cat drapes over a beam or a ridge, peeks over a sill, sits on a shelf.
+POSES = {
+    "sill": ["peeking", "sitting", "curled"], "dormer": ["peeking", "sitting", "curled"],
+    "ridge": ["draped", "curled", "stretching", "sitting"], "beam": ["draped", "curled", "stretching"],
+    "branch": ["draped", "curled", "sitting"], "gutter": ["draped", "curled", "peeking"],
+    "fence": ["draped", "sitting", "curled"],
+}
+GROUND_POSES = ["sitting", "stretching", "curled", "leaning", "peeking"]
+SURFACE_POSES = ["sitting", "curled", "peeking", "stretching", "leaning"]
+MAX_KIND_SHARE = 0.25
+MAX_POSE_SHARE = 0.40
+# Surfaces too cramped for anything but their own small things.
+CRAMPED = ("shelf", "plates", "under")
 
 
 def _r(v):
@@ -30,367 +56,485 @@ def _r(v):
 
 
 class Level:
-    def __init__(self, setting, seed, cats, width, height, difficulty, plain_share):
+    """The level being composed. A layout function, and the interactive pass, use: `put` to stand
+    a prop on a support or fix it, `area` to declare ground, `scale_at` for the perspective, `rng`
+    for every draw, and the fields w, h, left, bottom, horizon, near_top, far_bottom."""
+
+    def __init__(self, setting, seed, cats, width, height, difficulty, plain_share, decoys, view):
         self.setting = setting
         self.items = catalogue(setting)
         self.rng = random.Random(seed)
-        # Tints draw from a sequence of their own, so they leave the layout as it was.
-        self.tint_rng = random.Random(f"tint-{seed}")
         self.n_cats = cats
-        self.w = width
-        self.h = height
-        self.left = -width / 2
-        self.bottom = -height / 2
-        self.difficulty = difficulty  # 0 easy .. 1 hard
+        self.w, self.h = width, height
+        self.left, self.bottom = -width / 2, -height / 2
+        self.top = self.bottom + height
+        self.difficulty = difficulty
         self.plain_share = plain_share
-        self.art = []  # (layer, order, entry)
+        self.decoys_wanted = decoys
+        self.view = view  # (x0, x1, y0, y1): the start camera's view
+        self.art = []
+        self.supports = []
         self.cats = []
-        self.surfaces = []  # dicts: x0, x1, y, kind
-        self.front_boxes = []  # (x0, x1, y0, y1, hides)
-        self.order = 0
+        self.looks = {}
+        self.seq = 0
+        self.far_scale = 0.5
+        self.near_scale = 1.0
+        self.horizon = self.top - 12
+        self.set_planes()
 
-    # Props by role, in a stable order.
-    def role(self, *roles):
-        return [v for v in self.items.values() if v["role"] in roles]
+    def set_planes(self):
+        """The near plane ends a little below the middle; the far third reaches to the horizon."""
+        self.near_top = self.bottom + self.h * 0.32
+        self.far_bottom = self.near_top + (self.horizon - self.near_top) * 0.55
 
-    def place(self, item, x, y, layer, scale=1.0, flip=None, tint=None, rotation=0.0, depth=0.0):
+    # --- Perspective and planes.
+    def scale_at(self, y):
+        t = min(1.0, max(0.0, (y - self.bottom) / max(1.0, self.horizon - self.bottom)))
+        return self.near_scale - (self.near_scale - self.far_scale) * t
+
+    def plane_at(self, y):
+        return "near" if y < self.near_top else ("mid" if y < self.far_bottom else "far")
+
+    def in_view(self, x, y):
+        # A little wider than the view, so rounding never lets a fourth copy in at its edge.
+        x0, x1, y0, y1 = self.view
+        return x0 - 0.5 <= x <= x1 + 0.5 and y0 - 0.5 <= y <= y1 + 0.5
+
+    # --- Supports.
+    def area(self, x0, x1, y0, y1, kind, owner=None):
+        """Ground: anything may stand anywhere on it, smaller the farther up."""
+        s = {"x0": x0, "x1": x1, "y": y0, "depth": y1 - y0, "kind": kind, "owner": owner, "area": True}
+        self.supports.append(s)
+        return s
+
+    def line(self, x0, x1, y, kind, owner, room=None):
+        s = {"x0": x0, "x1": x1, "y": y, "kind": kind, "owner": owner, "area": False, "room": room}
+        self.supports.append(s)
+        return s
+
+    # --- Props.
+    def look(self, item, x, y, tint=None):
+        """A tint that keeps this look below its copy limit in the start view, or False."""
+        if not self.in_view(x, y):
+            return tint if tint is not None else self.rng.choice(TINTS)
+        options = [tint] if tint is not None else TINTS[:]
+        if tint is None:
+            self.rng.shuffle(options)
+        for t in options:
+            if self.looks.get((item["name"], t), 0) < MAX_COPIES:
+                return t
+        return False
+
+    def put(self, name, x, y, layer="middle", on=None, scale=1.0, flip=None, tint=None, rotation=0.0,
+            decoy=False, plane=None, depth=None, fixed=False, surfaces=True, check_look=True):
+        """Stands a prop with its anchor at (x, y) on the support `on` (or fixes it) and declares
+        its surfaces. Returns the entry, or None when its look is used up in the start view."""
+        item = self.items[name]
+        if check_look and not fixed:
+            tint = self.look(item, x, y, tint)
+            if tint is False:
+                return None
         flip = self.rng.random() < 0.5 if flip is None else flip
-        entry = {"id": f"{self.setting['name']}/{item['name']}", "position": [_r(x), _r(y)]}
-        if isinstance(scale, (list, tuple)):
-            entry["scale"] = [_r(scale[0]), _r(scale[1])]
-            sx, sy = scale
-        else:
-            entry["scale"] = _r(scale)
-            sx = sy = scale
+        sx, sy = scale if isinstance(scale, (list, tuple)) else (scale, scale)
+        entry = {"id": f"{self.setting['name']}/{name}", "position": [_r(x), _r(y)],
+                 "scale": [_r(sx), _r(sy)] if sx != sy else _r(sx), "flip": bool(flip), "layer": layer}
         if rotation:
             entry["rotation"] = _r(rotation)
-        entry["flip"] = bool(flip)
-        entry["layer"] = layer
         if tint:
             entry["tint"] = tint
-        # Within a layer, farther things (higher up, or marked deeper) paint first.
-        self.art.append((layer, -y + depth * 100, self.order, entry))
-        self.order += 1
-        surfaces = []
-        for x0, x1, hgt in item["surfaces"]:
-            a, b = (-x1, -x0) if flip else (x0, x1)
-            surfaces.append((x + a * sx, x + b * sx, y + hgt * sy))
-        return surfaces, (x - item["w"] * sx / 2, x + item["w"] * sx / 2, y, y + item["h"] * sy)
+        # A plain fill under the whole ground ("") belongs to no plane, like the sky.
+        if plane != "" and (plane or layer != "sky"):
+            entry["plane"] = plane or self.plane_at(y)
+        if layer == "sky" or fixed:
+            entry["fixed"] = True
+        if decoy:
+            entry["decoy"] = True
+        if on is not None:
+            entry["_on"] = on
+        if depth is None:
+            depth = on["owner"]["_depth"] - 0.001 if on is not None and on.get("owner") is not None else y
+        entry["_depth"] = depth
+        entry["_seq"] = self.seq
+        entry["_box"] = (x - item["w"] * sx / 2, x + item["w"] * sx / 2, y, y + item["h"] * sy)
+        entry["_name"] = name
+        self.seq += 1
+        self.art.append(entry)
+        if self.in_view(x, y) and "plane" in entry:
+            key = (name, tint)
+            self.looks[key] = self.looks.get(key, 0) + 1
+        if surfaces:
+            for x0, x1, hgt, kind, room in item["surfaces"]:
+                a, b = (-x1, -x0) if flip else (x0, x1)
+                self.line(x + a * sx, x + b * sx, y + hgt * sy, kind, entry, room * sy if room else None)
+        return entry
 
-    def variation(self):
-        """Never the same prop twice unchanged: a little scale, a tint on about half of them (and a
-        flip, in place())."""
-        tint = self.tint_rng.choice(TINTS) if self.tint_rng.random() < TINTED_SHARE else None
-        return self.rng.uniform(0.85, 1.15), tint
+    def stretch(self, name, x0, x1, y0, y1, layer, plane=None, depth=None, flip=False):
+        """A fixed drawing stretched over a rectangle: the sky, a wall, a patch of ground, water."""
+        item = self.items[name]
+        return self.put(name, (x0 + x1) / 2, y0, layer, scale=[(x1 - x0) / item["w"], (y1 - y0) / item["h"]],
+                        flip=flip, plane=plane, depth=depth, fixed=True, surfaces=False, check_look=False)
 
-    # --- The frame: sky or wall, terraces or floors.
-    def frame(self):
-        s = self.setting
-        backdrop = self.role("backdrop")[0]
-        self.place(backdrop, 0, self.bottom, "sky", scale=[self.w / backdrop["w"], self.h / backdrop["h"]], flip=False)
-        top = self.bottom + self.h
-        if s["indoor"]:
-            floor_h = 10.5
-            n = max(2, round((self.h - 1.5) / floor_h))
-            floor_h = (self.h - 1.5) / n
-            self.lines = [self.bottom + 1.2 + i * floor_h for i in range(n)]
-            self.band_h = floor_h
-            self.sky_from = None
-        else:
-            sky = 9.0 if s["water"] is False else 8.0
-            water = 5.0 if s["water"] else 0.0
-            base = self.bottom + 1.5 + water
-            usable = top - sky - base
-            n = max(2, round(usable / 9.0) + 1)
-            self.band_h = usable / (n - 1)
-            self.lines = [base + i * self.band_h for i in range(n)]
-            self.sky_from = self.lines[-1] + 4.5
-        strip = self.role("strip")[0]
-        for i, y in enumerate(self.lines):
-            if s["indoor"]:
-                # Floor boards: the floor of this room and, seen edge-on, the ceiling of the one below.
-                sy = 1.5 / strip["h"]
-                self.place(strip, 0, y - 1.5, "ground", scale=[self.w / strip["w"] * 1.02, sy], flip=False)
-            else:
-                upto = (self.lines[i + 1] - 0.6) if i + 1 < len(self.lines) else y + 4.5
-                height = upto - (y - 1.2)
-                self.place(strip, 0, y - 1.2, "ground", scale=[self.w / strip["w"] * 1.02, height / strip["h"]],
-                           flip=self.rng.random() < 0.5, depth=-i * 0.01)
-        if s["indoor"]:
-            self.place(strip, 0, top - 0.9, "ground", scale=[self.w / strip["w"] * 1.02, 0.9 / strip["h"]], flip=False)
-        if s["water"]:
-            sea = self.role("water")[0]
-            self.place(sea, 0, self.bottom, "ground", scale=[self.w / sea["w"] * 1.02, (water + 0.4) / sea["h"]], flip=False, depth=-5)
-            self.water_y = self.bottom + water
-        if self.sky_from is not None:
-            self.sky()
+    def role(self, *roles):
+        return [v["name"] for v in self.items.values() if v["role"] in roles]
 
-    def sky(self):
-        top = self.bottom + self.h
-        fars = self.role("far")
-        x = self.left - 4
-        while x < self.left + self.w + 2:
-            item = self.rng.choice(fars)
-            sc = self.rng.uniform(0.7, 1.0)
-            self.place(item, x + item["w"] * sc / 2, self.lines[-1] + 3.2, "far", scale=sc)
-            x += item["w"] * sc * 0.8
-        skies = self.role("sky")
-        suns = [i for i in skies if i["name"] in ("sun", "moon")]
-        others = [i for i in skies if i not in suns]
-        if suns:
-            self.place(suns[0], self.rng.uniform(self.left + 4, self.left + self.w - 4), top - 5.5, "sky", scale=1.0, flip=False)
-        for k in range(int(self.w / 7) + 2):
-            item = others[k % len(others)]
-            x = self.left + (k + self.rng.uniform(0.1, 0.9)) * self.w / (int(self.w / 7) + 2)
-            y = self.rng.uniform(self.sky_from + 0.5, top - 2.6)
-            self.place(item, x, y, "sky", scale=self.rng.uniform(0.8, 1.2))
+    # --- Scattering props over ground.
+    def scatter(self, names, x0, x1, y0, y1, ground, count, size=1.0, gap=0.4, layer="middle", tries=40):
+        placed = []
+        for _ in range(count):
+            for _ in range(tries):
+                name = self.rng.choice(names)
+                y = self.rng.uniform(y0, y1)
+                sc = self.scale_at(y) * size * self.rng.uniform(0.85, 1.15)
+                item = self.items[name]
+                half = item["w"] * sc / 2
+                if x1 - x0 < 2 * half:
+                    continue
+                x = self.rng.uniform(x0 + half, x1 - half)
+                if self.crowded(x - half - gap, x + half + gap, y, item["h"] * sc):
+                    continue
+                on = ground or self.ground_at(x, y)
+                if on is None:
+                    continue
+                e = self.put(name, x, y, layer, on=on, scale=sc)
+                if e is not None:
+                    placed.append(e)
+                    break
+        return placed
 
-    # --- Along each ground line.
-    def backs(self):
-        bigs = self.role("big")
-        for i, y in enumerate(self.lines):
-            limit = self.band_h - (1.2 if self.setting["indoor"] else 1.0)
-            if i == len(self.lines) - 1 and not self.setting["indoor"]:
-                limit = 11.5
-            x = self.left + self.rng.uniform(-1.5, 0.5)
-            last = None
-            while x < self.left + self.w:
-                choices = [b for b in bigs if b["h"] * 0.85 <= limit and b is not last]
-                item = self.rng.choice(choices)
-                last = item
-                sc, tint = self.variation()
-                sc = min(sc, limit / item["h"])
-                width = item["w"] * sc
-                surfaces, _ = self.place(item, x + width / 2, y, "back", scale=sc, tint=tint)
-                for x0, x1, sy in surfaces:
-                    if x0 > self.left + 0.6 and x1 < self.left + self.w - 0.6:
-                        self.surfaces.append({"x0": x0, "x1": x1, "y": sy, "kind": "high"})
-                x += width + self.rng.uniform(0.2, 2.4)
-            self.surfaces.append({"x0": self.left + 1.2, "x1": self.left + self.w - 1.2, "y": y, "kind": "ground"})
-        if self.setting["indoor"]:
-            self.shelves_and_walls()
-        if self.setting["water"]:
-            self.waterfront()
+    def ground_at(self, x, y, kinds=None):
+        """The last declared patch of ground under (x, y): patches laid later lie on top."""
+        for s in reversed(self.supports):
+            if s["area"] and s["x0"] <= x <= s["x1"] and s["y"] <= y <= s["y"] + s["depth"] and (
+                    kinds is None or s["kind"] in kinds):
+                return s
+        return None
 
-    def shelves_and_walls(self):
-        shelf = self.role("shelf")[0]
-        walls = self.role("wall")
-        for y in self.lines:
-            x = self.left + self.rng.uniform(0.5, 3)
-            while x < self.left + self.w - 4:
-                length = self.rng.uniform(5, 9)
-                length = min(length, self.left + self.w - 1 - x)
-                hy = y + self.rng.uniform(5.6, 6.4)
-                self.place(shelf, x + length / 2, hy - shelf["h"], "back", scale=[length / shelf["w"], 1.0], flip=False, depth=1)
-                self.surfaces.append({"x0": x + 0.3, "x1": x + length - 0.3, "y": hy, "kind": "shelf"})
-                gap = self.rng.uniform(2.5, 5)
-                # On the wall between shelves: a clock, a picture or a window, at eye height.
-                item = self.rng.choice(walls)
-                if gap > item["w"] + 0.6:
-                    self.place(item, x + length + gap / 2, hy + self.rng.uniform(0.6, 1.6), "back", scale=1.0, flip=False, depth=1)
-                x += length + gap
+    def crowded(self, x0, x1, y, h):
+        """Whether a prop standing at y over [x0, x1] would stand in another's footprint."""
+        for e in self.art:
+            if e.get("fixed") or "_on" not in e or not e["_on"]["area"]:
+                continue
+            bx0, bx1, by, by1 = e["_box"]
+            if bx0 < x1 and bx1 > x0 and abs(by - y) < max(0.6, min(h, by1 - by) * 0.35):
+                return True
+        return False
 
-    def waterfront(self):
-        boats = self.role("boat")
-        pier = self.role("pier")[0]
-        x = self.left + self.rng.uniform(0, 4)
-        py = self.water_y - 2.2
-        length = self.rng.uniform(9, 14)
-        surfaces, _ = self.place(pier, x + length / 2, py, "middle", scale=[length / pier["w"], 1.0], flip=False, depth=-4)
-        for x0, x1, sy in surfaces:
-            self.surfaces.append({"x0": x0 + 0.4, "x1": x1 - 0.4, "y": sy, "kind": "ground"})
-        bx = x + length + 0.5
-        while bx < self.left + self.w:
-            item = self.rng.choice(boats)
-            sc = self.rng.uniform(0.85, 1.1)
-            surfaces, _ = self.place(item, bx + item["w"] * sc / 2, self.water_y - 0.9, "middle", scale=sc, depth=-4)
-            for x0, x1, sy in surfaces:
-                self.surfaces.append({"x0": x0, "x1": x1, "y": sy, "kind": "deck"})
-            bx += item["w"] * sc + self.rng.uniform(0.3, 2)
+    def veil(self, y1=None):
+        """The far plane under a veil of the sky's colour: lighter and bluer with distance."""
+        item = self.items["haze"]
+        y0 = self.far_bottom
+        y1 = self.horizon + 6 if y1 is None else y1
+        self.put("haze", 0, y0, "middle", scale=[self.w * 1.02 / item["w"], (y1 - y0) / item["h"]],
+                 fixed=True, surfaces=False, plane="far", depth=y0 - 0.01, check_look=False)
 
-    def mids(self):
-        mids = self.role("mid")
-        for y in self.lines:
-            n = int(self.w / 6) + self.rng.randint(0, 1)
-            for k in range(n):
-                item = self.rng.choice(mids)
-                sc, tint = self.variation()
-                x = self.left + (k + self.rng.uniform(0.15, 0.85)) * self.w / n
-                surfaces, _ = self.place(item, x, y - 0.1, "middle", scale=sc, tint=tint)
-                for x0, x1, sy in surfaces:
-                    self.surfaces.append({"x0": x0, "x1": x1, "y": sy, "kind": "low"})
+    # --- Cats.
+    def cat_size(self, scale):
+        return _r((self.rng.uniform(2.15, 2.45) - 0.75 * self.difficulty) * min(1.0, max(0.62, scale)))
 
-    # --- Cats, each with what hides it.
-    def cat_size(self):
-        return _r(self.rng.uniform(2.15, 2.45) - 0.75 * self.difficulty)
+    def under_hud(self, x, y, r):
+        """Whether the view after the opening zoom shows the cat's circle under the HUD or a daily
+        level's time label (400 of the screen's 1920 pixels from its top): a tap there hits the HUD."""
+        x0, x1, y0, y1 = (v * INTRO_ZOOM for v in self.view)
+        band = (y1 - y0) * 400 / 1920
+        return x0 - r < x < x1 + r and y + r > y1 - band and y - r < y1
 
     def free(self, x, y, size):
-        for c in self.cats:
-            if math.hypot(c["position"][0] - x, c["position"][1] - y) < (c["size"] + size) * 0.7 + 0.05:
+        return all(math.hypot(c["position"][0] - x, c["position"][1] - y) >= (c["size"] + size) * 0.7 + 0.05
+                   for c in self.cats)
+
+    @staticmethod
+    def _hit(a, b):
+        return a[0] < b[1] and a[1] > b[0] and a[2] < b[3] and a[3] > b[2]
+
+    def ancestors(self, entry):
+        out = set()
+        while entry is not None:
+            out.add(id(entry))
+            on = entry.get("_on")
+            entry = on.get("owner") if on else None
+        return out
+
+    def clear_for(self, box, depth, owner, skip=None):
+        """Whether a cat or its cover painted over this box would paint over something nearer
+        than it (or beside it on the same support) that should be in front; `skip` may be
+        painted over (a hidden cat's cover, under the prop that hides it)."""
+        mine = self.ancestors(owner)
+        for e in self.art:
+            if e.get("fixed") or id(e) in mine or e["layer"] == "sky" or e is skip:
+                continue
+            if e["_depth"] > depth + 1e-6 and e["layer"] != "front":
+                continue
+            if self._hit(box, e["_box"]):
                 return False
         return True
 
-    def place_cats(self):
-        covers = self.role("cover")
-        tinies = self.role("tiny")
-        roofs = self.role("roof")
-        coats = self.setting["coats"]
-        top = self.bottom + self.h
-        tries = 0
+    def place_cats(self, coats):
         plain = int(self.n_cats * self.plain_share)
-        while len(self.cats) < self.n_cats and tries < 4000:
+        kinds = {}
+        poses = {}
+        cap_kind = max(1, int(MAX_KIND_SHARE * self.n_cats + 1e-9))
+        cap_pose = max(1, int(MAX_POSE_SHARE * self.n_cats + 1e-9))
+        perches = [s for s in self.supports if s["x1"] - s["x0"] > 0.4 and s["kind"] not in ("water", "street")]
+        by_kind = {}
+        for s in perches:
+            by_kind.setdefault(s["kind"], []).append(s)
+        tries = 0
+        while len(self.cats) < self.n_cats and tries < 6000:
             tries += 1
-            surface = self.rng.choice(self.surfaces)
-            size = self.cat_size()
-            width = surface["x1"] - surface["x0"]
-            kind = surface["kind"]
-            if kind == "high" and width < 0.8:
-                continue
-            x = self.rng.uniform(surface["x0"], surface["x1"]) if width > size * 0.5 else (surface["x0"] + surface["x1"]) / 2
-            x = min(max(x, self.left + size * 0.75), self.left + self.w - size * 0.75)
-            sill = kind == "high" and width < 2.2
-            if sill:
-                pose, lift = "peeking", 0.45
-            elif kind in ("high", "shelf", "low", "deck"):
-                # On a roof, branch or shelf: curled up, sitting, or draped over its edge.
-                pose, lift = self.rng.choice([("curled", 0.36), ("sitting", 0.48), ("draped", 0.18)])
+            open_kinds = [k for k in by_kind if kinds.get(k, 0) < cap_kind]
+            if not open_kinds:
+                break
+            least = min(kinds.get(k, 0) for k in open_kinds)
+            kind = self.rng.choice([k for k in open_kinds if kinds.get(k, 0) == least] if tries % 3 else open_kinds)
+            s = self.rng.choice(by_kind[kind])
+            if s["area"]:
+                y0 = s["y"] + self.rng.uniform(0, s["depth"])
             else:
-                pose, lift = self.rng.choice([("sitting", 0.48), ("stretching", 0.4), ("curled", 0.36), ("leaning", 0.48)])
-            y = surface["y"] + lift * size
-            if y + size * 0.75 > top - TOP_MARGIN or y - size * 0.7 < self.bottom:
+                y0 = s["y"]
+            scale = self.scale_at(y0) if s["area"] or s["owner"] is None else self.scale_at(s["owner"]["position"][1])
+            size = self.cat_size(scale)
+            width = s["x1"] - s["x0"]
+            x = self.rng.uniform(s["x0"] + size * 0.3, s["x1"] - size * 0.3) if width > size * 0.6 else (s["x0"] + s["x1"]) / 2
+            if not self.left + size * 0.75 <= x <= self.left + self.w - size * 0.75:
                 continue
-            if not self.free(x, y, size):
+            allowed = POSES.get(kind, GROUND_POSES if s["area"] else SURFACE_POSES)
+            open_poses = [p for p in allowed if poses.get(p, 0) < cap_pose] or allowed
+            least = min(poses.get(p, 0) for p in open_poses)
+            pose = self.rng.choice([p for p in open_poses if poses.get(p, 0) == least])
+            if s.get("room") is not None and kind in CRAMPED and s["room"] < size * CAT_HEIGHT[pose] + 0.05:
+                continue
+            y = y0 + LIFT[pose] * size
+            if y + size * 0.75 > self.top - TOP_MARGIN or y - size * 0.7 < self.bottom:
+                continue
+            if not self.free(x, y, size) or self.under_hud(x, y, size * 0.7):
+                continue
+            depth = y0 if s["area"] else (s["owner"]["_depth"] - 0.0015 if s["owner"] else y0)
+            owner = s["owner"]
+            cat_box = (x - size * 0.45, x + size * 0.45, y0, y0 + size * CAT_HEIGHT[pose])
+            if not self.clear_for(cat_box, depth, owner):
                 continue
             # Camouflage: coats of the setting's own colours come first, harder levels lean on them.
             k = min(len(coats) - 1, int(self.rng.random() ** (1 + 2 * self.difficulty) * len(coats)))
-            coat = coats[k]
-            cat = {"position": [_r(x), _r(y)], "radius": _r(size * 0.7), "size": size, "pose": pose, "coat": coat}
-            if any(self._overlaps(b[:4], cat, 0.0) for b in self.front_boxes):
+            cat = {"position": [_r(x), _r(y)], "radius": _r(size * 0.7), "size": size, "pose": pose,
+                   "coat": coats[k], "_perch": s}
+            if len(self.cats) >= plain and not self.cover(cat, s, x, y0, size, pose, depth, scale):
                 continue
-            hidden = len(self.cats) >= plain
-            if hidden:
-                # A cover on the same surface over the cat's lower part: higher on harder levels.
-                cover_h = size * CAT_HEIGHT[pose] * (0.36 + 0.3 * self.difficulty + self.rng.uniform(-0.06, 0.06))
-                boxes = [t for t in tinies if "window-box" in t["name"]]
-                pool = [t for t in tinies if t not in boxes] if kind in ("high", "shelf") else covers + tinies
-                if kind == "high" and not sill and roofs and self.rng.random() < 0.5:
-                    pool = roofs
-                wide = [t for t in pool if t["w"] >= 0.9 * t["h"]]
-                item = self.rng.choice(wide or pool)
-                if sill and boxes:
-                    item = self.rng.choice(boxes)
-                sc = cover_h / item["h"]
-                if sill:
-                    sc = max(sc, width / item["w"] * 0.9)
-                w_cover = item["w"] * sc
-                # Wide enough to cross the cat's body, never much wider than the cat.
-                if w_cover < 0.6 * size and not sill:
-                    continue
-                if w_cover > size * 1.6:
-                    continue
-                if sill:
-                    offset = 0
-                elif pose == "leaning":
-                    # Over its body and tail: the cat leans out from behind the cover's edge.
-                    offset = self.rng.uniform(0.15, 0.3) * size
-                else:
-                    offset = self.rng.uniform(-0.18, 0.18) * size
-                box = (x + offset - w_cover / 2, x + offset + w_cover / 2, surface["y"], surface["y"] + item["h"] * sc)
-                if any(self._overlaps(box, c, 0.0) for c in self.cats):
-                    continue
-                self.cats.append(cat)
-                self.place(item, x + offset, surface["y"] - 0.02, "front", scale=sc, tint=self.variation()[1])
-                self.front_boxes.append(box + (True,))
-            else:
-                self.cats.append(cat)
+            self.cats.append(cat)
+            kinds[kind] = kinds.get(kind, 0) + 1
+            poses[pose] = poses.get(pose, 0) + 1
 
-    @staticmethod
-    def _overlaps(box, cat, pad):
-        x0, x1, y0, y1 = box
-        cx, cy = cat["position"]
-        half = cat["size"] / 2 + pad
-        return x0 < cx + half and x1 > cx - half and y0 < cy + half and y1 > cy - half
+    def cover(self, cat, s, x, y0, size, pose, depth, scale):
+        """A prop on the cat's own support over its lower part: higher on harder levels."""
+        kind = s["kind"]
+        # A stretching cat is long and low: its cover stands taller against its height, and wider.
+        long_ = pose == "stretching"
+        cover_h = size * CAT_HEIGHT[pose] * ((0.55 if long_ else 0.36) + 0.3 * self.difficulty + self.rng.uniform(-0.06, 0.06))
+        if kind in ("sill", "dormer"):
+            pool = self.role("sillbox") or [n for n in self.role("tiny") if "window-box" in n]
+        elif kind in ("ridge", "gutter", "terrace"):
+            pool = self.role("roof") + self.role("tiny")
+        elif s["area"]:
+            pool = self.role("cover")
+        else:
+            pool = [n for n in self.role("tiny") if "window-box" not in n]
+        pool = [n for n in pool if self.items[n]["w"] >= 0.8 * self.items[n]["h"]] or pool
+        if not pool:
+            return False
+        name = self.rng.choice(pool)
+        item = self.items[name]
+        sc = cover_h / item["h"]
+        w_cover = item["w"] * sc
+        if kind in ("sill", "dormer"):
+            sc = max(sc, (s["x1"] - s["x0"]) / item["w"] * 0.9, 0.9 * size / item["w"])
+            w_cover = item["w"] * sc
+        least = (0.95 if long_ else 0.6) * size
+        if w_cover < least and kind not in ("sill", "dormer"):
+            sc *= least / w_cover
+            w_cover = least
+        if w_cover > size * 1.6 or item["h"] * sc > size * CAT_HEIGHT[pose] * (0.95 if kind in ("sill", "dormer") or long_ else 0.8):
+            return False
+        offset = self.rng.uniform(0.15, 0.3) * size if pose == "leaning" else self.rng.uniform(-0.18, 0.18) * size
+        cx = x + offset
+        box = (cx - w_cover / 2, cx + w_cover / 2, y0, y0 + item["h"] * sc)
+        if any(self._hit(box, (c["position"][0] - c["size"] / 2, c["position"][0] + c["size"] / 2,
+                               c["position"][1] - c["size"] / 2, c["position"][1] + c["size"] / 2)) for c in self.cats):
+            return False
+        if not self.clear_for(box, depth, s["owner"]):
+            return False
+        e = self.put(name, cx, y0 - 0.02, "front", on=s, scale=sc, depth=depth - 0.0001, surfaces=False)
+        if e is None:
+            return False
+        cat["_cover"] = e
+        return True
 
-    def decoys(self):
-        """Front props that hide nothing, and look-alikes, until they outnumber the covers."""
-        covers = self.role("cover", "decoy")
-        tinies = self.role("tiny")
-        hides = sum(1 for b in self.front_boxes if b[4])
-        wanted = int(hides * 1.3) + 4
+    def place_decoys(self):
+        """Look-alikes on the ground and on surfaces, some of them near cats."""
+        names = self.role("decoy")
+        placed = 0
         tries = 0
-        while sum(1 for b in self.front_boxes if not b[4]) < wanted and tries < 3000:
+        while placed < self.decoys_wanted and tries < 3000 and names:
             tries += 1
-            surface = self.rng.choice(self.surfaces)
-            pool = covers if surface["kind"] in ("ground", "deck", "low") else tinies
-            item = self.rng.choice(pool)
-            sc, tint = self.variation()
-            if surface["kind"] == "high" or surface["kind"] == "shelf":
-                sc *= 0.8
-            w = item["w"] * sc
-            if surface["x1"] - surface["x0"] < w * 0.8:
+            s = self.rng.choice(self.supports)
+            if s["kind"] in ("water", "street") or s["x1"] - s["x0"] < 0.8:
                 continue
-            x = self.rng.uniform(surface["x0"] + w * 0.3, max(surface["x0"] + w * 0.3, surface["x1"] - w * 0.3))
-            box = (x - w / 2, x + w / 2, surface["y"], surface["y"] + item["h"] * sc)
-            if any(self._overlaps(box, c, 0.25) for c in self.cats):
+            y = s["y"] + (self.rng.uniform(0, s["depth"]) if s["area"] else 0)
+            scale = self.scale_at(y if s["area"] or not s["owner"] else s["owner"]["position"][1])
+            name = self.rng.choice(names)
+            item = self.items[name]
+            sc = min(1.0, scale) * self.rng.uniform(0.8, 1.0) * (2.0 / max(item["w"], item["h"]))
+            half = item["w"] * sc / 2
+            if s["x1"] - s["x0"] < 2 * half:
                 continue
-            if any(b[0] < box[1] and b[1] > box[0] and abs(b[2] - box[2]) < 0.3 for b in self.front_boxes):
+            x = self.rng.uniform(s["x0"] + half, s["x1"] - half)
+            box = (x - half, x + half, y, y + item["h"] * sc)
+            depth = y if s["area"] else s["owner"]["_depth"] - 0.001
+            if not self.clear_for(box, depth, s["owner"]):
                 continue
-            layer = "front"
-            self.place(item, x, surface["y"] - 0.02, layer, scale=sc, tint=tint)
-            self.front_boxes.append(box + (False,))
+            if any(self._hit(box, (c["position"][0] - c["size"], c["position"][0] + c["size"],
+                                   c["position"][1] - c["size"], c["position"][1] + c["size"])) for c in self.cats):
+                continue
+            if self.put(name, x, y, "middle", on=s, scale=sc, decoy=True, depth=depth) is not None:
+                placed += 1
 
-    def dress_shelves(self):
-        """Jars, loaves and books along every shelf, behind the cats: a bare board reads as empty
-        wall. Last, so they go only where no cat sits and no front prop stands."""
-        tinies = self.role("tiny")
-        for surface in [s for s in self.surfaces if s["kind"] == "shelf"]:
-            x = surface["x0"] + self.rng.uniform(0.1, 0.8)
-            while x < surface["x1"]:
-                item = self.rng.choice(tinies)
-                sc, tint = self.variation()
-                sc *= 0.8
-                w = item["w"] * sc
-                if x + w > surface["x1"]:
-                    break
-                box = (x, x + w, surface["y"], surface["y"] + item["h"] * sc)
-                clear = not any(self._overlaps(box, c, 0.1) for c in self.cats) and not any(
-                    b[0] < box[1] and b[1] > box[0] and abs(b[2] - box[2]) < 0.3 for b in self.front_boxes)
-                if clear and self.rng.random() < 0.85:
-                    self.place(item, x + w / 2, surface["y"] - 0.02, "middle", scale=sc, tint=tint)
-                x += w + self.rng.uniform(0.1, 0.8)
+    # --- Props that answer a tap, and idle life: both are drawn over the painted level.
+    def shown_from(self, s, skip=None):
+        """The pass-side view of a support: its extent, the perspective's scale on it, and whether
+        a thing drawn over a box standing on it would hide nothing nearer than the support."""
+        owner = s["owner"]
 
-    def compose(self):
-        self.frame()
-        self.backs()
-        self.mids()
-        self.place_cats()
-        self.decoys()
-        if self.setting["indoor"]:
-            self.dress_shelves()
+        def depth(y):
+            return y if s["area"] or owner is None else owner["_depth"] - 0.001
+
+        def scale(y):
+            return min(1.0, self.scale_at(y if s["area"] or owner is None else owner["position"][1]))
+
+        out = {"x0": s["x0"], "x1": s["x1"], "y": s["y"], "kind": s["kind"], "scale": scale,
+               "fits": lambda box: self.clear_for(box, depth(box[2]), owner, skip), "support": s}
+        if s["area"]:
+            out["depth"] = s["depth"]
+        return out
+
+    def interactive(self, seed, wanted):
+        """Runs the interactive pass over this level's supports (not the water, nor a street the
+        next row of houses hides); a hidden cat's prop stands on the cat's own perch."""
+        count, hide = wanted
+        if not count:
+            return []
+        surfaces = [self.shown_from(s) for s in self.supports if s["kind"] not in ("water", "street")]
+        taken = [c["_cover"]["_box"] for c in self.cats if "_cover" in c]
+        cats = []
+        for c in self.cats:
+            out = {k: v for k, v in c.items() if not k.startswith("_")}
+            out["on"] = self.shown_from(c["_perch"], c.get("_cover"))
+            cats.append(out)
+        bounds = (self.left, self.left + self.w, self.bottom, self.top)
+        placed = interactive.place(self.setting, random.Random(f"interactive-{seed}"), bounds, surfaces, cats, taken,
+                                   count, hide, view=self.view)
+        for c, out in zip(self.cats, cats):
+            if "behind" in out:
+                c["behind"] = out["behind"]
+        return placed
+
+    def idle(self, seed, tapped):
+        """Runs the idle-life pass: smoke from the chimneys that show, glints on the water, flags,
+        birds and washing on the supports, clear of the cats and of the props that answer a tap."""
+        art = [dict(e, fits=lambda box, e=e: self.clear_for(box, e["_depth"] - 0.001, e))
+               for e in self.art if not e.get("fixed")]
+        surfaces = [self.shown_from(s) for s in self.supports]
+        cats = [{k: v for k, v in c.items() if not k.startswith("_")} for c in self.cats]
+        bounds = (self.left, self.left + self.w, self.bottom, self.top)
+        taken = [(p["position"][0] - p["size"][0] / 2, p["position"][0] + p["size"][0] / 2, p["position"][1],
+                  p["position"][1] + p["size"][1]) for p in tapped]
+        return idle.place(self.setting, random.Random(f"idle-{seed}"), bounds, art, surfaces, cats, taken)
+
+    # --- Output.
+    def finish(self, standing=(), spots=()):
+        """The file's art, cats, supports and replay candidates; `standing` (props that answer a
+        tap, idle life) lists the support each stands on too, so the content tests can find it;
+        `spots` are the new candidates, each with its perch and its cover."""
         layers = ["sky", "far", "ground", "back", "middle", "front"]
-        ordered = sorted(self.art, key=lambda a: (layers.index(a[0]), a[1], a[2]))
-        return [a[3] for a in ordered], self.cats
+        ordered = sorted(self.art, key=lambda a: (layers.index(a["layer"]), -a["_depth"], a["_seq"]))
+        index = {id(e): i for i, e in enumerate(ordered)}
+        used = []
+        support_index = {}
+
+        def sup(s):
+            if id(s) not in support_index:
+                support_index[id(s)] = len(used)
+                out = {"x0": _r(s["x0"]), "x1": _r(s["x1"]), "y": _r(s["y"]), "kind": s["kind"]}
+                if s["area"]:
+                    out["depth"] = _r(s["depth"])
+                if s["owner"] is not None and id(s["owner"]) in index:
+                    out["of"] = index[id(s["owner"])]
+                used.append(out)
+            return support_index[id(s)]
+
+        art = []
+        for e in ordered:
+            out = {k: v for k, v in e.items() if not k.startswith("_")}
+            if "_on" in e:
+                out["rests"] = sup(e["_on"])
+            art.append(out)
+        cats = []
+        for c in self.cats:
+            out = {k: v for k, v in c.items() if not k.startswith("_")}
+            out["perch"] = sup(c["_perch"])
+            cats.append(out)
+        for entry in standing:
+            if entry.get("_on") is not None:
+                sup(entry["_on"]["support"])
+        candidates = [dict(c, id=f"own{i}") for i, c in enumerate(cats)]
+        for spot in spots:
+            out = {k: v for k, v in spot.items() if not k.startswith("_")}
+            out["perch"] = sup(spot["_perch"])
+            cover = {k: v for k, v in spot["_cover"].items() if not k.startswith("_")}
+            cover["rests"] = sup(spot["_cover"]["_on"])
+            out["cover"] = cover
+            candidates.append(out)
+        return art, cats, used, candidates
 
 
-def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None):
-    """One level file's JSON object."""
+def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None, decoys=0,
+            interactive_props=(0, 0)):
+    """One level file's JSON object; `interactive_props` is (how many props answer a tap, how many
+    cats hide behind them)."""
+    import layouts
+
     width = round(36 + 20 * min(1.0, (cats - 8) / 32), 1)
     height = round(44 + 44 * min(1.0, (cats - 8) / 32), 1)
-    level = Level(setting, seed, cats, width, height, difficulty, plain_share)
-    art, placed = level.compose()
-    # Replays: the candidate spots the game draws new cats from (after the layout, which it keeps).
-    spots = candidates.spots(level, seed)
     max_size = round(min(19 + 4 * (cats - 8) / 32, height / 2 - 0.5, width * 16 / 9 / 2 - 0.5), 1)
+    half_w = min(width / 2, max_size * 1080 / 1920)
+    view = (-half_w, half_w, -max_size, max_size)
+    level = Level(setting, seed, cats, width, height, difficulty, plain_share, decoys, view)
+    layouts.LAYOUTS[setting["name"]](level)
+    level.place_cats(setting["coats"])
+    if len(level.cats) < cats:
+        raise ValueError(f"{level_id}: room for {len(level.cats)} of {cats} cats")
+    level.place_decoys()
+    # The one point where props that answer a tap are placed: after the cats, so the pass can hide
+    # some of them behind one, from a sequence of its own so the rest stays as it was.
+    tapped = level.interactive(seed, interactive_props)
+    # Then idle life, clear of both, from its own sequence too.
+    living = level.idle(seed, tapped)
+    # Replays: the candidate spots the game draws new cats from, clear of both, on their own
+    # sequence too, so the layout stays as it was.
+    spots = candidates.spots(level, seed, tapped, living)
+    art, placed, supports, spots = level.finish(tapped + living, spots)
+    tapped = [{k: v for k, v in p.items() if not k.startswith("_")} for p in tapped]
+    living = [{k: v for k, v in e.items() if not k.startswith("_")} for e in living]
     return {
         "id": level_id,
         "bounds": {"x": -width / 2, "y": -height / 2, "width": width, "height": height},
         "camera": {"minSize": 11, "maxSize": max_size, "startSize": max_size, "start": [0, 0],
                    "moveSpeed": -1.2, "zoomSpeed": -1.5},
-        "intro": {"delay": 0.5, "zoomStartScale": max_size, "zoomEndScale": round(max_size * 0.85, 1)},
+        "intro": {"delay": 0.5, "zoomStartScale": max_size, "zoomEndScale": round(max_size * INTRO_ZOOM, 1)},
         "play": {"lives": 5, "comboLifetime": 5, "clickMaxDelta": 10},
         "music": [music or setting["music"]],
         "collectSounds": ["Collect1", "Collect2", "Collect3"],
         "cats": placed,
+        "supports": supports,
         "art": art,
+        **({"interactive": tapped} if tapped else {}),
+        **({"idle": living} if living else {}),
         "candidates": spots,
     }

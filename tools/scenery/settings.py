@@ -17,6 +17,7 @@ Each prop is (name, builder, width, height, role, keyword arguments); sizes are 
 """
 
 import props as p
+import structures as st
 
 WOODS = ["#a0703f", "#8a6a4a", "#b07a48"]
 
@@ -38,7 +39,7 @@ MEADOW = {
         ("farmhouse", p.house, 800, 760, "big", dict(wall="#eadcc4", roof="#b8453a", shutters="#4f7f3f", curtain="#e0483e")),
         ("cottage", p.house, 650, 620, "big", dict(wall="#e8d6a8", roof="#8a6a4a", bricks=False, rows=1, cols=2, shutters="#3f6f9f")),
         ("stone-house", p.house, 700, 700, "big", dict(wall="#b9b0a2", roof="#6b5a52", bricks=True, rows=2, cols=2, curtain="#f4efe4")),
-        ("silo", p.tower, 300, 900, "big", dict(wall="#c9c3b8", top="#6b7a88", stripes="#a9a39a")),
+        ("silo", st.silo, 300, 900, "big", dict(wall="#c9c3b8", top="#6b7a88")),
         ("windmill", p.windmill, 700, 900, "big", {}),
         ("apple-tree", p.tree, 600, 700, "big", dict(trunk="#7a5232", leaf="#5a9a3f", fruit="#e0483e")),
         ("oak", p.tree, 700, 800, "big", dict(trunk="#6b4a32", leaf="#4a8a3a")),
@@ -193,7 +194,7 @@ KITCHEN = {
     "name": "kitchen", "title": "Bakery", "music": "Music4", "indoor": True, "water": False,
     "coats": ["cream", "ginger", "white", "calico", "tabby", "grey", "black"],
     "props": [
-        ("wall", p.backdrop, 2000, 2000, "backdrop", dict(top="#f1e3c8", bottom="#e8d4b0", pattern="tiles", accent="#c9b490")),
+        ("wall", st.room, 2000, 2000, "backdrop", dict(wall="#f1e3c8", pattern="tiles", accent="#c9b490", side="#e0c8a0", ceiling="#b07a48", window=["#f7efe0", "#bfe3f5"])),
         ("floor", p.strip, 4000, 300, "strip", dict(colour="#b07a48", texture="boards")),
         ("shelf", p.shelf, 1000, 60, "shelf", dict(wood="#b07a48")),
         ("clock", p.clock, 140, 140, "wall", dict(case="#c84b3f")),
@@ -244,7 +245,7 @@ ATTIC = {
     "name": "attic", "title": "Attic", "music": "Music5", "indoor": True, "water": False,
     "coats": ["tabby", "black", "grey", "ginger", "calico", "cream", "white"],
     "props": [
-        ("wall", p.backdrop, 2000, 2000, "backdrop", dict(top="#8a6a52", bottom="#6e5040", pattern="planks", accent="#4a3428")),
+        ("wall", st.room, 2000, 2000, "backdrop", dict(wall="#8a6a52", pattern="planks", accent="#4a3428", side="#4a3428", ceiling="#3a2a20", slope=True)),
         ("floor", p.strip, 4000, 300, "strip", dict(colour="#7a5538", texture="boards")),
         ("shelf", p.shelf, 1000, 60, "shelf", dict(wood="#6a4a32")),
         ("round-window", p.clock, 200, 200, "wall", dict(case="#5a3d2b", face="#c8dcea")),
@@ -343,5 +344,93 @@ WINTER = {
         ("chimney", p.chimney, 90, 150, "roof", dict(brick="#8a4a3a")),
     ],
 }
+
+MEADOW["props"] += [
+    ("ground-green", st.patch, 1400, 500, "patch", dict(colour="#86bf57", texture="plain", edge=0.0)),
+    ("field-wheat", st.patch, 1400, 500, "patch", dict(colour="#e2c46a", texture="rows", accent="#c9a84a")),
+    ("field-green", st.patch, 1400, 500, "patch", dict(colour="#7fb653", texture="rows", accent="#5f9a3f")),
+    ("field-ploughed", st.patch, 1400, 500, "patch", dict(colour="#a8825a", texture="furrows")),
+    ("meadow-flowers", st.patch, 1400, 500, "patch", dict(colour="#93c760", texture="meadow", accent="#e0483e")),
+    ("lawn", st.patch, 1400, 500, "patch", dict(colour="#8cc45c", texture="grass", accent="#f4efe4")),
+    ("farmyard", st.patch, 1400, 500, "patch", dict(colour="#c9b48a", texture="path")),
+    ("path", st.patch, 600, 300, "path", dict(colour="#cdb48a", texture="path", edge=0.05)),
+    ("pond", st.pond, 900, 380, "pond", dict(water="#5f9fcf", rim="#6a9a4a")),
+    ("tractor", st.tractor, 360, 260, "mid", dict(body="#c0463a")),
+    ("tractor-green", st.tractor, 340, 250, "mid", dict(body="#4f8f3a")),
+    ("coop", st.coop, 300, 260, "mid", dict(wood="#c9a86a", roof_colour="#b8453a")),
+    ("hen", st.hen, 70, 60, "animal", dict(colour="#f4efe4")),
+    ("hen-brown", st.hen, 70, 60, "animal", dict(colour="#a8683a")),
+    ("duck", st.hen, 70, 55, "animal", dict(colour="#f4efe4", comb="#f2b13a")),
+    ("laundry", st.laundry, 420, 220, "mid", dict(colours=["#f4efe4", "#4f8fcf", "#e0483e", "#f7d36b"])),
+    ("haze", st.haze, 1000, 1000, "veil", dict(colour="#d8ecf8")),
+]
+
+HARBOUR["props"] += [
+    ("quay-wall", st.quay_wall, 4000, 260, "quaywall", dict(stone="#8a8478", top="#b9aa8e")),
+    ("water", st.patch, 1400, 500, "waterpatch", dict(colour="#3f7fb0", texture="grass", accent="#8ab8d8", edge=0.0)),
+    ("quayside", st.patch, 1400, 500, "patch", dict(colour="#b9aa8e", texture="cobbles", edge=0.02)),
+    ("quay-stones", st.patch, 1400, 500, "patch", dict(colour="#a89c86", texture="cobbles", edge=0.02)),
+    ("hillside", st.patch, 1400, 500, "patch", dict(colour="#8fae6e", texture="grass", accent="#eeeae0", edge=0.04)),
+    ("gardens", st.patch, 1400, 500, "patch", dict(colour="#7a9f5a", texture="rows", accent="#c0463a", edge=0.06)),
+    ("gorse", p.bush, 260, 170, "cover", dict(green="#5f7f4a", flowers="#f2c14e")),
+    ("crane", st.crane, 600, 1100, "landmark", dict(metal="#c0463a", cab="#f08a2c")),
+    ("crane-blue", st.crane, 560, 1000, "landmark", dict(metal="#3f5f7f", cab="#eeeae0")),
+    ("big-lighthouse", p.tower, 520, 2200, "landmark", dict(wall="#eeeae0", top="#c0463a", stripes="#c0463a", light="#f7e27a")),
+    ("nets", st.net_rack, 380, 260, "mid", dict(wood="#8a6a4a", net="#5f7f6a")),
+    ("nets-brown", st.net_rack, 340, 240, "mid", dict(wood="#7a5a3a", net="#8a6a4a")),
+    ("laundry", st.laundry, 400, 220, "mid", dict(colours=["#eeeae0", "#3f7fb0", "#f08a2c"])),
+    ("haze", st.haze, 1000, 1000, "veil", dict(colour="#e4eef4")),
+    ("menu-sea", st.seascape, 3000, 600, "menu", dict(sea="#3f7fb0", land="#7a9a6a", hulls=["#c0463a", "#3f7fb0", "#e6d3a3", "#f08a2c"])),
+]
+
+OLDTOWN["props"] += [
+    ("roof-terracotta", st.roof, 720, 520, "roofpiece", dict(tiles="#c0643f", wall="#d9a441", dormers=1)),
+    ("roof-two-dormers", st.roof, 860, 540, "roofpiece", dict(tiles="#b8553a", wall="#eadcc4", dormers=2)),
+    ("roof-slate", st.roof, 680, 500, "roofpiece", dict(tiles="#5f6b78", wall="#b9a58a", dormers=1, window="#eadcc4")),
+    ("roof-ochre", st.roof, 640, 480, "roofpiece", dict(tiles="#c0643f", wall="#e0c49a", dormers=0)),
+    ("roof-flat", st.roof, 700, 380, "roofpiece", dict(tiles="#c0643f", wall="#c0643f", flat=True, window="#f4efe4")),
+    ("roof-terrace", st.roof, 760, 400, "roofpiece", dict(tiles="#8a4a32", wall="#eadcc4", flat=True, window="#d9a441")),
+    ("roof-tall", st.roof, 600, 620, "roofpiece", dict(tiles="#8a4a32", wall="#c9b48a", dormers=1, chimney=False)),
+    ("aerial", st.aerial, 120, 220, "ridge", {}),
+    ("aerial-small", st.aerial, 90, 160, "ridge", dict(metal="#5f6b78")),
+    ("laundry", st.laundry, 420, 200, "terrace", dict(colours=["#f4efe4", "#d9a441", "#5f8fc0", "#e0483e"])),
+    ("water-tank", st.water_tank, 200, 240, "terrace", dict(metal="#8a9aa8")),
+    ("haze", st.haze, 1000, 1000, "veil", dict(colour="#f6e8d4")),
+]
+
+KITCHEN["props"] += [
+    ("counter", st.counter, 700, 300, "counter", dict(body="#6a8aa8", top="#e8d4b0")),
+    ("counter-wood", st.counter, 560, 300, "counter", dict(body="#b07a48", top="#d9c49a", doors=2)),
+    ("counter-cream", st.counter, 620, 290, "counter", dict(body="#e8dcc0", top="#8a6a4a", handle="#5a3f2a")),
+    ("bread-oven", st.brick_oven, 520, 560, "counter", dict(brick="#b8603f")),
+    ("dresser-plates", st.shelving, 420, 620, "unit", dict(wood="#6a8aa8", rows=3, goods=["#f7efe0", "#5d86a8", "#c84b3f"], kind="plates")),
+    ("pantry-shelves", st.shelving, 380, 700, "unit", dict(wood="#b07a48", rows=4, goods=["#c84b3f", "#e8a43a", "#f7efe0", "#6a9a48"])),
+    ("ceiling-beam", st.beam, 4000, 50, "beam", dict(wood="#8a5a3a")),
+    ("floor-boards", st.patch, 1400, 500, "patch", dict(colour="#b07a48", texture="boards", edge=0.0)),
+    ("big-table", p.table, 620, 220, "mid", dict(wood="#8a5a3a", cloth="#f7efe0")),
+    ("dough-bowl", p.bowl, 150, 90, "tiny", dict(colour="#c9b490", content=["#f7efe0", "#f4e8d0"])),
+    ("garlic-string", p.pan, 90, 160, "wall", dict(metal="#f4efe0", hung=True)),
+    ("haze", st.haze, 1000, 1000, "veil", dict(colour="#f6ead4")),
+]
+
+ATTIC["props"] += [
+    ("attic-beam", st.beam, 4000, 60, "beam", dict(wood="#5a3d2b")),
+    ("floor-boards", st.patch, 1400, 500, "patch", dict(colour="#7a5538", texture="boards", edge=0.0)),
+    ("tall-bookcase", st.shelving, 420, 640, "unit", dict(wood="#5a3d2b", rows=4, goods=["#8a3b32", "#3c5a7a", "#4f6b3a", "#b88a3a", "#6a3a5a"])),
+    ("low-bookcase", st.shelving, 380, 380, "unit", dict(wood="#6a4a32", rows=2, goods=["#3c5a7a", "#b88a3a", "#8a3b32"])),
+    ("dress-form", st.dress_form, 140, 300, "mid", dict(cloth="#c9a8a0")),
+    ("rocking-horse", st.rocking_horse, 260, 220, "mid", dict(body="#e8dcc0")),
+    ("haze", st.haze, 1000, 1000, "veil", dict(colour="#5a4030")),
+]
+
+WINTER["props"] += [
+    ("square-snow", st.patch, 1400, 500, "patch", dict(colour="#eef3fa", texture="snow", edge=0.03)),
+    ("square-cobbles", st.patch, 1400, 500, "patch", dict(colour="#c9d2e0", texture="cobbles", edge=0.03)),
+    ("skating-pond", st.pond, 1000, 400, "pond", dict(water="#a8c8e8", rim="#eef3fa", ice=True)),
+    ("string-lights", st.string_lights, 600, 80, "lights", dict(colours=["#f7d36b", "#c23b3b", "#7fd0a0", "#8ab8f0"])),
+    ("string-lights-warm", st.string_lights, 500, 70, "lights", dict(colours=["#f7d36b", "#f0a050"])),
+    ("sled-blue", p.cart, 240, 120, "mid", dict(wood="#3f5f9f", wheel="#5a6a8a")),
+    ("haze", st.haze, 1000, 1000, "veil", dict(colour="#c8d4ea")),
+]
 
 SETTINGS = [MEADOW, HARBOUR, OLDTOWN, KITCHEN, ATTIC, WINTER]

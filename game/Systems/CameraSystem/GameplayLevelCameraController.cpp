@@ -13,8 +13,8 @@
 #include "engine/object/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/Tweens.h"
 #include "extensions/SimpleTypeExtentions.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 
@@ -136,9 +136,8 @@ void GameplayLevelCameraController::SetZoom(float targetZoom) {
 void GameplayLevelCameraController::SetZoom(float targetZoom, float time) {
     // A newer zoom replaces one still running; two would fight over the lens every frame.
     if (zoomTween) zoomTween->Kill();
-    zoomTween = engine::Tweens::To([this] { return CurrentSize(); }, [this](float s) { ApplySize(s); },
-                                   targetZoom, time);
-    zoomTween->SetLink(*this);
+    zoomTween = engine::OwnedTweens(*this).To([this] { return CurrentSize(); },
+                                              [this](float s) { ApplySize(s); }, targetZoom, time);
 }
 
 void GameplayLevelCameraController::SetZoomWithClamp(float targetZoom, float time) {
@@ -173,14 +172,14 @@ void GameplayLevelCameraController::LookAt(glm::vec3 position, float time, std::
 }
 
 engine::Routine<> GameplayLevelCameraController::LookAtRoutine(glm::vec3 position, float time,
-                                                             std::function<void()> callback) {
+                                                               std::function<void()> callback) {
     bool wasControlling = isCanControll;
     isCanControll = false;
     if (defaultCameraLookTarget) {
         auto* target = &defaultCameraLookTarget->transform();
-        lookTween = engine::Tweens::To([target] { return target->position(); },
-                                       [target](glm::vec3 p) { target->SetPosition(p); }, position, time);
-        lookTween->SetLink(*this);
+        lookTween =
+            engine::OwnedTweens(*this).To([target] { return target->position(); },
+                                          [target](glm::vec3 p) { target->SetPosition(p); }, position, time);
         co_await engine::WaitWhile(
             [this] { return lookTween && lookTween->IsActive() && !lookTween->IsComplete(); });
     }

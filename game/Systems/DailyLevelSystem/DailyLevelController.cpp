@@ -1,15 +1,9 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
 
-#include "engine/object/Guarded.h"
-#include "engine/scene/SceneManager.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
-#include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
-#include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
-#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
-#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/DailyLevelUI/TimeFailUI.h"
@@ -26,17 +20,10 @@ void DailyLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingCont
                                      ICameraController* cameraController, DailyLevelCanvas* bonusLevelCanvas,
                                      LevelTimerManager* levelTimerManager, AdsManager* adsManager,
                                      SettingsManager* settingsManager) {
-    this->mainMenuLoadingContext = mainMenuLoadingContext;
-    this->proggressionManager = proggressionManager;
-    this->localSceneManager = localSceneManager;
-    this->levelLifeManager = levelLifeManager;
-    this->globalCanvas = globalCanvas;
-    this->findManager = findManager;
-    this->cameraController = cameraController;
+    Take({mainMenuLoadingContext, proggressionManager, localSceneManager, levelLifeManager, globalCanvas,
+          cameraController, findManager, bonusLevelCanvas, adsManager, settingsManager});
     this->bonusLevelCanvas = bonusLevelCanvas;
     this->levelTimerManager = levelTimerManager;
-    this->adsManager = adsManager;
-    this->settingsManager = settingsManager;
 }
 
 void DailyLevelController::Initialize() {
@@ -67,52 +54,13 @@ void DailyLevelController::StartLevel() {
     onStartLevel_.Invoke();
 }
 
-void DailyLevelController::GiveControl(bool isCan) {
-    cameraController->CanControll(isCan);
-    findManager->CanControll(isCan);
-}
-
 void DailyLevelController::ProcessWin() {
     won = true;
+    bonusLevelCanvas->CloseWindows();
     if (auto* winUI = bonusLevelCanvas->WinUI()) winUI->Show();
     GiveControl(false);
     onWinLevel_.Invoke();
     StartRoutine(WinRoutine());
-}
-
-// Real time, so the win screen keeps its 2 seconds whatever the game's time scale.
-engine::Routine<> DailyLevelController::WinRoutine() {
-    co_await engine::WaitForSecondsRealtime(2.0f);
-    if (auto* winUI = bonusLevelCanvas->WinUI()) winUI->Hide();
-    ProcessWinUIHide();
-}
-
-void DailyLevelController::ProcessWinUIHide() {
-    adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
-    mainMenuLoadingContext->loadFrom = MenuLoadFromType::WinDailyLevel;
-    LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
-}
-
-void DailyLevelController::ProcessFail() {
-    if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->Show();
-    GiveControl(false);
-}
-
-void DailyLevelController::ProcessFailUIWatchRvClick() {
-    // With real ads the answer may come after the level is gone.
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
-                             engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
-                                 levelLifeManager->FullHeal();
-                                 if (auto* failUI = bonusLevelCanvas->FailUI()) failUI->Hide();
-                                 GiveControl(true);
-                             }));
-}
-
-void DailyLevelController::Restart(FailUI* screen) {
-    levelLifeManager->FullHeal();
-    LevelSceneExits::Reload(globalCanvas, localSceneManager);
-    if (screen) screen->Hide();
 }
 
 void DailyLevelController::ProcessFailUITryAgainClick() {
@@ -122,28 +70,28 @@ void DailyLevelController::ProcessFailUITryAgainClick() {
 void DailyLevelController::ProcessTimerFail() {
     // The countdown runs on behind the win screen; a time-out there would contradict the win.
     if (won) return;
+    bonusLevelCanvas->CloseWindows();
     if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Show();
     GiveControl(false);
 }
 
 void DailyLevelController::ProcessTimeFailUIWatchRvClick() {
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_DAILYADDTIME,
-                             engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
-                                 levelTimerManager->Revive(kExtraTime);
-                                 if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Hide();
-                                 // Out of lives too: the lives' fail screen below still waits.
-                                 auto* failUI = bonusLevelCanvas->FailUI();
-                                 if (!failUI || !failUI->IsShown()) GiveControl(true);
-                             }));
+    ShowRewarded(
+        vantorell::VantorellConfig::REW_DAILYADDTIME,
+        [this] {
+            levelTimerManager->Revive(kExtraTime);
+            if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->Hide();
+            // Out of lives too: the lives' fail screen below still waits.
+            auto* failUI = bonusLevelCanvas->FailUI();
+            if (!failUI || !failUI->IsShown()) GiveControl(true);
+        },
+        [this] {
+            if (auto* timeFailUI = bonusLevelCanvas->TimeFailUI()) timeFailUI->AllowChoice();
+        });
 }
 
 void DailyLevelController::ProcessTimeFailUITryAgainClick() {
     Restart(bonusLevelCanvas->TimeFailUI());
-}
-
-void DailyLevelController::ProcessHomeClick() {
-    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
 }
 
 }  // namespace catnook

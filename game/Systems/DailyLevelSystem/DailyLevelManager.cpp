@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/time/WallClock.h"
+#include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
@@ -34,7 +38,9 @@ std::string DateText(const std::tm& date) {
 }  // namespace
 
 void DailyLevelManager::Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager,
-                                  MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls) {
+                                  MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls,
+                                  HintGlobalData* hintGlobalData) {
+    this->hintGlobalData = hintGlobalData;
     this->menuSceneLoader = menuSceneLoader;
     this->proggressionManager = proggressionManager;
     this->mainMenuLoadingContext = mainMenuLoadingContext;
@@ -47,12 +53,26 @@ void DailyLevelManager::Initialize() {
     if (possibleDailyLevels.empty())
         engine::Log::Error(
             "DailyLevelManager: no daily levels are configured; the daily puzzle stays closed");
+    // Any menu visit ends the daily play it was opened for.
+    const auto opened = std::exchange(mainMenuLoadingContext->openedDaily, std::nullopt);
     if (mainMenuLoadingContext->loadFrom == MenuLoadFromType::WinDailyLevel) {
-        if (auto daily = DailyData()) mainMenuLoadingContext->hintRewardCount = daily->HintReward();
-        const std::tm today = Today();
-        saveData.lastCompletedDay = today.tm_mday;
-        saveData.lastCompletedDate = DateText(today);
+        // The win and the hints it earns, pending until claimed, are stored together.
+        engine::PrefsBatch records;
+        std::optional<int> reward;
+        if (opened) {
+            reward = opened->hintReward;
+            saveData.lastCompletedDay = opened->dayOfMonth;
+            saveData.lastCompletedDate = opened->date;
+        } else {
+            // A daily level entered other than through the menu counts for today.
+            if (auto daily = DailyData()) reward = daily->HintReward();
+            const std::tm today = Today();
+            saveData.lastCompletedDay = today.tm_mday;
+            saveData.lastCompletedDate = DateText(today);
+        }
+        if (reward) mainMenuLoadingContext->hintRewardCount = *reward;
         sls->Save(saveKey, saveData);
+        if (reward) hintGlobalData->AddPendingHintReward(*reward);
     }
     StartDailyTimer();
 }
@@ -103,7 +123,12 @@ void DailyLevelManager::StartDailyTimer() {
 }
 
 void DailyLevelManager::ProcessPlayClick() {
-    if (auto daily = DailyData(); daily && !IsClosed()) menuSceneLoader->LoadDailyLevelScene(*daily);
+    auto daily = DailyData();
+    if (!daily || IsClosed()) return;
+    const std::tm today = Today();
+    mainMenuLoadingContext->openedDaily =
+        MainMenuLoadingContext::OpenedDaily{DateText(today), today.tm_mday, daily->HintReward()};
+    menuSceneLoader->LoadDailyLevelScene(*daily);
 }
 
 }  // namespace catnook

@@ -14,6 +14,7 @@
 
 namespace catnook {
 
+class HintGlobalData;
 class MainMenuLoadingContext;
 class MenuSceneLoader;
 class ProggressionManager;
@@ -36,7 +37,7 @@ public:
     std::vector<std::shared_ptr<DailyLevelData>> possibleDailyLevels;
 
     void Construct(MenuSceneLoader* menuSceneLoader, ProggressionManager* proggressionManager,
-                   MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls);
+                   MainMenuLoadingContext* mainMenuLoadingContext, SLS* sls, HintGlobalData* hintGlobalData);
     void Initialize();
     // Opens the day's level through the menu's loader.
     void ProcessPlayClick();
@@ -63,6 +64,7 @@ private:
     ProggressionManager* proggressionManager = nullptr;
     MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
     SLS* sls = nullptr;
+    HintGlobalData* hintGlobalData = nullptr;
     SaveData saveData;
     std::unique_ptr<extensions::InGameTimer> dailyTimer;
     engine::Subscription dailyTimerEnded;

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/UIRaycast.h"
 #include "extensions/Extensions.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/FindSystem/FindedAnimation.h"
+#include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "sdk/VantorellApp/VantorellConfig.h"
@@ -69,13 +72,22 @@ void FindManager::RestoreFoundPoints() {
 }
 
 void FindManager::Update() {
-    if (isCanControll) ProcessTap();
+    if (isCanControll)
+        ProcessTap();
+    else
+        pressOnLevel = false;  // a press made while taps were off is no tap when they are back on
 }
 
 void FindManager::ProcessTap() {
+    if (Input::GetMouseButtonDown(0)) {
+        // Whether the button is still held or not: a press and its release may arrive in one frame.
+        const glm::vec3 pointer = Input::mousePosition();
+        pressOnLevel = engine::UIRaycast::RaycastAll({pointer.x, pointer.y}).empty();
+        if (pressOnLevel) pastClickPosition = pointer;
+    }
     if (extensions::Extensions::IsPointerOverUIObject()) return;
-    if (Input::GetMouseButtonDown(0)) pastClickPosition = Input::mousePosition();
     if (!Input::GetMouseButtonUp(0)) return;
+    if (!std::exchange(pressOnLevel, false)) return;
     if (glm::distance(Input::mousePosition(), pastClickPosition) > clickMaxDelta) return;
 
     auto* camera = cameraController ? cameraController->MainCamera() : nullptr;
@@ -83,6 +95,7 @@ void FindManager::ProcessTap() {
     // The same for every point: converted once per tap.
     glm::vec3 tap = camera->ScreenToWorldPoint(TapScreenPosition());
     bool hit = false;
+    const int foundBefore = FindedCount();
     levelEnded = false;
     for (std::size_t i = 0; i < allFindPoints.size(); ++i) {
         FindPoint* point = allFindPoints[i];
@@ -98,6 +111,7 @@ void FindManager::ProcessTap() {
         // a finished level and must not be recorded for the next one.
         if (levelEnded) return;
     }
+    if (FindedCount() == foundBefore && interactiveProps && interactiveProps->TakeTap(glm::vec2(tap))) return;
     if (hit || !isCanMissClick) return;
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_MISSCLICK_CLICK);
     onMissClick_.Invoke();
@@ -213,8 +227,9 @@ void FindManager::ProcessStartLevel() {
 void FindManager::ProcessWinLevel() {
     isCanControll = false;
     levelEnded = true;
-    saveData.completedPoints.clear();
-    found.assign(allFindPoints.size(), false);
+    // The stored record starts the next play afresh; the level on screen keeps its finds (the HUD
+    // shows them, and they keep a late wand find from counting twice) until it unloads.
+    recordEmptied = true;
     Save();
 }
 
@@ -223,7 +238,7 @@ void FindManager::ProcessFailLevel() {
 }
 
 void FindManager::Save() {
-    if (isCanSave) sls->Save(saveKey, saveData);
+    if (isCanSave) sls->Save(saveKey, recordEmptied ? SaveData{} : saveData);
 }
 
 }  // namespace catnook

@@ -19,6 +19,7 @@ class FindPoint;
 class FindedAnimation;
 class ICameraController;
 class ILevelSceneController;
+class InteractivePropManager;
 class SLS;
 
 class FindManager : public engine::Component {
@@ -39,6 +40,8 @@ public:
     bool isCanMissClick = true;
     bool isMissClickOnCollected = false;
     glm::vec3 pastClickPosition{0.0f};
+    // Takes the taps that find no cat: a tap on a prop plays it and is no miss. Null: none.
+    InteractivePropManager* interactiveProps = nullptr;
 
     engine::Sink<> OnFinded{onFinded_};
     engine::Sink<> OnAllFinded{onAllFinded_};
@@ -109,6 +112,12 @@ private:
     std::vector<bool> found;
     // Raised by the win inside a tap's walk: the rest of that walk must not record finds.
     bool levelEnded = false;
+    // A press went down on the level (not on a UI element) and has not been released yet; only
+    // its release can be a tap, so a click the UI took never reaches the level, however quickly
+    // its press and release follow each other.
+    bool pressOnLevel = false;
+    // Set by the win or fail: the store holds an empty record from then on.
+    bool recordEmptied = false;
 };
 
 }  // namespace catnook

@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "extensions/Extensions.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
@@ -55,14 +55,14 @@ void FindPoint::Hide(float hideTime) {
         return;
     }
     engine::Material* faded = material;
-    hideTween = engine::Tweens::To([faded] { return faded->GetColor(colorKey).a; },
-                                   [faded](float a) {
-                                       glm::vec4 c = faded->GetColor(colorKey);
-                                       c.a = a;
-                                       faded->SetColor(colorKey, c);
-                                   },
-                                   0.0f, hideTime);
-    hideTween->SetLink(*this).OnComplete([self] { self->SetActive(false); });
+    hideTween = engine::OwnedTweens(*this).To([faded] { return faded->GetColor(colorKey).a; },
+                                              [faded](float a) {
+                                                  glm::vec4 c = faded->GetColor(colorKey);
+                                                  c.a = a;
+                                                  faded->SetColor(colorKey, c);
+                                              },
+                                              0.0f, hideTime);
+    hideTween->OnComplete([self] { self->SetActive(false); });
 }
 
 }  // namespace catnook

@@ -21,6 +21,7 @@ namespace catnook {
 
 class AudioData;
 class AudioManager;
+class InteractiveProp;
 
 class FindPoint : public engine::Component {
 public:
@@ -47,6 +48,8 @@ public:
     float Radius() const { return radius; }
     bool IsOutlined() const;
     bool IsInteractable = true;
+    // The closed prop this point hides behind, or null; a hint or the wand opens it first.
+    InteractiveProp* coveringProp = nullptr;
 
 private:
     AudioManager* audioManager = nullptr;

@@ -4,8 +4,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/Tweens.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 
 namespace catnook {
@@ -14,9 +14,8 @@ void FindedAnimation::Animate() {
     if (findPoint) findPoint->Hide(hideTime);
     for (auto* particles : playParticles)
         if (particles) particles->Play();
-    engine::Tweens::DelayedCall(
-        despawnTime, [this] { engine::Engine::Current().pool().Despawn(&gameObject()); }, true)
-        ->SetLink(*this);
+    engine::OwnedTweens(*this).DelayedCall(
+        despawnTime, [this] { engine::Engine::Current().pool().Despawn(&gameObject()); }, true);
 }
 
 void FindedAnimation::CompleteImmediately() {

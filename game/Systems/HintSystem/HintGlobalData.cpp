@@ -1,5 +1,7 @@
 #include "game/Systems/HintSystem/HintGlobalData.h"
 
+#include <algorithm>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
@@ -17,6 +19,7 @@ void HintGlobalData::Initialize() {
     const bool firstRun = !engine::PlayerPrefs::HasKey(kSaveKey);
     sls->LoadOver(kSaveKey, saveData);
     levelEndSubscription = proggressionManager->OnLevelEnd.Subscribe([this] { ProcessOnLevelEnd(); });
+    if (saveData.pendingHintReward > 0) mainMenuLoadingContext->hintRewardCount = saveData.pendingHintReward;
     if (!firstRun) return;
     const int completed = CompletedLevels();
     SetCurrentHintCount(startHintCount);
@@ -28,9 +31,23 @@ void HintGlobalData::Initialize() {
 void HintGlobalData::ProcessOnLevelEnd() {
     const int completed = CompletedLevels();
     if (completed != saveData.targetCompletedLevelsToGetHint) return;
-    mainMenuLoadingContext->hintRewardCount = Schedule().GetRewardAt(completed);
+    // Stored with the target it moves: the win's batch holds both.
+    saveData.pendingHintReward += std::max(0, Schedule().GetRewardAt(completed));
+    mainMenuLoadingContext->hintRewardCount = saveData.pendingHintReward;
     SetTargetCompletedLevelsToGetHint(completed + Schedule().GetTargetHint(completed));
     SetStartCompletedLevelsToGetHint(completed);
+}
+
+void HintGlobalData::AddPendingHintReward(int hints) {
+    saveData.pendingHintReward += std::max(0, hints);
+    mainMenuLoadingContext->hintRewardCount = saveData.pendingHintReward;
+    Save();
+}
+
+void HintGlobalData::ClaimHintReward(int hints) {
+    saveData.currentHintCount += hints;
+    saveData.pendingHintReward = 0;
+    Save();
 }
 
 void HintGlobalData::SetCurrentHintCount(int value) {

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
@@ -9,8 +10,8 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/UI/ILevelCanvas.h"
-#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -41,6 +42,7 @@ void LevelHintManager::ApplyHint(bool withZoom) {
     onApplyStart_.Invoke();
     if (auto* point = ChooseHintPoint()) {
         if (levelCanvas) levelCanvas->SetInteractable(false);
+        if (point->coveringProp) point->coveringProp->Open();
         point->ShowOutline();
         const glm::vec3 position = point->transform().position();
         if (withZoom && !cameraController->IsLookPoint(position))

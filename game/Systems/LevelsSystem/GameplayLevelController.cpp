@@ -1,26 +1,20 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
-#include "engine/object/Guarded.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
-#include "engine/scene/SceneManager.h"
 #include "extensions/Extensions.h"
-#include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
 #include "game/Systems/AudioSystem/AudioManager.h"
-#include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
-#include "game/Systems/LevelsSystem/LevelSceneExits.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/ReplaySystem/ReplaySession.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
-#include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
-#include "sdk/VantorellApp/VantorellConfig.h"
 
 namespace catnook {
 
@@ -32,23 +26,20 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
                                         GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
                                         AnalyticsManager* analyticsManager, AudioManager* audioManager,
                                         SettingsManager* settingsManager, ReplaySession* replaySession) {
-    this->mainMenuLoadingContext = mainMenuLoadingContext;
-    this->proggressionManager = proggressionManager;
-    this->localSceneManager = localSceneManager;
-    this->levelLifeManager = levelLifeManager;
-    this->globalCanvas = globalCanvas;
-    this->cameraController = cameraController;
-    this->findManager = findManager;
+    Take({mainMenuLoadingContext, proggressionManager, localSceneManager, levelLifeManager, globalCanvas,
+          cameraController, findManager, gameplayLevelCanvas, adsManager, settingsManager});
     this->gameplayLevelCanvas = gameplayLevelCanvas;
-    this->adsManager = adsManager;
     this->analyticsManager = analyticsManager;
     this->audioManager = audioManager;
-    this->settingsManager = settingsManager;
     this->replaySession = replaySession;
 }
 
 bool GameplayLevelController::Replaying() const {
     return replaySession && replaySession->Current();
+}
+
+MenuLoadFromType GameplayLevelController::WinLoadFrom() const {
+    return Replaying() ? MenuLoadFromType::Boot : LevelControllerBase::WinLoadFrom();
 }
 
 void GameplayLevelController::Initialize() {
@@ -78,20 +69,27 @@ void GameplayLevelController::StartLevel() {
     onStartLevel_.Invoke();
 }
 
-void GameplayLevelController::GiveControl(bool isCan) {
-    cameraController->CanControll(isCan);
-    findManager->CanControll(isCan);
-}
-
 void GameplayLevelController::ProcessWin() {
     {
         // Progression moving on and the found points being emptied are stored together: a crash
         // between them would reopen the level just won with all but one cat found.
         engine::PrefsBatch records;
         if (!Replaying()) {
-            analyticsManager->LevelWin();  // the level just won, before progression moves on
-            proggressionManager->AddProggress();
+            // A level played out of turn (the first-level tutorial's, over a player's later place)
+            // is not the level progression stands at: its win must not skip that one.
+            const std::string& won = localSceneManager->CurrentScene().sceneName;
+            if (proggressionManager->IsCurrentLevel(won)) {
+                analyticsManager->LevelWin();  // the level just won, before progression moves on
+                proggressionManager->AddProggress();
+            } else {
+                engine::Log::Format(engine::LogLevel::Warning,
+                                    "The level \"{}\" was won out of turn (progression stands at level {} "
+                                    "of setting {}); progression unchanged",
+                                    engine::Log::Value(won), proggressionManager->CurrentLevelIndex(),
+                                    proggressionManager->saveData.currentSettingIndex);
+            }
         }
+        gameplayLevelCanvas->CloseWindows();
         if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
         GiveControl(false);
         onWinLevel_.Invoke();
@@ -99,45 +97,10 @@ void GameplayLevelController::ProcessWin() {
     StartRoutine(WinRoutine());
 }
 
-// Real time, so the win screen keeps its 2 seconds whatever the game's time scale.
-engine::Routine<> GameplayLevelController::WinRoutine() {
-    co_await engine::WaitForSecondsRealtime(2.0f);
-    if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Hide();
-    ProcessWinUIHide();
-}
-
-void GameplayLevelController::ProcessWinUIHide() {
-    adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
-    mainMenuLoadingContext->loadFrom = Replaying() ? MenuLoadFromType::Boot : MenuLoadFromType::WinLevel;
-    LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
-}
-
-void GameplayLevelController::ProcessFail() {
-    if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Show();
-    GiveControl(false);
-}
-
-void GameplayLevelController::ProcessFailUIWatchRvClick() {
-    // With real ads the answer may come after the level is gone.
-    adsManager->ShowRewarded(vantorell::VantorellConfig::REW_REVIVE,
-                             engine::Guarded(this, [this](bool rewarded) {
-                                 if (!rewarded) return;
-                                 levelLifeManager->FullHeal();
-                                 if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
-                                 GiveControl(true);
-                             }));
-}
-
 void GameplayLevelController::ProcessFailUITryAgainClick() {
     if (!Replaying()) analyticsManager->LevelFail();
-    levelLifeManager->FullHeal();
-    LevelSceneExits::Reload(globalCanvas, localSceneManager);
-    if (auto* failUI = gameplayLevelCanvas->FailUI()) failUI->Hide();
+    Restart(gameplayLevelCanvas->FailUI());
     onFailLevel_.Invoke();
-}
-
-void GameplayLevelController::ProcessHomeClick() {
-    LevelSceneExits::Home(globalCanvas, mainMenuLoadingContext, localSceneManager, mainSceneData);
 }
 
 }  // namespace catnook

@@ -2,15 +2,10 @@
 // The campaign level's controller: start (after the intro), win, fail, revive, try again and
 // home, with the level's music and what analytics and progression are told of each.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/object/Component.h"
-#include "engine/routine/Routine.h"
-#include "game/Systems/LevelsSystem/ILevelSceneController.h"
-#include "game/Systems/SceneManagementSystem/SceneData.h"
+#include "game/Systems/LevelsSystem/LevelControllerBase.h"
 
 namespace engine {
 class AudioSource;
@@ -34,10 +29,10 @@ class ProggressionManager;
 class ReplaySession;
 class SettingsManager;
 
-class GameplayLevelController : public engine::Component, public ILevelSceneController {
+class GameplayLevelController : public LevelControllerBase {
 public:
-    // The menu scene a won level returns to.
-    SceneData mainSceneData;
+    GameplayLevelController() : LevelControllerBase(MenuLoadFromType::WinLevel) {}
+
     // Music tracks: one is picked at random for each play of the level.
     std::vector<std::shared_ptr<AudioData>> randomOSTAudio;
     engine::AudioSource* ostAudioSource = nullptr;
@@ -52,11 +47,7 @@ public:
     // Called by the intro once the opening has played: taps and camera come on.
     void StartLevel() override;
 
-    void ProcessHomeClick();
     void ProcessWin();
-    void ProcessWinUIHide();
-    void ProcessFail();
-    void ProcessFailUIWatchRvClick();
     void ProcessFailUITryAgainClick();
 
     void FindManager_OnAllFinded() { ProcessWin(); }
@@ -65,33 +56,19 @@ public:
     void FailUI_OnTryAgainClick() { ProcessFailUITryAgainClick(); }
     void SettingsManager_OnHomeClick() { ProcessHomeClick(); }
 
-    // Set once the scope's installer initialised it.
-    bool initialized = false;
-
 protected:
     // The music fades out as the scene goes.
     void OnDestroy() override;
 
 private:
-    engine::Routine<> WinRoutine();
-    void GiveControl(bool isCan);
     // A replay moves nothing of the campaign: no progression, hints, animal or level events.
     bool Replaying() const;
-
-    MainMenuLoadingContext* mainMenuLoadingContext = nullptr;
-    ProggressionManager* proggressionManager = nullptr;
-    LocalSceneManager* localSceneManager = nullptr;
-    LevelLifeManager* levelLifeManager = nullptr;
-    GlobalCanvas* globalCanvas = nullptr;
-    ICameraController* cameraController = nullptr;
-    FindManager* findManager = nullptr;
+    // A replay returns to the menu as a start does: the campaign did not move.
+    MenuLoadFromType WinLoadFrom() const override;
     GameplayLevelCanvas* gameplayLevelCanvas = nullptr;
-    AdsManager* adsManager = nullptr;
     AnalyticsManager* analyticsManager = nullptr;
     AudioManager* audioManager = nullptr;
-    SettingsManager* settingsManager = nullptr;
     ReplaySession* replaySession = nullptr;
-    std::vector<engine::Subscription> subscriptions;
 };
 
 }  // namespace catnook

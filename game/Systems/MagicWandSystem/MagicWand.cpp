@@ -9,10 +9,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "game/Systems/CameraSystem/ICameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
+#include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
 #include "kit/SimpleAnimation/CoreModule/OnDisable/OnDisableScaleAnimation.h"
@@ -61,10 +62,10 @@ engine::Routine<> MagicWand::WandWorkRoutine() {
         // Up and to the left of the cat, so the wand's star comes down on it.
         const glm::vec3 destination = point->transform().position() + glm::vec3{-0.5f * r, r, 0.0f};
         cameraController->LookAt(destination, kGlideTime, {});
-        auto move =
-            engine::Tweens::To([this] { return transform().position(); },
-                               [this](glm::vec3 p) { transform().SetPosition(p); }, destination, kGlideTime);
-        move->SetEase(engine::Ease::OutBack).SetLink(*this);
+        auto move = engine::OwnedTweens(*this).To([this] { return transform().position(); },
+                                                  [this](glm::vec3 p) { transform().SetPosition(p); },
+                                                  destination, kGlideTime);
+        move->SetEase(engine::Ease::OutBack);
         co_await Finish(move);
         co_await UseRoutine(point);
         if (levelWon) break;
@@ -78,6 +79,7 @@ engine::Routine<> MagicWand::WandWorkRoutine() {
 }
 
 engine::Routine<> MagicWand::UseRoutine(FindPoint* findPoint) {
+    if (findPoint->coveringProp) findPoint->coveringProp->Open();
     co_await RotateGfx(gfxUseRotate);
     if (useVFX) {
         useVFX->transform().SetPosition(findPoint->transform().position());
@@ -92,9 +94,9 @@ engine::Routine<> MagicWand::RotateGfx(glm::vec3 euler) {
     if (!gfx) co_return;
     auto& t = gfx->transform();
     const glm::vec3 from = glm::degrees(glm::eulerAngles(t.localRotation));
-    auto rotate = engine::Tweens::FromTo([&t](glm::vec3 e) { t.localRotation = glm::quat(glm::radians(e)); },
-                                         from, euler, kSwingTime);
-    rotate->SetEase(engine::Ease::OutBack).SetLink(*this);
+    auto rotate = engine::OwnedTweens(*this).FromTo(
+        [&t](glm::vec3 e) { t.localRotation = glm::quat(glm::radians(e)); }, from, euler, kSwingTime);
+    rotate->SetEase(engine::Ease::OutBack);
     co_await Finish(rotate);
 }
 

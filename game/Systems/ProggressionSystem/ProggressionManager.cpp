@@ -64,6 +64,11 @@ std::shared_ptr<LevelData> ProggressionManager::CurrentLevel() const {
     return FirstLevelOf(SettingAt(saveData.currentSettingIndex + 1));
 }
 
+bool ProggressionManager::IsCurrentLevel(const std::string& sceneName) const {
+    const auto level = CurrentLevel();
+    return level && level->LevelScene().sceneName == sceneName;
+}
+
 void ProggressionManager::AddProggress() {
     if (!currentSetting) {
         engine::Log::Error("A level was won with no campaign loaded; progression unchanged");

@@ -4,6 +4,7 @@
 // again at the first. The only writer of "ProggressionSaves".
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/json/Field.h"
@@ -32,6 +33,13 @@ public:
     int CurrentLevelIndex() const { return saveData.currentLevelIndex; }
     int CurrentSumLevelIndex() const { return saveData.currentSumLevelIndex; }
     int SettingLevelsCount() const;
+    // A level won, or a place past the campaign's first level.
+    bool HasProgress() const {
+        return saveData.currentSumLevelIndex > 0 || saveData.currentSettingIndex != 0 ||
+               saveData.currentLevelIndex != 0;
+    }
+    // Whether the scene is the level the play button loads: only its win moves the place on.
+    bool IsCurrentLevel(const std::string& sceneName) const;
     const std::shared_ptr<SettingData>& CurrentSetting() const { return currentSetting; }
     // The setting finished last; the first setting before any was finished.
     std::shared_ptr<SettingData> PreviosSetting() const;

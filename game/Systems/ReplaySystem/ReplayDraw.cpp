@@ -28,7 +28,7 @@ LevelLayout ReplayDraw::Drawn(const LevelLayout& level, std::uint32_t seed) {
         const SpotLayout& spot = level.candidates[index];
         drawn.points.push_back(spot.cat);
         // A front prop over the cat: painted after the level's own front props.
-        if (spot.perch) drawn.art.push_back(*spot.perch);
+        if (spot.cover) drawn.art.push_back(*spot.cover);
     }
     return drawn;
 }
@@ -38,7 +38,7 @@ LevelLayout ReplayDraw::AllSpots(const LevelLayout& level) {
     all.points.clear();
     for (const SpotLayout& spot : level.candidates) {
         all.points.push_back(spot.cat);
-        if (spot.perch) all.art.push_back(*spot.perch);
+        if (spot.cover) all.art.push_back(*spot.cover);
     }
     return all;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // New spots for a replay: the level's cats drawn from its candidate spots by a seed, with the
-// drawn spots' perches added to the art. The same seed always draws the same spots, on every
+// drawn spots' covers added to the art. The same seed always draws the same spots, on every
 // platform: the draw uses a fixed generator and no library distribution.
 
 #include <cstddef>
@@ -19,8 +19,8 @@ public:
     // The level with its cats in the drawn spots; seed 0, or a level without candidates, keeps the
     // level's own.
     static LevelLayout Drawn(const LevelLayout& level, std::uint32_t seed);
-    // The level with a cat in every candidate spot and every perch painted: each candidate looks
-    // as it does in any draw, since no perch covers another candidate.
+    // The level with a cat in every candidate spot and every cover painted: each candidate looks
+    // as it does in any draw, since no cover hides another candidate.
     static LevelLayout AllSpots(const LevelLayout& level);
     // The scene a level's replays are played in.
     static std::string SceneName(const std::string& levelId) { return levelId + "~replay"; }

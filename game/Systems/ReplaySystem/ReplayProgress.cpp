@@ -33,8 +33,11 @@ void ReplayProgress::Start() {
         Save();
     }
     subscriptions.push_back(findManager->OnFinded.Subscribe([this] { Save(); }));
-    // Inside the win's batch; the find manager has emptied its points by then.
-    subscriptions.push_back(controller->OnWinLevel.Subscribe([this] { Save(); }));
+    // Inside the win's batch: the next replay of this draw starts afresh (the level on screen
+    // keeps its finds until it unloads).
+    subscriptions.push_back(controller->OnWinLevel.Subscribe([this] {
+        sls->Save(kSaveKey, SaveData{levelId, seed, {}});
+    }));
 }
 
 void ReplayProgress::Save() {

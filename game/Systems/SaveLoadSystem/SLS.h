@@ -27,17 +27,29 @@ public:
     void Save(std::string_view key, const char* json) { Save(key, std::string_view(json)); }
 
     // Applies the text stored under key over the record. What cannot be read (text that is not
-    // JSON, members of the wrong type) keeps the record's current values and is logged as an
-    // error naming the key; the stored text is left as it is until the owner next saves.
+    // JSON, members of the wrong type, a value stored as a number, a text that names none of the
+    // record's fields) keeps the record's current values and is logged as one error naming the
+    // key and what was wrong; the stored text is left as it is until the owner next saves. An
+    // absent key is a first run: the defaults, quietly.
     template <class T>
     bool LoadOver(std::string_view key, T& record) const {
-        auto result = engine::json::FromJsonOverwrite(Load(key), record);
-        if (!result.ok)
-            engine::Log::Format(engine::LogLevel::Error,
-                                "Stored record \"{}\" could not be read ({}); keeping defaults", key,
-                                result.error);
+        if (!engine::PlayerPrefs::HasKey(key)) return true;
+        std::string text;
+        if (!StoredText(key, text)) return false;
+        auto result = engine::json::FromJsonOverwrite(text, record);
+        if (result.ok && result.knownMembers == 0) {
+            result.ok = false;
+            result.error =
+                engine::json::detail::IsBlank(text) ? "it is empty" : "it names none of the record's fields";
+        }
+        if (!result.ok) Unreadable(key, result.error);
         return result.ok;
     }
+
+private:
+    // The text stored under a key that is there; false, after logging why, when it holds a number.
+    bool StoredText(std::string_view key, std::string& text) const;
+    static void Unreadable(std::string_view key, std::string_view what);
 };
 
 }  // namespace catnook

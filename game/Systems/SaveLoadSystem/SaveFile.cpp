@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/core/Sha256.h"
-#include "engine/json/JsonNesting.h"
 #include "engine/json/JsonText.h"
 #include "game/Systems/SaveLoadSystem/SaveRegistry.h"
 
@@ -95,7 +94,7 @@ std::optional<SaveFile::Contents> SaveFile::Read(std::string_view text, std::str
         error = fmt::format("the file is larger than {} bytes, so it is no save", kMaxBytes);
         return std::nullopt;
     }
-    if (!engine::json::JsonNesting::Within(text, kMaxNesting)) {
+    if (engine::json::JsonText::TooDeepAt(text, kMaxNesting)) {
         error = fmt::format("the file nests deeper than {} levels, so it is no save", kMaxNesting);
         return std::nullopt;
     }

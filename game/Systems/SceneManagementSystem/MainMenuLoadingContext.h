@@ -1,8 +1,10 @@
 #pragma once
-// Carries two facts from a level to the menu loaded after it: how the menu is entered and how
-// many hints were just earned. Lives for the whole run; never saved.
+// Carries facts from a level to the menu loaded after it: how the menu is entered, how many hints
+// were just earned, and which daily puzzle was opened when. Lives for the whole run; never saved.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/object/Component.h"
 
@@ -14,6 +16,15 @@ class MainMenuLoadingContext : public engine::Component {
 public:
     MenuLoadFromType loadFrom = MenuLoadFromType::Boot;
     std::int32_t hintRewardCount = 0;
+
+    // The daily puzzle as the menu opened it: a win counts for the local date it was opened on and
+    // grants that puzzle's hints, even when it ends after midnight.
+    struct OpenedDaily {
+        std::string date;  // "YYYY-MM-DD"
+        std::int32_t dayOfMonth = 0;
+        std::int32_t hintReward = 0;
+    };
+    std::optional<OpenedDaily> openedDaily;
 };
 
 }  // namespace catnook

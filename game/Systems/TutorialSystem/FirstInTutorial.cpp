@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
@@ -81,6 +82,11 @@ void FirstInTutorial::Initialize() {
     sls->LoadOver(kSaveKey, saveData);
 }
 
+void FirstInTutorial::MarkCompleted() {
+    saveData.isCompleted = true;
+    sls->Save(kSaveKey, saveData);
+}
+
 void FirstInTutorial::StartTutorial() {
     StartRoutine(TutorialRoutine());
 }
@@ -151,8 +157,12 @@ void FirstInTutorial::PointAtNearestCat() {
 }
 
 void FirstInTutorial::SpendTutorialHint(bool withZoom) {
-    hintGlobalData->SetCurrentHintCount(hintGlobalData->currentHintCount() + 1);
-    levelHintManager->ProccessHintButtonClick(withZoom);
+    {
+        // One write: a crash between the grant and the spend would leave the player a hint richer.
+        engine::PrefsBatch stock;
+        hintGlobalData->SetCurrentHintCount(hintGlobalData->currentHintCount() + 1);
+        levelHintManager->ProccessHintButtonClick(withZoom);
+    }
     findManager->DisableAllFindPoints();
 }
 

@@ -46,6 +46,8 @@ public:
     // Reads the saved record.
     void Initialize();
     bool IsCompleted() const { return saveData.isCompleted; }
+    // Stores the record as complete without running a step (nor raising OnComplete).
+    void MarkCompleted();
     void StartTutorial();
     // The step the routine is at (1 to 21), 0 while it is not running.
     int CurrentStep() const { return step_; }

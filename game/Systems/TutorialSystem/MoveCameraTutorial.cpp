@@ -20,6 +20,12 @@ void MoveCameraTutorial::Initialize() {
     sls->LoadOver(kSaveKey, saveData);
 }
 
+void MoveCameraTutorial::MarkCompleted() {
+    if (saveData.isCompleted) return;
+    saveData.isCompleted = true;
+    sls->Save(kSaveKey, saveData);
+}
+
 void MoveCameraTutorial::StartTutorial() {
     if (saveData.isCompleted || routine_.IsRunning()) return;
     routine_ = StartRoutine(TutorialRoutine());

@@ -29,6 +29,8 @@ public:
     void Construct(engine::SignalBus* signalBus, SLS* sls, GlobalCanvas* globalCanvas);
     void Initialize();
     bool IsCompleted() const { return saveData.isCompleted; }
+    // Stores the record as complete without running the routine.
+    void MarkCompleted();
     // Starts the routine unless the tutorial is complete (or already running).
     void StartTutorial();
     // The step the routine is at (1 to 6), 0 while it is not running.

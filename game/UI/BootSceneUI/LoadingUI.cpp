@@ -1,6 +1,6 @@
 #include "game/UI/BootSceneUI/LoadingUI.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Image.h"
 #include "extensions/Random.h"
 
@@ -29,9 +29,9 @@ bool LoadingUI::IsFilling() const {
 engine::TweenPtr LoadingUI::TweenFill(float to, float duration) {
     engine::Image* image = fillProggressImage;
     if (!image) return nullptr;
-    auto tween = engine::Tweens::To([image] { return image->fillAmount(); },
-                                    [image](float v) { image->SetFillAmount(v); }, to, duration);
-    fillCurve.ApplyTo(*tween).SetLink(*this);
+    auto tween = engine::OwnedTweens(*this).To([image] { return image->fillAmount(); },
+                                               [image](float v) { image->SetFillAmount(v); }, to, duration);
+    fillCurve.ApplyTo(*tween);
     return tween;
 }
 

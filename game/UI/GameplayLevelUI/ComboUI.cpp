@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/Systems/ComboSystem/ComboManager.h"
@@ -54,24 +54,24 @@ void ComboUI::UpdateCombo() {
     content->alpha = 0;
     SetScale(0);
     auto* group = content;
-    animateSequence = engine::Tweens::Sequence();
+    animateSequence = engine::OwnedTweens(*this).Sequence();
     animateSequence->Append(Eased(ScaleTo(1.0f, kPopTime), engine::Ease::OutBack));
-    animateSequence->Join(engine::Tweens::To([group] { return group->alpha; },
-                                             [group](float a) { group->alpha = a; }, 1.0f, kFadeTime));
+    animateSequence->Join(engine::OwnedTweens(*this).To(
+        [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, kFadeTime));
     animateSequence->AppendInterval(kHoldTime);
     animateSequence->Append(Eased(ScaleTo(0.0f, kShrinkTime), engine::Ease::InBack));
-    animateSequence->SetTarget(this).SetLink(*this);
+    animateSequence->SetTarget(this);
 }
 
 void ComboUI::HideCombo() {
     StopAnimation();
     if (!content) return;
     auto* group = content;
-    animateSequence = engine::Tweens::Sequence();
-    animateSequence->Append(engine::Tweens::To([group] { return group->alpha; },
-                                               [group](float a) { group->alpha = a; }, 0.0f, kFadeTime));
+    animateSequence = engine::OwnedTweens(*this).Sequence();
+    animateSequence->Append(engine::OwnedTweens(*this).To(
+        [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, kFadeTime));
     animateSequence->Append(Eased(ScaleTo(0.0f, kShrinkTime), engine::Ease::InBack));
-    animateSequence->SetTarget(this).SetLink(*this);
+    animateSequence->SetTarget(this);
 }
 
 void ComboUI::StopAnimation() {
@@ -80,7 +80,8 @@ void ComboUI::StopAnimation() {
 }
 
 engine::TweenPtr ComboUI::ScaleTo(float scale, float duration) {
-    return engine::Tweens::To([this] { return Scale(); }, [this](float s) { SetScale(s); }, scale, duration);
+    return engine::OwnedTweens(*this).To([this] { return Scale(); }, [this](float s) { SetScale(s); }, scale,
+                                         duration);
 }
 
 void ComboUI::SetScale(float scale) {

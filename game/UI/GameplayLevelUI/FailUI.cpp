@@ -11,13 +11,29 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 void FailUI::Initialize() {
     if (content) content->SetActive(false);
     if (tryAgainButton)
-        tryAgainSubscription = tryAgainButton->onClick.Subscribe([this] { onTryAgainClick_.Invoke(); });
+        tryAgainSubscription = tryAgainButton->onClick.Subscribe([this] { Choose(onTryAgainClick_); });
     if (watchRVButton)
-        watchRVSubscription = watchRVButton->onClick.Subscribe([this] { onWatchRVClick_.Invoke(); });
+        watchRVSubscription = watchRVButton->onClick.Subscribe([this] { Choose(onWatchRVClick_); });
 }
 
 void FailUI::Show() {
+    AllowChoice();
     SimpleAnimationExtensions::SetActiveWithAnimation(content);
+}
+
+void FailUI::Choose(engine::Event<>& choice) {
+    // One choice per showing: a double tap must not report the fail, or ask for the ad, twice.
+    SetChoosable(false);
+    choice.Invoke();
+}
+
+void FailUI::AllowChoice() {
+    SetChoosable(true);
+}
+
+void FailUI::SetChoosable(bool choosable) {
+    for (auto* button : {tryAgainButton, watchRVButton})
+        if (button) button->interactable = choosable;
 }
 
 void FailUI::Hide() {

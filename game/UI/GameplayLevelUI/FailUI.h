@@ -24,8 +24,13 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
+    // The buttons take a press again: the advertisement asked for did not revive the player.
+    void AllowChoice();
 
 private:
+    void Choose(engine::Event<>& choice);
+    void SetChoosable(bool choosable);
+
     engine::Event<> onTryAgainClick_;
     engine::Event<> onWatchRVClick_;
 

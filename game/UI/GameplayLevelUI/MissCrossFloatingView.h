@@ -1,7 +1,7 @@
 #pragma once
 // The cross shown where a missed tap landed. Pooled; the miss layer shows, hides and returns it.
 
-#include "engine/object/Component.h"
+#include "game/UI/Global/Floating/FloatingView.h"
 
 namespace engine {
 class GameObject;
@@ -9,11 +9,9 @@ class GameObject;
 
 namespace catnook {
 
-class MissCrossFloatingView : public engine::Component {
+class MissCrossFloatingView : public FloatingView {
 public:
     static constexpr const char* kPrefabName = "MissCrossFloatingView";
-
-    engine::GameObject* content = nullptr;
 
     static void BuildPrefab(engine::GameObject& root);
 };

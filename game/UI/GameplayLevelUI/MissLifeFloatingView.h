@@ -1,7 +1,7 @@
 #pragma once
 // The "-1" shown by the life counter when a tap misses. Pooled; the miss layer shows, hides and returns it.
 
-#include "engine/object/Component.h"
+#include "game/UI/Global/Floating/FloatingView.h"
 
 namespace engine {
 class GameObject;
@@ -9,11 +9,9 @@ class GameObject;
 
 namespace catnook {
 
-class MissLifeFloatingView : public engine::Component {
+class MissLifeFloatingView : public FloatingView {
 public:
     static constexpr const char* kPrefabName = "MissLifeFloatingView";
-
-    engine::GameObject* content = nullptr;
 
     static void BuildPrefab(engine::GameObject& root);
 };

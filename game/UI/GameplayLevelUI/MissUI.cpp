@@ -9,11 +9,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Guarded.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/Systems/FindSystem/FindManager.h"
-#include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
-#include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
+#include "game/UI/Global/Floating/FloatingView.h"
 #include "game/UI/ILevelCanvas.h"
 #include "game/UI/LevelCanvasVariableHolder.h"
 #include "kit/SimpleAnimation/CoreModule/Core/SimpleAnimationExtensions.h"
@@ -26,9 +25,8 @@ namespace {
 // The marker's view (what its callbacks are guarded by) and its content.
 std::pair<engine::Component*, engine::GameObject*> ViewOf(engine::GameObject* marker) {
     if (!marker) return {};
-    if (auto* cross = marker->GetComponent<MissCrossFloatingView>()) return {cross, cross->content};
-    if (auto* life = marker->GetComponent<MissLifeFloatingView>()) return {life, life->content};
-    return {};
+    auto* view = marker->GetComponent<FloatingView>();
+    return {view, view ? view->content : nullptr};
 }
 }  // namespace
 
@@ -64,11 +62,11 @@ void MissUI::ShowMarker(const std::string& prefab, glm::vec3 screenPoint) {
     // Every step is guarded by the view: a scene change destroys markers that are still up.
     SimpleAnimationExtensions::SetActiveWithAnimation(
         markerContent, engine::Guarded(view, [view, marker, markerContent] {
-            engine::Tweens::DelayedCall(kHoldTime, [view, marker, markerContent] {
+            engine::OwnedTweens(*view).DelayedCall(kHoldTime, [view, marker, markerContent] {
                 SimpleAnimationExtensions::SetInactiveWithAnimation(
                     markerContent,
                     engine::Guarded(view, [marker] { engine::Engine::Current().pool().Despawn(marker); }));
-            })->SetLink(*view);
+            });
         }));
 }
 

@@ -6,7 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -71,8 +71,10 @@ GameObject& Ripple(GameObject& finger) {
 }  // namespace
 
 void TutorialUI::Construct(engine::SignalBus* signalBus) {
-    cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>(
-        [this](const CameraControllerSignal& s) { cameraController = s.CameraController; });
+    cameraSignal_ = signalBus->Subscribe<CameraControllerSignal>([this](const CameraControllerSignal& s) {
+        camera_ = s.CameraController;
+        cameraOwner_ = dynamic_cast<const engine::Component*>(s.CameraController);
+    });
 }
 
 void TutorialUI::Initialize() {
@@ -90,18 +92,19 @@ void TutorialUI::PopIn(GameObject& pointer, glm::vec3 scale, engine::TweenPtr& t
     auto& transform = pointer.transform();
     transform.localScale = glm::vec3(0);
     pointer.SetActive(true);
-    tween = engine::Tweens::To([&transform] { return transform.localScale; },
-                               [&transform](glm::vec3 s) { transform.localScale = s; }, scale, kPopTime);
-    tween->SetEase(engine::Ease::OutBack).SetLink(*this);
+    tween = engine::OwnedTweens(*this).To([&transform] { return transform.localScale; },
+                                          [&transform](glm::vec3 s) { transform.localScale = s; }, scale,
+                                          kPopTime);
+    tween->SetEase(engine::Ease::OutBack);
 }
 
 void TutorialUI::PopOut(GameObject& pointer, engine::TweenPtr& tween, std::function<void()> then) {
     if (tween) tween->Kill();
     auto& transform = pointer.transform();
-    tween =
-        engine::Tweens::To([&transform] { return transform.localScale; },
-                           [&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(0), kPopTime);
-    tween->SetEase(engine::Ease::InBack).SetLink(*this).OnComplete([&pointer, then = std::move(then)] {
+    tween = engine::OwnedTweens(*this).To([&transform] { return transform.localScale; },
+                                          [&transform](glm::vec3 s) { transform.localScale = s; },
+                                          glm::vec3(0), kPopTime);
+    tween->SetEase(engine::Ease::InBack).OnComplete([&pointer, then = std::move(then)] {
         pointer.SetActive(false);
         if (then) then();
     });
@@ -122,7 +125,8 @@ void TutorialUI::ShowClickFinger(engine::Transform* worldParent, glm::vec3 worlO
     engine::Ref<GameObject> parent(&worldParent->gameObject());
     Target target = [this, parent, worlOffset](glm::vec2& screen) {
         auto* object = parent.get();
-        engine::Camera* camera = cameraController ? cameraController->MainCamera() : nullptr;
+        ICameraController* controller = cameraController();
+        engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
         if (!object || !camera) return false;
         const glm::vec3 at = camera->WorldToScreenPoint(object->transform().position() + worlOffset);
         screen = {at.x, at.y};
@@ -185,13 +189,13 @@ void TutorialUI::StartLoops(GameObject& pointer, engine::TweenPtr& loop) {
     if (!ring || (loop && loop->IsActive())) return;
     auto* group = ring->GetComponent<engine::CanvasGroup>();
     auto& transform = ring->transform();
-    loop = engine::Tweens::FromTo(
+    loop = engine::OwnedTweens(*this).FromTo(
         [group, &transform](float t) {
             transform.localScale = glm::vec3(0.4f + 0.8f * t);
             if (group) group->alpha = 1 - t;
         },
         0.0f, 1.0f, kRippleTime);
-    loop->SetEase(engine::Ease::OutQuad).SetLoops(-1).SetLink(*this);
+    loop->SetEase(engine::Ease::OutQuad).SetLoops(-1);
 }
 
 void TutorialUI::ShowFade(bool blocksRaycasts) {
@@ -201,9 +205,8 @@ void TutorialUI::ShowFade(bool blocksRaycasts) {
     if (!group) return;
     group->blocksRaycasts = blocksRaycasts;
     if (fadeTween_) fadeTween_->Kill();
-    fadeTween_ = engine::Tweens::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                                    1.0f, kFadeTime);
-    fadeTween_->SetLink(*this);
+    fadeTween_ = engine::OwnedTweens(*this).To([group] { return group->alpha; },
+                                               [group](float a) { group->alpha = a; }, 1.0f, kFadeTime);
 }
 
 void TutorialUI::HideFade() {
@@ -215,9 +218,9 @@ void TutorialUI::HideFade() {
         return;
     }
     auto* fade = fadeContent;
-    fadeTween_ = engine::Tweens::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                                    0.0f, kFadeTime);
-    fadeTween_->SetLink(*this).OnComplete([fade] { fade->SetActive(false); });
+    fadeTween_ = engine::OwnedTweens(*this).To([group] { return group->alpha; },
+                                               [group](float a) { group->alpha = a; }, 0.0f, kFadeTime);
+    fadeTween_->OnComplete([fade] { fade->SetActive(false); });
 }
 
 void TutorialUI::ShowZoomFinger(glm::vec3 screenPosition, glm::vec3 scale) {
@@ -229,7 +232,7 @@ void TutorialUI::ShowZoomFinger(glm::vec3 screenPosition, glm::vec3 scale) {
     std::vector<engine::RectTransform*> fingers;
     for (std::size_t i = 0; i < zoomContent->childCount(); ++i)
         fingers.push_back(zoomContent->GetChild(i).rectTransform());
-    zoomLoop_ = engine::Tweens::FromTo(
+    zoomLoop_ = engine::OwnedTweens(*this).FromTo(
         [fingers](float t) {
             for (std::size_t i = 0; i < fingers.size(); ++i) {
                 const float side = i % 2 == 0 ? 1.0f : -1.0f;
@@ -237,7 +240,7 @@ void TutorialUI::ShowZoomFinger(glm::vec3 screenPosition, glm::vec3 scale) {
             }
         },
         0.0f, 1.0f, kGestureLeg);
-    zoomLoop_->SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo).SetLink(*this);
+    zoomLoop_->SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void TutorialUI::HideZoomFinger() {
@@ -253,12 +256,12 @@ void TutorialUI::ShowMoveFinger() {
     if (moveLoop_ && moveLoop_->IsActive()) return;
     auto* finger = moveContent->childCount() > 0 ? moveContent->GetChild(0).rectTransform() : nullptr;
     if (!finger) return;
-    moveLoop_ = engine::Tweens::FromTo(
+    moveLoop_ = engine::OwnedTweens(*this).FromTo(
         [finger](float x) {
             finger->anchoredPosition = {x, 0};
         },
         -kPanSlide, kPanSlide, kGestureLeg * 2);
-    moveLoop_->SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo).SetLink(*this);
+    moveLoop_->SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void TutorialUI::HideMoveFinger() {

@@ -35,7 +35,8 @@ public:
     engine::GameObject* zoomContent = nullptr;
     engine::GameObject* moveContent = nullptr;
     engine::GameObject* fadeContent = nullptr;
-    ICameraController* cameraController = nullptr;
+    // The current level's camera, or null before the first level and once that level is gone.
+    ICameraController* cameraController() const { return cameraOwner_ ? camera_ : nullptr; }
 
     void Construct(engine::SignalBus* signalBus);
     // Switches every layer off.
@@ -80,6 +81,9 @@ private:
     void StartLoops(engine::GameObject& pointer, engine::TweenPtr& loop);
 
     engine::Subscription cameraSignal_;
+    // Held weakly: the camera belongs to the level scope, which goes before this does.
+    ICameraController* camera_ = nullptr;
+    engine::Ref<const engine::Component> cameraOwner_;
     engine::RoutineHandle follow_;
     engine::TweenPtr clickTween_, clickLoop_, zoomTween_, zoomLoop_, moveLoop_, fadeTween_;
 };

@@ -14,11 +14,17 @@ using Features::SimpleAnimation::SimpleAnimationExtensions;
 
 void CollectableRewardUI::Initialize() {
     if (content) content->SetActive(false);
-    if (closeButton) closeSubscription = closeButton->onClick.Subscribe([this] { Hide(); });
+    if (closeButton)
+        closeSubscription = closeButton->onClick.Subscribe([this] {
+            // Once per screen: a second tap during the hide would move the return flow on twice.
+            closeButton->interactable = false;
+            Hide();
+        });
 }
 
 void CollectableRewardUI::Show(std::shared_ptr<CollectableData> data, std::function<void()> callback) {
     collectableData = std::move(data);
+    if (closeButton) closeButton->interactable = true;
     if (collectableData) {
         if (rewardIcon) rewardIcon->sprite = collectableData->Icon();
         if (rewardName) rewardName->text = collectableData->Name();

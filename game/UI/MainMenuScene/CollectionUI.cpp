@@ -1,8 +1,8 @@
 #include "game/UI/MainMenuScene/CollectionUI.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,6 +74,8 @@ void CollectionUI::CreateMainUIViews() {
                                 collectionAnimalViewPrefab);
             return;
         }
+        // Named by its animal, so a script can press one card of the grid by its path.
+        object->SetName(fmt::format("{}_{}", CollectionAnimalView::kPrefabName, animal->UniqueID()));
         card->SetUp(animal, false);
         card->Initialize();
         createdCollectionViewMap[animal->UniqueID()] = card;

@@ -37,28 +37,42 @@ void HintRewardUI::SetHeaderText(const std::string& text) {
 
 void HintRewardUI::Show(int count, std::function<void()> callback) {
     rewardCount = count;
+    SetClaimable(true);
     if (rewardCountText) rewardCountText->text = fmt::format(fmt::runtime(rewardCountFormat), count);
     SimpleAnimationExtensions::SetActiveWithAnimation(content, std::move(callback));
 }
 
 void HintRewardUI::ProcessClaimClick() {
+    SetClaimable(false);
     Grant(rewardCount);
     Hide();
 }
 
 void HintRewardUI::ProcessClaimRVClick() {
     if (!adsManager) return;
+    SetClaimable(false);
     adsManager->ShowRewarded(vantorell::VantorellConfig::REW_X2_HINT,
                              engine::Guarded(this, [this](bool rewarded) {
-                                 // A failed or cancelled advertisement leaves the screen open.
-                                 if (!rewarded) return;
+                                 // A failed or cancelled advertisement leaves the screen open, and
+                                 // the reward still to claim.
+                                 if (!rewarded) {
+                                     SetClaimable(true);
+                                     return;
+                                 }
                                  Grant(2 * rewardCount);
                                  Hide();
                              }));
 }
 
+void HintRewardUI::SetClaimable(bool claimable) {
+    // One claim per screen: the first press turns both buttons off, so a second tap during the
+    // hide (or during the ad) grants nothing more.
+    for (auto* button : {claimButton, claimRVButton})
+        if (button) button->interactable = claimable;
+}
+
 void HintRewardUI::Grant(int hints) {
-    if (hintGlobalData) hintGlobalData->SetCurrentHintCount(hintGlobalData->currentHintCount() + hints);
+    if (hintGlobalData) hintGlobalData->ClaimHintReward(hints);
 }
 
 void HintRewardUI::Hide(std::function<void()> callback) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void Grant(int hints);
+    void SetClaimable(bool claimable);
 
     engine::Event<> onHide_;
     MenuSceneCanvas* menuSceneCanvas = nullptr;

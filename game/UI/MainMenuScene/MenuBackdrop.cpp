@@ -22,7 +22,7 @@ MenuBackdrop::Scenery MenuBackdrop::SceneryOf(const std::string& settingIcon) {
     // The far layers each setting's levels are painted on.
     static const std::array<std::pair<std::string, Scenery>, 6> kScenery{{
         {"meadow", {"meadow/sky", "meadow/hills"}},
-        {"harbour", {"harbour/sky", "harbour/far-town"}},
+        {"harbour", {"harbour/sky", "harbour/menu-sea"}},
         {"oldtown", {"oldtown/sky", "oldtown/skyline"}},
         {"kitchen", {"kitchen/wall", ""}},
         {"attic", {"attic/wall", ""}},

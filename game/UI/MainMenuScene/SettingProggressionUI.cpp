@@ -66,8 +66,7 @@ void SettingProggressionUI::SetProggress(int current, int max, float time) {
         engine::Tweens::To([fill] { return fill->fillAmount(); },
                            [fill](float amount) { fill->SetFillAmount(amount); }, Fill(current, max), time);
     tween->SetEase(engine::Ease::OutBack).SetTarget(progressFill).SetLink(*this);
-    // Killed or completed, the loop fades out; killed with the panel, the manager's source is left
-    // to the manager.
+    // Killed or completed, the loop fades out; killed with the panel, OnDestroy has faded it already.
     tween->OnComplete([this] { StopFillingAudio(); });
     // The link's death kills the tween after the panel is gone: nothing is left to stop then.
     tween->OnKill(engine::Guarded(this, [this] { StopFillingAudio(); }));
@@ -76,6 +75,10 @@ void SettingProggressionUI::SetProggress(int current, int max, float time) {
 void SettingProggressionUI::StopFillingAudio() {
     if (fillingSource && audioManager) audioManager->StopLoopedAudio(fillingSource, 0.3f);
     fillingSource = nullptr;
+}
+
+void SettingProggressionUI::OnDestroy() {
+    StopFillingAudio();
 }
 
 void SettingProggressionUI::SetLabel(int current, int max) {

@@ -50,6 +50,10 @@ public:
     void ChangeSetting(std::shared_ptr<SettingData> setting, std::function<void()> callback);
     void SetOrder(int order);
 
+protected:
+    // A fill still running fades its loop out with the panel.
+    void OnDestroy() override;
+
 private:
     void SetLabel(int current, int max);
     void StopFillingAudio();

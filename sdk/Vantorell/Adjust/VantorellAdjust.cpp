@@ -111,19 +111,7 @@ bool VantorellAdjust::SendAttributionToVantorell(const VantorellAttributionRecor
     else if (auto* self = statics.adjustInstance)
         self->StartRoutine(std::move(store));
 
-    AttributionRawData raw{attribution.adid,
-                           attribution.network,
-                           attribution.adgroup,
-                           attribution.campaign,
-                           attribution.creative,
-                           attribution.clickLabel,
-                           attribution.trackerName,
-                           attribution.trackerToken,
-                           attribution.costType,
-                           attribution.costAmount,
-                           attribution.costCurrency,
-                           attribution.fbInstallReferrer,
-                           tryCount};
+    const AttributionRawData raw{attribution, tryCount};
     VantorellManager::SendEvent(VantorellEventNames::CONVERSION_DATA, engine::json::ToJson(raw));
 
     auto& remote = VantorellRemoteConfig::statics;

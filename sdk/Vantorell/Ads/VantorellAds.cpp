@@ -34,8 +34,9 @@ void VantorellAds::SetMediation(std::shared_ptr<VantorellMediation> mediation) {
 }
 
 double VantorellAds::Now() {
-    // Unscaled: the game pauses while an ad is up, the pacing clock does not.
-    return engine::Time::unscaledTimeAsDouble();
+    // The game clock: it stands still while an ad is up (the game pauses for it) and while the
+    // window is away, so neither counts toward a pacing window.
+    return engine::Time::timeAsDouble();
 }
 
 void VantorellAds::Init() {
@@ -140,7 +141,8 @@ void VantorellAds::SetUpBanner() {
 }
 
 void VantorellAds::Update() {
-    if (statics.mediation) statics.mediation->Update(Now());
+    // The network's own time runs on while the game is paused: an ad on screen ends by it.
+    if (statics.mediation) statics.mediation->Update(engine::Time::unscaledTimeAsDouble());
 }
 
 void VantorellAds::OnDestroy() {

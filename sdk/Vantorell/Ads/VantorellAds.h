@@ -83,8 +83,9 @@ public:
     // An interstitial or rewarded ad is on screen (shown and not yet closed).
     static bool FullScreenAdShowing();
     // Raised with true when a full-screen ad (app-open included) goes up, false when it goes.
-    static inline engine::Event<bool> onFullScreenAd;
     static engine::Sink<bool> OnFullScreenAd() { return onFullScreenAd.sink(); }
+    // The app-open ads report theirs here, so the event has one raiser.
+    static void AppOpenAdUp(bool up) { onFullScreenAd.Invoke(up); }
 
     // Attribution and, when switched on, the native analytics wrapper hear of every paid impression.
     static void ReportRevenue(VantorellAdFormat format, const VantorellAdInfo& ad);
@@ -96,8 +97,12 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
+public:
+    // The pacing clock, in seconds: the game clock, which stands still while an ad is up.
     static double Now();
+
+private:
+    static inline engine::Event<bool> onFullScreenAd;
     engine::Routine<> StartRoutine();
     engine::Routine<> InterstitialLoadLoop();
     engine::Routine<> RewardedLoadLoop();

@@ -93,7 +93,7 @@ bool VantorellAppOpenAds::TryShowAppOpenAd(const std::string& placement) {
     appopen_placement = placement;
     VantorellAdEvents::Start(K::AppOpen, placement);
     mediation->Show(F::AppOpen, appOpenAdUnits, placement);
-    VantorellAds::onFullScreenAd.Invoke(true);
+    VantorellAds::AppOpenAdUp(true);
     return true;
 }
 
@@ -121,7 +121,7 @@ void VantorellAppOpenAds::RegisterHandlers() {
     subscriptions_.push_back(m.OnHidden.Subscribe([this](F format, const VantorellAdInfo& ad) {
         switch (format) {
             case F::AppOpen:
-                VantorellAds::onFullScreenAd.Invoke(false);
+                VantorellAds::AppOpenAdUp(false);
                 VantorellAdEvents::Closed(K::AppOpen, appopen_placement, ad);
                 appOpenAdLoaded = false;
                 FetchAppOpenAd();
@@ -140,7 +140,7 @@ void VantorellAppOpenAds::RegisterHandlers() {
     subscriptions_.push_back(m.OnDisplayFailed.Subscribe([this](F format, auto&, auto&) {
         if (format != F::AppOpen) return;
         // Nothing went up after all: the game goes on and the next ad loads.
-        VantorellAds::onFullScreenAd.Invoke(false);
+        VantorellAds::AppOpenAdUp(false);
         appOpenAdLoaded = false;
         FetchAppOpenAd();
     }));
@@ -157,7 +157,7 @@ void VantorellAppOpenAds::RegisterHandlers() {
 void VantorellAppOpenAds::OnApplicationPause(bool paused) {
     if (paused || !adsSdkInitialized || !appOpenAdsEnabled || !appOpenAdsOnPauseEnabled || !appOpenAdsCanShow)
         return;
-    const double now = engine::Time::unscaledTimeAsDouble();
+    const double now = VantorellAds::Now();
     if (now <= appOpenAdsOnPauseNextTime) return;
     appOpenAdsOnPauseNextTime = now + appOpenAdsOnPauseDelay;
     TryShowAppOpenAd("app_pause");

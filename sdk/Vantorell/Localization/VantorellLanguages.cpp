@@ -81,4 +81,19 @@ VantorellLanguages SystemLanguageOfCode(std::string_view code) {
     return VantorellLanguages::Unknown;
 }
 
+std::string_view CodeOfLanguage(VantorellLanguages language) {
+    switch (language) {
+        case L::Hindi:
+            return "hi";
+        case L::ChineseSimplified:
+        case L::ChineseTraditional:
+            return "zh";
+        default:
+            break;
+    }
+    for (const auto& [iso, known] : kCodes)
+        if (known == language) return iso;
+    return "";
+}
+
 }  // namespace vantorell

@@ -58,5 +58,7 @@ std::string_view LanguageName(VantorellLanguages language);
 // The system language of a two-letter ISO 639-1 code, as the device platform reports it: Unknown
 // for a language it does not number (Hindi among them) and for anything else.
 VantorellLanguages SystemLanguageOfCode(std::string_view code);
+// The two-letter ISO 639-1 code of a language (Hindi's too); "" for Unknown.
+std::string_view CodeOfLanguage(VantorellLanguages language);
 
 }  // namespace vantorell

@@ -1,7 +1,9 @@
 #include "sdk/Vantorell/Localization/VantorellLocalizationText.h"
 
-#include <algorithm>
-#include <cctype>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -9,6 +11,23 @@
 #include "sdk/Vantorell/Localization/VantorellLocalization.h"
 
 namespace vantorell {
+
+namespace {
+// Unicode letter case by the rules of the text's language (Turkish dotted and dotless i,
+// German sharp s, ...); the text is UTF-8.
+std::string ChangeCase(const std::string& text, TextTransformation transformation,
+                       VantorellLanguages language) {
+    const icu::Locale locale(std::string(CodeOfLanguage(language)).c_str());
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    if (transformation == TextTransformation::ToUpper)
+        unicode.toUpper(locale);
+    else
+        unicode.toLower(locale);
+    std::string changed;
+    unicode.toUTF8String(changed);
+    return changed;
+}
+}  // namespace
 
 void VantorellLocalizationText::Start() {
     if (!textComponent) textComponent = GetComponent<engine::Label>();
@@ -18,13 +37,8 @@ void VantorellLocalizationText::Start() {
     }
     std::string text = VantorellLocalization::GetLocalizedText(key);
     if (VantorellLocalization::statics.keyNotFound) text = textComponent->text;
-    // Letter case of the ASCII letters; other scripts are left as written.
-    if (textTransformation == TextTransformation::ToUpper)
-        std::ranges::transform(text, text.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    else if (textTransformation == TextTransformation::ToLower)
-        std::ranges::transform(text, text.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (textTransformation != TextTransformation::AsIs)
+        text = ChangeCase(text, textTransformation, VantorellLocalization::statics.currentLanguage);
     textComponent->text = std::move(text);
 }
 

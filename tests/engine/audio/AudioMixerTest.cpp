@@ -182,6 +182,31 @@ TEST_F(AudioMixerTest, SilencedSourcesStillAdvanceAndEnd) {
     EXPECT_FALSE(once.isPlaying());
 }
 
+// Nobody listening: the voices move on and end exactly as a mix would take them.
+TEST_F(AudioMixerTest, AdvanceKeepsTheTimingOfAMix) {
+    struct Case {
+        float pitch;
+        bool loop;
+        int frames;
+    } cases[] = {{1.0f, false, 60},  {1.0f, false, 130}, {2.0f, false, 49},  {2.0f, false, 50},
+                 {0.5f, false, 199}, {1.0f, true, 130},  {1.5f, true, 1000}, {1.0f, true, 100}};
+    auto& source = Source(ConstantClip({0.5f}, 100));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "pitch " << c.pitch << (c.loop ? " looped" : "") << ", " << c.frames << " frames");
+        source.pitch = c.pitch;
+        source.loop = c.loop;
+        source.Play();
+        Mix(c.frames);
+        const bool mixedPlaying = source.isPlaying();
+        const float mixedTime = source.time();
+        source.Play();
+        mixer().Advance(c.frames, kRate);
+        EXPECT_EQ(source.isPlaying(), mixedPlaying);
+        EXPECT_NEAR(source.time(), mixedTime, 1e-7);
+    }
+}
+
 TEST_F(AudioMixerTest, ExposedParametersSetAndReadGroupVolumes) {
     auto& music = mixer().AddGroup("Music");
     mixer().ExposeVolume("MusicVolume", music);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -114,17 +115,31 @@ TEST_F(AudioSourceTest, FieldChangesWhilePlayingAreHeardFromTheNextFrame) {
 }
 
 // An output device mixes on its own thread while the game starts, stops and destroys sources.
+// Each round waits for the device to mix blocks while its sources play and again after they
+// change, so every change lands between real mixes.
 TEST_F(AudioSourceTest, MixingOnAnotherThreadIsSafeWithSourceChanges) {
     std::atomic<bool> done{false};
     std::atomic<int> blocks{0};
+    std::atomic<int> audibleBlocks{0};
     std::thread device([&] {
         std::vector<float> out(2 * 256);
         while (!done.load()) {
             engine.mixer().Mix(out.data(), 256, 48000);
+            if (std::any_of(out.begin(), out.end(), [](float v) { return v != 0.0f; }))
+                audibleBlocks.fetch_add(1);
             blocks.fetch_add(1);
         }
     });
-    for (int round = 0; round < 200; ++round) {
+    // Two more blocks: the one being mixed may have started before the change.
+    const auto mixedAfterNow = [&] {
+        const int target = blocks.load() + 2;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (blocks.load() < target && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        return blocks.load() >= target;
+    };
+    constexpr int kRounds = 200;
+    int mixedRounds = 0;
+    for (int round = 0; round < kRounds; ++round) {
         std::vector<AudioSource*> sources;
         for (int i = 0; i < 4; ++i) {
             auto& s = Source(0.01f);
@@ -133,14 +148,20 @@ TEST_F(AudioSourceTest, MixingOnAnotherThreadIsSafeWithSourceChanges) {
             s.Play();
             sources.push_back(&s);
         }
+        Step();
+        const bool mixedPlaying = mixedAfterNow();
         sources[0]->Stop();
         sources[1]->gameObject().SetActive(false);
+        Step();
+        const bool mixedChanged = mixedAfterNow();
         for (auto* s : sources) GameObject::Destroy(&s->gameObject());
         Step();
+        if (mixedPlaying && mixedChanged && mixedAfterNow()) ++mixedRounds;
     }
     done = true;
     device.join();
-    EXPECT_GT(blocks.load(), 0);
+    EXPECT_EQ(mixedRounds, kRounds);
+    EXPECT_GT(audibleBlocks.load(), 0);
     EXPECT_EQ(engine.mixer().playingCount(), 0u);
 }
 

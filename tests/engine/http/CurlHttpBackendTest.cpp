@@ -23,7 +23,7 @@
 #include "engine/http/CurlHttpBackend.h"
 #include "engine/http/HttpClient.h"
 #include "tests/engine/core/EngineFixture.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace engine {
@@ -53,7 +53,7 @@ protected:
         return r;
     }
 
-    test::TempDir configs;
+    test::TempFolder configs;
     PublisherServer server{{configs.Path(), 0, std::nullopt}};
     std::shared_ptr<CurlHttpBackend> curl = std::make_shared<CurlHttpBackend>();
 };
@@ -142,7 +142,8 @@ TEST_F(CurlHttpTest, DestroyingTheBackendCancelsWhatIsInFlight) {
 // Answers one connection with the given bytes, status line and headers included, then hangs up.
 class OneAnswer {
 public:
-    explicit OneAnswer(std::string raw) : raw_(std::move(raw)), fd_(catnook::testing::BindLoopback(port_, 1)) {
+    explicit OneAnswer(std::string raw)
+        : raw_(std::move(raw)), fd_(catnook::testing::BindLoopback(port_, 1)) {
         thread_ = std::thread([this] { Serve(); });
     }
     ~OneAnswer() {

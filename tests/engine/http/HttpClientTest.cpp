@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/http/FakeHttpBackend.h"
 #include "engine/http/HttpClient.h"
 #include "engine/object/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/FakeHttpBackend.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/http/CurlHttpBackend.h"
 #include "engine/http/HttpClient.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace {
@@ -40,7 +40,7 @@ protected:
         return engine::Http::GetBlocking(request);
     }
 
-    engine::test::TempDir configs;
+    engine::test::TempFolder configs;
 };
 
 TEST_F(PublisherServerTest, TheVersionAnswerLeadsToThisGamesConfiguration) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/JsonObject.h"
+#include "engine/json/JsonText.h"
 
 namespace engine::json {
 namespace {
@@ -223,6 +224,33 @@ TEST(JsonObjectTest, BadInputIsReportedAndOnlyReadableMembersApply) {
             EXPECT_NE(result.error.find(mention), std::string::npos) << result.error;
         EXPECT_EQ(ToJson(record), ToJson(expected));
     }
+}
+
+// Brackets nested far past any real file, with a member after them as a record or settings file
+// would have: copying such a tree once overflowed the stack. The text is refused as unreadable
+// before a tree is built, however deep, while the deepest nesting allowed still reads.
+TEST(JsonObjectTest, NestingDeeperThanTheLimitIsUnreadableInput) {
+    const auto nested = [](std::size_t depth) {
+        return R"({"foundCats":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"score":1})";
+    };
+    for (const std::size_t depth : {JsonText::kMaxDepth, std::size_t{90000}}) {
+        SCOPED_TRACE(depth);
+        LevelRecord record;
+        const ApplyResult result = FromJsonOverwrite(nested(depth), record);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("nested deeper than 64"), std::string::npos) << result.error;
+        EXPECT_EQ(ToJson(record), ToJson(LevelRecord{})) << "nothing applied";
+    }
+    // One level for the record, the rest for the list: exactly the limit.
+    const std::string deepest = R"({"foundCats":)" + std::string(JsonText::kMaxDepth - 1, '[') +
+                                std::string(JsonText::kMaxDepth - 1, ']') + "}";
+    JsonText::Error error;
+    EXPECT_TRUE(JsonText::Parse(deepest, error).has_value()) << error.message;
+    // Brackets inside texts and escaped quotes are not nesting.
+    const std::string quoted = R"({"title":"\")" + std::string(200, '[') + R"(\""})";
+    LevelRecord titled;
+    EXPECT_TRUE(FromJsonOverwrite(quoted, titled).ok);
+    EXPECT_EQ(titled.title.size(), 202u);
 }
 
 }  // namespace

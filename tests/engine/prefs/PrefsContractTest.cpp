@@ -13,7 +13,7 @@
 
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/SqlitePrefs.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ struct MemoryBackend {
 };
 
 struct SqliteBackend {
-    test::TempDir dir;
+    test::TempFolder dir;
     std::unique_ptr<Prefs> prefs = Open();
     std::unique_ptr<Prefs> Open() {
         auto opened = SqlitePrefs::Open(dir.Path() / "prefs.db");

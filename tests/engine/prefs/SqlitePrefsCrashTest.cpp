@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -54,7 +54,7 @@ bool ReadReport(int fd, std::uint32_t& value) {
 }
 
 TEST(SqlitePrefsCrashTest, EveryReportedWriteSurvivesSigkill) {
-    test::TempDir dir;
+    test::TempFolder dir;
     const auto file = dir.Path() / "prefs.db";
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -92,7 +92,7 @@ TEST(SqlitePrefsCrashTest, EveryReportedWriteSurvivesSigkill) {
 }
 
 TEST(SqlitePrefsCrashTest, BatchKilledBeforeItsEndStoresNoneOfItsChanges) {
-    test::TempDir dir;
+    test::TempFolder dir;
     const auto file = dir.Path() / "prefs.db";
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "tests/engine/prefs/FaultyVfs.h"
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -87,7 +87,7 @@ protected:
 
     const std::vector<std::string>& Errors() const { return errors_; }
 
-    test::TempDir dir_;
+    test::TempFolder dir_;
     fs::path file_ = dir_.Path() / "prefs.db";
 
 private:
@@ -154,7 +154,7 @@ TEST_F(SqlitePrefsTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
+        test::TempFolder dir;
         const fs::path file = dir.Path() / "prefs.db";
         c.make(file);
         const std::string original = ReadBytes(file);
@@ -236,7 +236,7 @@ TEST_F(SqlitePrefsTest, FailingDiskAtOpeningLeavesTheFileInPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
+        test::TempFolder dir;
         const fs::path file = dir.Path() / "prefs.db";
         if (c.writeAheadLog) {
             auto prefs = SqlitePrefs::Open(file);
@@ -276,11 +276,53 @@ TEST_F(SqlitePrefsTest, FailingDiskAtOpeningLeavesTheFileInPlace) {
     }
 }
 
+// A disk that starts failing in play fails every write: each kind of failure is said once until a
+// write gets through, and again after one does. Every change is still kept for the session.
+TEST_F(SqlitePrefsTest, FailingDiskInPlayIsSaidOncePerKindUntilAWriteGetsThrough) {
+    test::FaultyVfs disk;
+    auto prefs = SqlitePrefs::Open(file_);
+    ASSERT_NE(prefs, nullptr);
+    const std::size_t before = Errors().size();
+    const auto write = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            prefs->SetString("FindedSaves", std::to_string(i));
+            prefs->BeginBatch();
+            prefs->SetString("ProggressionSaves", std::to_string(i));
+            prefs->SetString("LifeSaves", std::to_string(i));
+            prefs->EndBatch();
+        }
+    };
+
+    disk.writeError = SQLITE_IOERR_WRITE;
+    write(11);
+    const std::size_t ioErrors = Errors().size() - before;
+    EXPECT_GE(ioErrors, 1u);
+    EXPECT_LE(ioErrors, 3u) << "one per kind (a write, a batch's commit, a broken batch), not one per write";
+    EXPECT_EQ(prefs->GetString("LifeSaves"), "10") << "kept for the session";
+    write(5);
+    EXPECT_EQ(Errors().size() - before, ioErrors) << "nothing new to say";
+
+    disk.writeError = SQLITE_FULL;
+    write(5);
+    const std::size_t withFull = Errors().size() - before;
+    EXPECT_GT(withFull, ioErrors) << "a full disk is another kind of failure";
+
+    disk.writeError = 0;
+    write(1);
+    EXPECT_EQ(Errors().size() - before, withFull) << "a write that gets through says nothing";
+    disk.writeError = SQLITE_IOERR_WRITE;
+    write(5);
+    EXPECT_GT(Errors().size() - before, withFull) << "said again after a success";
+    disk.writeError = 0;
+    prefs.reset();
+    for (const auto& error : Errors()) EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+}
+
 // A file or folder the player made read-only is read, never written and never moved.
 TEST_F(SqlitePrefsTest, ReadOnlyFileOrFolderIsReadAndChangesStayInMemory) {
     for (const bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
-        test::TempDir dir;
+        test::TempFolder dir;
         const fs::path file = dir.Path() / "prefs.db";
         SqlitePrefs::Open(file)->SetString("ProggressionSaves", R"({"currentSumLevelIndex":4})");
         const std::string original = ReadBytes(file);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -169,6 +170,38 @@ TEST_F(TweenRunnerTest, UpdateFromInsideACallbackIsRefused) {
     Step(0.25f);
     EXPECT_EQ(errors, 1);
     EXPECT_FLOAT_EQ(value, 0.25f);
+}
+
+// The motion scale stretches tween time, delayed calls too; a scale that is not positive is
+// refused and the last good one stays.
+TEST_F(TweenRunnerTest, MotionScaleStretchesEveryTweenAndRefusesNonPositiveScales) {
+    struct Case {
+        float scale;
+        float expectedScale;
+        float valueAfterHalfSecond;  // of a one-second tween from 0 to 1
+        bool calledAfterHalfSecond;  // a call half a second away, at scale 1
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, 0.5f, true},  {2.0f, 2.0f, 0.25f, false},
+        {0.5f, 0.5f, 1.0f, true},  {0.0f, 1.0f, 0.5f, true},
+        {-1.0f, 1.0f, 0.5f, true}, {std::numeric_limits<float>::quiet_NaN(), 1.0f, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        runner.SetMotionScale(1.0f);
+        runner.SetMotionScale(c.scale);
+        EXPECT_FLOAT_EQ(runner.MotionScale(), c.expectedScale);
+        value = 0.0f;
+        auto tween = ValueTo(1.0f, 1.0f);
+        bool called = false;
+        auto call = Tweens::DelayedCall(0.5f, [&] { called = true; });
+        Step(0.0f);
+        Step(0.125f, 4);
+        EXPECT_NEAR(value, c.valueAfterHalfSecond, 1e-5f);
+        EXPECT_EQ(called, c.calledAfterHalfSecond);
+        runner.KillAll();
+    }
+    runner.SetMotionScale(1.0f);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/Scenes/ContentFolder.h"
 #include "game/Scenes/GameBoot.h"
 #include "support/GameHarness.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -54,7 +54,7 @@ protected:
         return ContentFolder::Load(folder_.Path());
     }
 
-    app::test::TempFolder folder_;
+    engine::test::TempFolder folder_;
 };
 
 TEST_F(ContentFolderTest, GoodFolderGivesTheCampaignWithItsLevelsAndRewards) {
@@ -145,6 +145,12 @@ TEST_F(ContentFolderTest, FaultsAreListedAndFallBackSafely) {
          "levels/A1.json: cats: the campaign's first level needs at least 2 cats, has 1",
          true},
         {"campaign malformed", {{"campaign.json", "{"}}, "campaign.json: not valid JSON", false},
+        // Deep enough to overflow the stack once copied as a tree: refused before one is built.
+        {"campaign nested too deep",
+         {{"campaign.json",
+           R"({"allSetting":)" + std::string(90000, '[') + std::string(90000, ']') + R"(,"b":1})"}},
+         "campaign.json: not valid JSON (nested deeper than 64 lists and objects at byte 78)",
+         false},
         // A number beyond a double's range is an error of its own to the parser, not a parse error.
         {"level number overflow",
          {{"levels/A2.json", R"({"t": 1e400})"}},

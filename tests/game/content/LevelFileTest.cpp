@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <string>
 
 #include "game/Scenes/LevelFile.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -21,7 +23,11 @@ constexpr const char* kGood = R"({
   "collectSounds": ["Collect2"],
   "cats": [
     {"position": [-4, 5], "radius": 1.5, "pose": "curled", "coat": "black", "size": 2.4},
-    {"position": [6, -3], "radius": 1.2, "size": 2}
+    {"position": [6, -3], "radius": 1.2, "size": 2, "perch": 1}
+  ],
+  "supports": [
+    {"x0": -10, "x1": 10, "y": -12, "depth": 8, "kind": "field"},
+    {"x0": 1, "x1": 3, "y": -2, "kind": "sill", "of": 0}
   ],
   "props": [
     {"layer": "sky", "kind": "rect", "position": [0, 0], "size": [20, 24], "color": "#80c0ff"},
@@ -29,11 +35,28 @@ constexpr const char* kGood = R"({
   ],
   "art": [
     {"id": "meadow/barn", "position": [2, -6], "scale": [1.2, 0.9], "rotation": -4, "flip": true, "layer": "back",
-     "tint": "#ff804020"},
-    {"id": "meadow/bush-2", "position": [-4, 3.5], "scale": 0.8, "layer": "front"},
+     "tint": "#ff804020", "plane": "mid", "rests": 0},
+    {"id": "meadow/bush-2", "position": [-4, 3.5], "scale": 0.8, "layer": "front", "fixed": true, "decoy": true},
     {"id": "meadow/hay_bale", "position": [0, 0]}
   ]
 })";
+
+// A file and the start of the first problem it must be refused with.
+struct BrokenFile {
+    std::string text;
+    std::string problem;
+};
+
+template <std::size_t N>
+void ExpectEachRefused(const BrokenFile (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = LevelFile::Parse(c.text, "L.json");
+        EXPECT_FALSE(result.layout);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
 
 TEST(LevelFile, GoodFileGivesEveryValue) {
     const auto result = LevelFile::Parse(kGood, "levels/Level07.json");
@@ -75,6 +98,19 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_EQ(barn.layer, "back");
     EXPECT_NEAR(barn.tint.g, 0x80 / 255.0f, 1e-6);
     EXPECT_NEAR(barn.tint.a, 0x20 / 255.0f, 1e-6);
+    EXPECT_EQ(barn.plane, "mid");
+    EXPECT_EQ(barn.rests, 0);
+    EXPECT_FALSE(barn.fixed);
+    EXPECT_TRUE(level.art[1].fixed);
+    EXPECT_TRUE(level.art[1].decoy);
+    EXPECT_EQ(level.art[2].rests, -1);
+    ASSERT_EQ(level.supports.size(), 2u);
+    EXPECT_FLOAT_EQ(level.supports[0].depth, 8);
+    EXPECT_EQ(level.supports[0].kind, "field");
+    EXPECT_EQ(level.supports[0].of, -1);
+    EXPECT_EQ(level.supports[1].of, 0);
+    EXPECT_EQ(level.points[0].perch, -1);
+    EXPECT_EQ(level.points[1].perch, 1);
     // One number scales both ways; the rest may be left out.
     EXPECT_EQ(level.art[1].scale, glm::vec2(0.8f));
     EXPECT_EQ(level.art[2].scale, glm::vec2(1));
@@ -110,10 +146,7 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         return R"({"id": "L", )" + bounds + R"(, "cats": [)" + cats + "]" + more + "}";
     };
     const std::string cat = R"({"position": [0, 0], "radius": 1, "size": 2})";
-    struct Case {
-        std::string text;
-        std::string problem;
-    } cases[] = {
+    const BrokenFile cases[] = {
         {"{\"id\": \"L\",", "L.json: not valid JSON"},
         {level(cat, R"(, "t": 1e400)"), "L.json: not valid JSON (number overflow parsing '1e400')"},
         {"[1, 2]", "L.json: (top): expected an object, found a list"},
@@ -174,14 +207,25 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
         {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "size": 2}])"),
          "L.json: art[0].size: unknown field"},
         {level(cat, R"(, "art": {"id": "meadow/barn"})"), "L.json: art: expected a list"},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "plane": "back"}])"),
+         "L.json: art[0].plane: unknown plane \"back\""},
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "decoy": "yes"}])"),
+         "L.json: art[0].decoy: expected true or false"},
+        // What names a support by its index must name one the file has.
+        {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "rests": 0}])"),
+         "L.json: art[0].rests: no support 0"},
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "perch": 2})",
+               R"(, "supports": [{"x0": 0, "x1": 1, "y": 0, "kind": "sill"}])"),
+         "L.json: cats[0].perch: no support 2"},
+        {level(cat, R"(, "supports": [{"x0": 0, "x1": 1, "y": 0, "kind": "sill", "of": 3}])"),
+         "L.json: supports[0].of: no art 3"},
+        {level(cat, R"(, "supports": [{"x0": 2, "x1": 1, "y": 0, "kind": "sill"}])"),
+         "L.json: supports[0].x1: must not be left of x0"},
+        {level(cat, R"(, "supports": [{"x0": 0, "x1": 1, "y": 0, "depth": -1, "kind": "field"}])"),
+         "L.json: supports[0].depth: must be 0 or more"},
+        {level(cat, R"(, "supports": [{"x0": 0, "x1": 1, "y": 0}])"), "L.json: supports[0].kind: missing"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const auto result = LevelFile::Parse(c.text, "L.json");
-        EXPECT_FALSE(result.layout);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(cases);
 }
 
 // A file with several faults lists all of them, so one validation run shows everything to fix.
@@ -199,7 +243,7 @@ TEST(LevelFile, ReportsEveryProblemOfAFile) {
 }
 
 TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     const auto file = folder.Path() / "Level07.json";
     EXPECT_EQ(LevelFile::Load(file, "levels/Level07.json").problems,
               std::vector<std::string>{"levels/Level07.json: the file is missing"});
@@ -210,8 +254,70 @@ TEST(LevelFile, LoadReadsTheFileAndNamesAMissingOne) {
 }
 
 // A missing drawing is reported, yet the level stays playable (its painter shows a placeholder).
+// Props that answer a tap, the cats behind them and the idle life: read into the layout, and a
+// cat behind a prop that could never open for good (or not behind it at all) is a problem.
+TEST(LevelFile, InteractivePropsAndTheCatsBehindThem) {
+    const std::string bounds = R"("bounds": {"x": -10, "y": -10, "width": 20, "height": 20})";
+    const std::string door =
+        R"({"kind": "door", "art": "meadow/door", "position": [0, -1.5], "size": [3, 4]})";
+    const std::string bush =
+        R"({"kind": "bush", "art": "meadow/bush", "position": [0, -1.5], "size": [3, 4]})";
+    // Five cats: one may hide.
+    std::string others;
+    for (int i = 0; i < 4; ++i)
+        others += fmt::format(R"(, {{"position": [{}, 7], "radius": 1, "size": 2}})", -6 + 4 * i);
+    auto level = [&](const std::string& hidden, const std::string& props, const std::string& more = "") {
+        return R"({"id": "L", )" + bounds + R"(, "cats": [)" + hidden + others + R"(], "interactive": [)" +
+               props + "]" + more + "}";
+    };
+    const std::string behind = R"({"position": [0, 0], "radius": 1, "size": 2, "behind": 0})";
+
+    const auto good = LevelFile::Parse(
+        level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 1.2}])"), "L.json");
+    ASSERT_TRUE(good.layout) << good.problems[0];
+    ASSERT_EQ(good.layout->interactive.size(), 1u);
+    EXPECT_EQ(good.layout->interactive[0].kind, "door");
+    EXPECT_EQ(good.layout->interactive[0].box().y, -1.5f);
+    EXPECT_EQ(good.layout->points[0].behind, 0);
+    EXPECT_EQ(good.layout->points[1].behind, -1);
+    ASSERT_EQ(good.layout->idle.size(), 1u);
+    EXPECT_EQ(good.layout->idle[0].kind, "smoke");
+    // Both looks of a prop are art the level needs.
+    EXPECT_EQ(LevelFile::MissingArt(*good.layout, "L.json"),
+              (std::vector<std::string>{"L.json: interactive[0].art: no such art 'meadow/door-closed'",
+                                        "L.json: interactive[0].art: no such art 'meadow/door-open'"}));
+
+    const BrokenFile cases[] = {
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "behind": 1})", door),
+         "L.json: cats[0].behind: there is no interactive[1]"},
+        {level(behind, bush), "L.json: cats[0].behind: interactive[0] is a bush, which swings back"},
+        {level(R"({"position": [6, -6], "radius": 1, "size": 2, "behind": 0})", door),
+         "L.json: cats[0].behind: the cat does not lie inside interactive[0]"},
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "behind": -2})", door),
+         "L.json: cats[0].behind: must be 0 or more"},
+        {level(behind + "," + R"({"position": [-6, 2], "radius": 1, "size": 2, "behind": 1})",
+               door + "," + R"({"kind": "door", "art": "meadow/door", "position": [-6, 0], "size": [3, 4]})"),
+         "L.json: cats: 2 of 6 cats hide behind props; at most a fifth may"},
+        {level(behind,
+               R"({"kind": "trapdoor", "art": "meadow/door", "position": [0, -1.5], "size": [3, 4]})"),
+         "L.json: interactive[0].kind: unknown kind \"trapdoor\""},
+        {level(behind, R"({"kind": "door", "art": "door", "position": [0, -1.5], "size": [3, 4]})"),
+         "L.json: interactive[0].art: expected \"<setting>/<name>\""},
+        {level(behind, R"({"kind": "door", "art": "meadow/door", "position": [0, -1.5], "size": [3, 0]})"),
+         "L.json: interactive[0].size: both sides must be more than 0"},
+        {level(behind,
+               door + "," + R"({"kind": "door", "art": "meadow/door", "position": [30, 0], "size": [3, 4]})"),
+         "L.json: interactive[1].position: the prop lies outside the bounds"},
+        {level(behind, door, R"(, "idle": [{"kind": "fireworks", "position": [3, 8], "size": 1}])"),
+         "L.json: idle[0].kind: unknown kind \"fireworks\""},
+        {level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 0}])"),
+         "L.json: idle[0].size: must be more than 0"},
+    };
+    ExpectEachRefused(cases);
+}
+
 TEST(LevelFile, MissingArtIsNamedByItemAndKeepsTheLevel) {
-    app::test::TempFolder folder;
+    engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "levels");
     std::filesystem::create_directories(folder.Path() / "art" / "meadow");
     std::ofstream(folder.Path() / "art" / "meadow" / "barn.svg") << "<svg/>";

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelController.h"
+#include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
@@ -69,13 +70,17 @@ std::shared_ptr<outside::SimulatedMediation> FilledNetwork() {
 class DailyLevel : public ::testing::Test {
 protected:
     void Boot(std::vector<std::pair<std::string, std::string>> extraPrefs = {}, float levelTime = 30) {
-        auto options = fixtures::DailyPlayer(TwoCatDaily(levelTime), 10);
+        BootAt(fixtures::LocalTime(2027, 1, 14, 15), TwoCatDaily(levelTime), std::move(extraPrefs));
+    }
+    void BootAt(engine::WallClock::TimePoint at, GameContent content,
+                std::vector<std::pair<std::string, std::string>> extraPrefs = {}) {
+        auto options = fixtures::DailyPlayer(std::move(content), 10);
         options.prefs.push_back({"LostAnimationSaves", R"({"isShowed":true})"});
         for (auto& pref : extraPrefs) options.prefs.push_back(std::move(pref));
         options.mediation = network_;
         game_.reset();  // one game at a time
         game_ = std::make_unique<GameHarness>(std::move(options));
-        engine::WallClock::Set(fixtures::LocalTime(2027, 1, 14, 15));
+        engine::WallClock::Set(at);
         ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 5)) << game_->ActiveSceneName();
     }
     // Opens the daily level from the menu and returns the game time its scene was created at.
@@ -89,6 +94,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Boot({}, levelTime));
         Open();
         ASSERT_TRUE(game_->RunUntilLevelStarted(8));
+    }
+
+    // Finds both cats, then waits out the win screen until the menu is up.
+    void WinToTheMenu() {
+        game_->Tap(game_->ScreenPointOf(kCatA));
+        game_->Tap(game_->ScreenPointOf(kCatB));
+        ASSERT_TRUE(Canvas().WinUI()->IsShown());
+        ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 3));
+        game_->RunSeconds(0.5);
     }
 
     DailyLevelCanvas& Canvas() { return *game_->InScene<DailyLevelCanvas>(); }
@@ -190,11 +204,7 @@ TEST_F(DailyLevel, LivesAndFindsAreNeverSavedAndAFoundCatCostsALife) {
 TEST_F(DailyLevel, WinGoesToTheMenuWhichRecordsTheDayAndOffersTheHints) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const int hints = game_->Project<HintGlobalData>()->currentHintCount();
-    game_->Tap(game_->ScreenPointOf(kCatA));
-    game_->Tap(game_->ScreenPointOf(kCatB));
-    ASSERT_TRUE(Canvas().WinUI()->IsShown());
-    ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 3));
-    game_->RunSeconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(WinToTheMenu());
 
     const auto record = nlohmann::json::parse(game_->prefs().GetString(DailyLevelManager::saveKey));
     EXPECT_EQ(record.at("lastCompletedDate"), "2027-01-14");
@@ -205,6 +215,35 @@ TEST_F(DailyLevel, WinGoesToTheMenuWhichRecordsTheDayAndOffersTheHints) {
     EXPECT_EQ(game_->Project<HintGlobalData>()->currentHintCount(), hints) << "granted only on a claim";
     EXPECT_EQ(game_->prefs().GetString(ProggressionManager::kSaveKey), fixtures::Completed(10));
     EXPECT_EQ(game_->prefs().GetString("LifeSaves"), "");
+}
+
+// Opened on 2 January just before midnight and won after it: the win counts for the 2nd with that
+// puzzle's reward, and the 3rd's puzzle, another one, stays open.
+TEST_F(DailyLevel, AWinAfterMidnightCountsForTheDayThePuzzleWasOpened) {
+    // Two puzzles on the same scene, told apart by their rewards: the 2nd of January (the year's
+    // second day) gets the second, the 3rd the first.
+    GameContent content = TwoCatDaily();
+    content.daily.clear();
+    for (int reward : {5, 3}) {
+        auto entry = std::make_shared<DailyLevelData>();
+        entry->levelScene = SceneData{SceneNames::DailyLevel};
+        entry->hintReward = reward;
+        content.daily.push_back(entry);
+    }
+    ASSERT_NO_FATAL_FAILURE(BootAt(fixtures::LocalTime(2027, 1, 2, 23, 59, 30), content));
+    game_->RunSeconds(1);  // the menu settles in
+    game_->InScene<DailyLevelManager>()->ProcessPlayClick();
+    ASSERT_TRUE(game_->RunUntilScene(SceneNames::DailyLevel, 3));
+    ASSERT_TRUE(game_->RunUntilLevelStarted(8));
+    engine::WallClock::Set(fixtures::LocalTime(2027, 1, 3, 0, 0, 6));
+    ASSERT_NO_FATAL_FAILURE(WinToTheMenu());
+
+    const auto record = nlohmann::json::parse(game_->prefs().GetString(DailyLevelManager::saveKey));
+    EXPECT_EQ(record, nlohmann::json::parse(R"({"lastCompletedDay":2,"lastCompletedDate":"2027-01-02"})"));
+    auto* canvas = game_->InScene<MenuSceneCanvas>();
+    EXPECT_EQ(canvas->HintRewardUI()->rewardCount, 3);
+    EXPECT_TRUE(canvas->DailyLevelUI()->openButtonContent->activeSelf());
+    EXPECT_EQ(game_->InScene<DailyLevelManager>()->DailyData()->HintReward(), 5);
 }
 
 // The countdown runs on behind the win screen, but a win is never followed by a time-out.

@@ -10,15 +10,19 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/HintSystem/HintGlobalData.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SceneManagementSystem/MainMenuLoadingContext.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/MenuSceneLoader.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "tests/game/DurableStore.h"
 #include "tests/game/daily/DailyFixture.h"
 
 namespace catnook {
@@ -130,16 +134,16 @@ TEST_F(DailyMenu, TheDayOfTheYearPicksTheEntry) {
 TEST_F(DailyMenu, AtMidnightTheTimerReadsZeroAndThePuzzleOpensAgain) {
     ASSERT_NO_FATAL_FAILURE(Boot(LocalTime(2027, 1, 14, 23, 59, 50), 10, kWonOn14January));
     ASSERT_EQ(Face(), "completed");
-    EXPECT_NE(Button().conpletedInfoText->text.find("00:00:09"), std::string::npos)
+    // Less than ten seconds to midnight: the clock ran on while the game booted.
+    EXPECT_NE(Button().conpletedInfoText->text.find("00:00:0"), std::string::npos)
         << Button().conpletedInfoText->text;
 
-    // The wall clock runs with the frames, as it does for the player.
+    // The harness runs the wall clock with the frames, as it runs for the player.
     bool readZero = false;
     while (Face() == "completed") {
         const auto now = engine::WallClock::Now();
         ASSERT_LT(now, LocalTime(2027, 1, 15, 0, 0, 1)) << "still completed after midnight";
         readZero |= Button().timerText->text == "00:00:00";
-        engine::WallClock::Advance(std::chrono::microseconds(16'667));
         game_->Step();
     }
     EXPECT_TRUE(readZero);
@@ -149,6 +153,44 @@ TEST_F(DailyMenu, AtMidnightTheTimerReadsZeroAndThePuzzleOpensAgain) {
     EXPECT_EQ(Button().timerText->text, "24:00:00");
     game_->RunSeconds(1.5);
     EXPECT_EQ(Button().timerText->text, "23:59:58");
+}
+
+// The win's record and the hints it earns reach the store together, the hints pending until
+// claimed: a kill between the two writes can no longer lose them. A launch from the store as the
+// kill left it offers them again, and the claim adds them once.
+TEST_F(DailyMenu, TheWinAndItsHintsAreStoredTogetherAndSurviveUntilClaimed) {
+    ASSERT_NO_FATAL_FAILURE(Boot(LocalTime(2027, 1, 14, 20, 30), 10, "", fixtures::Rotation(7)));
+    const int stock = game_->Project<HintGlobalData>()->currentHintCount();
+    testing::DurableStore store(game_->prefs());
+    engine::PlayerPrefs::SetBackend(&store);
+    EnterAfterDailyWin();
+    engine::PlayerPrefs::SetBackend(&game_->prefs());
+    for (const auto& state : store.states()) {
+        const bool won = testing::DurableStore::In(state, DailyLevelManager::saveKey) == kWonOn14January;
+        const auto hints = nlohmann::json::parse(testing::DurableStore::In(state, HintGlobalData::kSaveKey));
+        EXPECT_EQ(hints.value("pendingHintReward", 0), won ? 7 : 0);
+        EXPECT_EQ(hints.at("currentHintCount"), stock);
+    }
+    ASSERT_FALSE(store.states().empty());
+
+    // Killed with the reward screen up: the next launch offers the reward again.
+    auto options = fixtures::DailyPlayer(fixtures::Rotation(7), 10);
+    options.prefs.clear();
+    for (const auto& [key, text] : store.states().back()) options.prefs.emplace_back(key, text);
+    game_.reset();
+    game_ = std::make_unique<GameHarness>(std::move(options));
+    engine::WallClock::Set(LocalTime(2027, 1, 14, 21));
+    ASSERT_TRUE(game_->RunUntilScene(SceneNames::Menu, 5));
+    game_->RunSeconds(0.5);
+    auto* reward = game_->InScene<MenuSceneCanvas>()->HintRewardUI();
+    ASSERT_TRUE(reward->content->activeInHierarchy());
+    EXPECT_EQ(reward->rewardCount, 7);
+    ASSERT_TRUE(reward->claimButton->Click());
+    game_->RunSeconds(1);
+    EXPECT_EQ(game_->Project<HintGlobalData>()->currentHintCount(), stock + 7);
+    EXPECT_EQ(game_->Project<HintGlobalData>()->pendingHintReward(), 0);
+    EXPECT_EQ(
+        nlohmann::json::parse(game_->prefs().GetString(HintGlobalData::kSaveKey)).at("pendingHintReward"), 0);
 }
 
 }  // namespace

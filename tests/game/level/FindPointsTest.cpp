@@ -148,8 +148,8 @@ TEST(FindPoints, TheLastFindWinsOnceAndLeavesAnEmptyRecord) {
     EXPECT_FALSE(find.isCanControll);
 }
 
-// Point 1 (found) lies under point 0, the last one to find. The win empties the record in the
-// middle of the tap; point 1 must not be recorded again for the next level.
+// Point 1 (found) lies under point 0, the last one to find. The win empties the stored record in
+// the middle of the tap; point 1 must not be recorded again for the next level.
 TEST(FindPoints, TapsThatWinDoNotRecordFindsForTheNextLevel) {
     auto options = fixtures::Level({{{0, 0}, 1}, {{0.2f, 0}, 1}});
     options.prefs.push_back({"FindedSaves", R"({"completedPoints":[1]})"});
@@ -161,8 +161,9 @@ TEST(FindPoints, TapsThatWinDoNotRecordFindsForTheNextLevel) {
     game.Tap(game.ScreenPointOf(glm::vec3{0.1f, 0, 0}));
     EXPECT_EQ(counts.allFinds, 1);
     EXPECT_EQ(counts.finds, 1);
-    EXPECT_TRUE(find.completedPoints().empty());
+    // Stored: nothing for the next level; on screen: both cats, until the level unloads.
     EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[]})");
+    EXPECT_EQ(find.FindedCount(), 2);
 }
 
 TEST(FindPoints, RestartRestoresFoundPointsQuietly) {

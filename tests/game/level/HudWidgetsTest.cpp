@@ -9,10 +9,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/time/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
@@ -26,6 +27,10 @@
 #include "game/UI/GameplayLevelUI/MissCrossFloatingView.h"
 #include "game/UI/GameplayLevelUI/MissLifeFloatingView.h"
 #include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/SettingsView.h"
+#include "outside/mediation/SimulatedMediation.h"
+#include "sdk/Vantorell/Vantorell.h"
+#include "sdk/VantorellApp/VantorellConfig.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace catnook {
@@ -191,12 +196,37 @@ TEST(GameplaySettings, TheSwitchesShowAndChangeTheStoredSettings) {
     auto& manager = *game.Project<SettingsManager>();
     TapButton(game, *settings.openButton);
     game.RunSeconds(0.5);
-    ASSERT_TRUE(settings.musicView->isOn());
-    TapButton(game, *settings.musicView);
+    ASSERT_FLOAT_EQ(settings.musicView->offImage->fillAmount(), 0.0f);
+    TapButton(game, *settings.musicView->clickButton);
+    game.RunSeconds(0.5);
     EXPECT_FALSE(manager.MusicValue());
-    EXPECT_FALSE(settings.musicView->isOn());
+    EXPECT_FLOAT_EQ(settings.musicView->offImage->fillAmount(), 1.0f);
     EXPECT_TRUE(manager.SoundsValue());
     EXPECT_TRUE(manager.HapticValue());
+}
+
+// The level's window is the menu's: opening it asks for the settings interstitial, and it shows
+// the app's version under its switches.
+TEST(GameplaySettings, OpeningTheWindowAsksForTheSettingsInterstitialAndShowsTheVersion) {
+    outside::SimulatedMediationSettings ads;
+    ads.latency = 0.1;
+    auto network = std::make_shared<outside::SimulatedMediation>(ads);
+    auto options = fixtures::OneCatLevel();
+    options.mediation = network;
+    GameHarness game(std::move(options));
+    ASSERT_TRUE(game.RunUntilLevelStarted());
+    game.Project<AdsManager>()->showInterstitialAfterLevel = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            return vantorell::Vantorell::InterstitialAvailable(
+                vantorell::VantorellConfig::INT_SETTINGS_CLICK);
+        },
+        200));
+    auto& settings = *game.InScene<GameplaySettingsUI>();
+    EXPECT_EQ(settings.versionText->text, engine::Application::version());
+    TapButton(game, *settings.openButton);
+    ASSERT_TRUE(network->showing());
+    EXPECT_EQ(network->showing()->placement, vantorell::VantorellConfig::INT_SETTINGS_CLICK);
 }
 
 TEST(NoAdsWarning, EachRequestPopsItsOwnWarningThatDriftsAwayAndComesBackVisible) {

@@ -143,6 +143,36 @@ TEST_F(LevelLife, AWinStoresItsRecordsInOneBatchProgressionFirst) {
     EXPECT_EQ(game.prefs().GetString("FindedSaves"), R"({"completedPoints":[]})");
 }
 
+// Two presses on the fail screen, 0.05 s apart (straight on the buttons, as a script's presses were
+// made, so the cover that comes up cannot hide the fault): the first choice is the only one, so
+// the fail is reported once and no ad is asked for after trying again.
+TEST_F(LevelLife, ADoublePressOnTheFailScreenChoosesOnce) {
+    MissUntilFailed();
+    auto& fail = *Canvas().FailUI();
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(fail.IsShown());
+    int watches = 0;
+    auto watched = fail.OnWatchRVClick.Subscribe([&] { ++watches; });
+    EXPECT_TRUE(fail.tryAgainButton->Click());
+    game.RunSeconds(0.05);
+    EXPECT_FALSE(fail.tryAgainButton->Click());
+    EXPECT_FALSE(fail.watchRVButton->Click());
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"LevelStart 1", "LevelFail 1"}));
+    EXPECT_EQ(watches, 0);
+}
+
+// An ad that did not revive (none to show) leaves the fail screen's choice open.
+TEST_F(LevelLife, AReviveWithNoAdLeavesBothButtonsToPress) {
+    MissUntilFailed();
+    auto& fail = *Canvas().FailUI();
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(fail.watchRVButton->Click());
+    EXPECT_TRUE(fail.IsShown());
+    EXPECT_TRUE(fail.watchRVButton->IsInteractable());
+    ASSERT_TRUE(fail.tryAgainButton->Click());
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"LevelStart 1", "LevelFail 1"}));
+}
+
 TEST_F(LevelLife, FailingReportsNothingAndTryingAgainReportsOneFail) {
     TapPoint(0);
     MissUntilFailed();

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LifeSystem/LevelHealthLostAnimation.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/Global/Floating/InfoFloatingView.h"
 #include "game/UI/Global/Floating/TextFloatingView.h"
 #include "game/UI/Global/MaskUI.h"
@@ -110,6 +114,39 @@ TEST(LifeLostExplanation, FreezesPlayUntilATapAfterAMomentAndNeverComesBack) {
     again.Tap(again.ScreenPointOf(fixtures::EmptySpot()));
     EXPECT_TRUE(again.InScene<FindManager>()->isCanControll);
     EXPECT_EQ(again.InScene<LevelHealthLostAnimation>()->spawnedInfoView, nullptr);
+}
+
+// After the explanation is dismissed, a click on the settings gear (press and release in one frame,
+// or held a few frames) opens the window and costs no life.
+TEST(LifeLostExplanation, AfterItAClickOnTheGearIsNoMiss) {
+    struct Case {
+        const char* what;
+        int heldFrames;  // 0: press and release reach the same frame
+    } cases[] = {{"quick click", 0}, {"held click", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game(fixtures::Level({{{0, 0}, 1}}, /*explanationSeen=*/false));
+        ASSERT_TRUE(game.RunUntilLevelStarted());
+        auto& lives = *game.InScene<LevelLifeManager>();
+        auto& settings = *game.InScene<GameplaySettingsUI>();
+        game.Tap(game.ScreenPointOf(fixtures::EmptySpot()));
+        game.RunSeconds(0.4);
+        const glm::vec2 gear = engine::UIRaycast::ScreenRect(settings.openButton->gameObject()).center();
+        game.Tap(gear);  // dismisses the explanation, on the gear's spot
+        ASSERT_TRUE(game.InScene<FindManager>()->isCanControll);
+        game.RunSeconds(0.5);
+        settings.HideWindowImmediately();  // whatever the dismissing tap opened
+        ASSERT_EQ(lives.CurrentLife(), 4);
+
+        engine::Input::FeedPointer(gear);
+        engine::Input::FeedButton(true);
+        if (c.heldFrames > 0) game.Step(c.heldFrames);
+        engine::Input::FeedButton(false);
+        game.Step(2);
+        EXPECT_EQ(lives.CurrentLife(), 4);
+        game.RunSeconds(0.5);
+        EXPECT_TRUE(settings.IsWindowShown());
+    }
 }
 
 // With one life the first miss is also the last: closing the explanation must not give play

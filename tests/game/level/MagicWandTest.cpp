@@ -211,8 +211,10 @@ TEST_F(MagicWandTest, AFourFindWandWithTwoCatsLeftFindsBothAndStopsAtTheWin) {
 
     EXPECT_EQ(Sparkles(), 2);
     EXPECT_TRUE(game->InScene<GameplayLevelCanvas>()->WinUI()->content->activeInHierarchy());
-    // The win emptied the record; the wand added nothing after it and left input off.
-    EXPECT_TRUE(Find().completedPoints().empty());
+    // The win emptied the stored record and the wand added nothing to it after; the level shows
+    // every cat found, each once, and input is left off.
+    EXPECT_EQ(game->prefs().GetString(FindManager::saveKey), R"({"completedPoints":[]})");
+    EXPECT_EQ(Find().FindedCount(), Find().GoalCount());
     EXPECT_FALSE(Find().isCanControll);
     EXPECT_FALSE(game->InScene<GameplayLevelCameraController>()->isCanControll);
 }

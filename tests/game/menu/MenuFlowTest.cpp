@@ -99,6 +99,13 @@ protected:
     bool Shown(engine::GameObject* content) { return content && content->activeInHierarchy(); }
     float Fill() { return Setting().progressFill->fillAmount(); }
     int Hints() { return game_->Project<HintGlobalData>()->currentHintCount(); }
+    // Whether one of the game's sources plays the clip.
+    bool Playing(const std::shared_ptr<const engine::AudioClip>& clip) {
+        for (auto* source :
+             game_->Project<AudioManager>()->gameObject().GetComponentsInChildren<engine::AudioSource>(false))
+            if (source->clip == clip && source->isPlaying()) return true;
+        return false;
+    }
     CollectionUI& Collection() { return *Canvas().CollectionUI(); }
     CollectionAnimalView& Card(const std::string& id) {
         return *Collection().createdCollectionViewMap.at(id);
@@ -199,12 +206,7 @@ TEST_F(MenuFlow, TheBarFillsOverASecondWhileItsFillingLoopPlays) {
     ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 2, 2)));
     ASSERT_NO_FATAL_FAILURE(EnterMenu(MenuLoadFromType::WinLevel, 0));
     ASSERT_NE(Setting().progressFillingAudio, nullptr);
-    auto filling = [&] {
-        for (auto* source :
-             game_->Project<AudioManager>()->gameObject().GetComponentsInChildren<engine::AudioSource>(false))
-            if (source->clip == Setting().progressFillingAudio->clip && source->isPlaying()) return true;
-        return false;
-    };
+    auto filling = [&] { return Playing(Setting().progressFillingAudio->clip); };
     game_->RunSeconds(0.05);
     ASSERT_EQ(Setting().settingProggress->text, "1/3");
     EXPECT_FALSE(filling());
@@ -325,6 +327,66 @@ TEST_F(MenuFlow, AClaimWithNoAdLeavesTheRewardScreenOpen) {
     EXPECT_EQ(Hints(), before);
     ASSERT_TRUE(HintReward().claimButton->Click());
     EXPECT_EQ(Hints(), before + 2);
+}
+
+// One claim per reward screen, whether it rewards a campaign level or the daily puzzle: a second
+// tap 0.1 s after the first, on either button, grants nothing more and plays no ad.
+TEST_F(MenuFlow, ASecondTapOnTheRewardScreenClaimsNothingMore) {
+    struct Case {
+        const char* what;
+        MenuLoadFromType from;
+        bool secondIsTheAd;
+    } cases[] = {
+        {"claim twice", MenuLoadFromType::WinLevel, false},
+        {"claim, then claim x2", MenuLoadFromType::WinLevel, true},
+        {"daily: claim twice", MenuLoadFromType::WinDailyLevel, false},
+        {"daily: claim, then claim x2", MenuLoadFromType::WinDailyLevel, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_.reset();  // each case on a fresh install
+        outside::SimulatedMediationSettings settings;
+        settings.latency = 0.1;
+        auto network = std::make_shared<outside::SimulatedMediation>(settings);
+        ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 1, 1), "", network));
+        const int before = Hints();
+        ASSERT_NO_FATAL_FAILURE(EnterMenu(c.from, 3));
+        ASSERT_TRUE(game_->RunUntil(
+            [&] {
+                return Shown(HintReward().content) && HintReward().claimButton->IsInteractable() &&
+                       vantorell::Vantorell::RewardedAvailable(vantorell::VantorellConfig::REW_X2_HINT);
+            },
+            10));
+        game_->RunSeconds(0.5);  // shown in full
+        const int offered = HintReward().rewardCount;
+        auto centre = [](const engine::Button* b) {
+            return engine::UIRaycast::ScreenRect(b->gameObject()).center();
+        };
+        game_->Tap(centre(HintReward().claimButton));
+        game_->RunSeconds(0.1);
+        game_->Tap(centre(c.secondIsTheAd ? HintReward().claimRVButton : HintReward().claimButton));
+        EXPECT_FALSE(network->showing());
+        game_->RunSeconds(1);
+        EXPECT_EQ(Hints(), before + offered);
+        EXPECT_FALSE(Shown(HintReward().content));
+    }
+}
+
+// The new animal's screen closes once: a second tap during its hide does not move the return
+// flow on again.
+TEST_F(MenuFlow, ASecondTapOnTheAnimalScreenClosesItOnce) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    AnimalReward().Show(nullptr);
+    game_->RunSeconds(0.5);
+    int hides = 0;
+    auto hidden = AnimalReward().OnHide.Subscribe([&] { ++hides; });
+    const glm::vec2 close = engine::UIRaycast::ScreenRect(AnimalReward().closeButton->gameObject()).center();
+    game_->Tap(close);
+    game_->RunSeconds(0.05);
+    game_->Tap(close);
+    game_->RunSeconds(1);
+    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(Shown(AnimalReward().content));
 }
 
 // A rewarded ad watched to its end doubles the claim and closes the screen.
@@ -494,17 +556,21 @@ TEST_F(MenuFlow, PlayLoadsTheCurrentLevelOnce) {
 }
 
 // Leaving the menu while the bar still fills: the fill dies with the panel and must not reach
-// back into it (a bot pressing play at once found this).
-TEST_F(MenuFlow, LeavingWhileTheBarFillsTouchesNothingOfTheMenu) {
+// back into it (a bot pressing play at once found this), and its loop fades out with the menu
+// rather than playing on under every later level.
+TEST_F(MenuFlow, LeavingWhileTheBarFillsTouchesNothingOfTheMenuAndEndsItsLoop) {
     ASSERT_NO_FATAL_FAILURE(Boot(Place(0, 1, 1)));
     Setting().SetProggress(2, 3, 5.0f);
+    const auto loop = Setting().progressFillingAudio->clip;
     game_->RunSeconds(0.1);
+    ASSERT_TRUE(Playing(loop));
     engine::testing::LogCapture log;
     ASSERT_TRUE(Canvas().PlayLevelUI()->playLevelButton->Click());
     ASSERT_TRUE(game_->RunUntilScene("S0L1", 5));
     game_->RunSeconds(0.5);
     EXPECT_FALSE(log.Has(engine::LogLevel::Warning, "StopLoopedAudio"))
         << "the fill stopped a sound after the menu went";
+    EXPECT_FALSE(Playing(loop)) << "the filling loop outlived the menu";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "game/UI/Global/Floating/WarningFloatingView.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
-#include "tests/app/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/game/progression/CampaignFixture.h"
 
 namespace catnook {
@@ -94,7 +94,7 @@ protected:
         return false;
     }
 
-    app::test::TempFolder folder_;
+    engine::test::TempFolder folder_;
     std::unique_ptr<GameHarness> game_;
 };
 

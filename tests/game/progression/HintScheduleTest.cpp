@@ -60,11 +60,14 @@ TEST(HintGlobalData, FirstRunGivesTheStartingStockAndTheFirstTarget) {
         const char* stored;
     } cases[] = {
         {"", 5, 5,
-         R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":5})"},
+         R"({"currentHintCount":5,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":5,)"
+         R"("pendingHintReward":0})"},
         {R"({"currentSumLevelIndex":7})", 2, 3,
-         R"({"currentHintCount":2,"startCompletedLevelsToGetHint":7,"targetCompletedLevelsToGetHint":10})"},
+         R"({"currentHintCount":2,"startCompletedLevelsToGetHint":7,"targetCompletedLevelsToGetHint":10,)"
+         R"("pendingHintReward":0})"},
         {"", 0, 4.9f,
-         R"({"currentHintCount":0,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":4})"},
+         R"({"currentHintCount":0,"startCompletedLevelsToGetHint":0,"targetCompletedLevelsToGetHint":4,)"
+         R"("pendingHintReward":0})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -110,16 +113,19 @@ TEST(HintGlobalData, RewardsFallDueExactlyAtTheTargetCount) {
     EXPECT_EQ(hints.HintRewardCount(), 3);
     for (std::size_t i = 0; i < std::size(wins); ++i) {
         SCOPED_TRACE(i + 1);
-        context.hintRewardCount = 0;  // the menu took the last offer
+        hints.ClaimHintReward(0);  // the menu took the last offer
+        context.hintRewardCount = 0;
         progression.AddProggress();
         EXPECT_EQ(context.hintRewardCount, wins[i].announced);
+        EXPECT_EQ(hints.pendingHintReward(), wins[i].announced) << "stored with the win";
         EXPECT_EQ(hints.startCompletedLevelsToGetHint(), wins[i].start);
         EXPECT_EQ(hints.targetCompletedLevelsToGetHint(), wins[i].target);
         EXPECT_EQ(hints.currentHintCount(), 5);  // earning offers hints; the menu adds them
     }
     EXPECT_EQ(
         Stored(),
-        R"({"currentHintCount":5,"startCompletedLevelsToGetHint":6,"targetCompletedLevelsToGetHint":14})");
+        R"({"currentHintCount":5,"startCompletedLevelsToGetHint":6,"targetCompletedLevelsToGetHint":14,)"
+        R"("pendingHintReward":0})");
 }
 
 // A 0 in the schedule at count n makes n the next target, which the count has just passed.
@@ -133,6 +139,7 @@ TEST(HintGlobalData, AZeroInTheScheduleEndsTheRewards) {
     auto& context = *game.Project<MainMenuLoadingContext>();
     std::vector<int> announced;
     for (int win = 1; win <= 8; ++win) {
+        hints.ClaimHintReward(0);
         context.hintRewardCount = 0;
         progression.AddProggress();
         announced.push_back(context.hintRewardCount);

@@ -33,7 +33,7 @@ namespace {
 using engine::PlayerPrefs;
 using testing::GameHarness;
 
-// Two cats, and six spots for them well apart, each but the first two with a perch.
+// Two cats, and six spots for them well apart, each but the first two with a cover.
 LevelLayout WithCandidates() {
     LevelLayout layout;
     layout.points = {{{0, 0}, 1}, {{5, 5}, 1}};
@@ -43,7 +43,7 @@ LevelLayout WithCandidates() {
         SpotLayout spot;
         spot.cat.position = {-10.0f + 4.0f * i, -6.0f + (i % 2) * 3.0f};
         spot.cat.spotId = i < 2 ? "own" + std::to_string(i) : "spot" + std::to_string(i);
-        if (i >= 2) spot.perch = ArtLayout{"meadow/bush", spot.cat.position};
+        if (i >= 2) spot.cover = ArtLayout{"meadow/bush", spot.cat.position};
         layout.candidates.push_back(spot);
     }
     return layout;
@@ -74,14 +74,14 @@ TEST(ReplayDraw, DrawnSpotsBringTheirPerchesAndSeedZeroKeepsTheLevel) {
     for (std::uint32_t seed : {3u, 77u, 1234u}) {
         const LevelLayout drawn = ReplayDraw::Drawn(level, seed);
         ASSERT_EQ(drawn.points.size(), 2u);
-        std::size_t perches = 0;
+        std::size_t covers = 0;
         for (std::size_t index : ReplayDraw::Pick(6, 2, seed)) {
             const auto& spot = level.candidates[index];
             EXPECT_TRUE(std::any_of(drawn.points.begin(), drawn.points.end(),
                                     [&](const FindPointLayout& p) { return p.spotId == spot.cat.spotId; }));
-            perches += spot.perch ? 1 : 0;
+            covers += spot.cover ? 1 : 0;
         }
-        EXPECT_EQ(drawn.art.size(), perches);
+        EXPECT_EQ(drawn.art.size(), covers);
     }
 }
 
@@ -96,13 +96,13 @@ TEST(LevelFile, CandidatesAreCheckedAsASet) {
         std::string spots;
         std::string problem;  // empty: reads
     } cases[] = {
-        {spot("a", -6) + "," + spot("b", 6, R"(, "perch": {"id": "meadow/bush", "position": [6, -1]})"), ""},
+        {spot("a", -6) + "," + spot("b", 6, R"(, "cover": {"id": "meadow/bush", "position": [6, -1]})"), ""},
         {spot("a", -6) + "," + spot("b", -5), "L.json: candidates[1]: overlaps candidates[0]"},
         {spot("a", -6) + "," + spot("a", 6),
          "L.json: candidates[1].id: must be a name no other candidate has"},
         {spot("a", -6), "L.json: candidates: 1 spots for 1 cats: a draw needs at least twice as many"},
-        {spot("a", -6) + "," + spot("b", 6, R"(, "perch": {"id": "../x"})"),
-         "L.json: candidates[1].perch.id: expected \"<setting>/<name>\" of letters, digits, '-' and '_', "
+        {spot("a", -6) + "," + spot("b", 6, R"(, "cover": {"id": "../x"})"),
+         "L.json: candidates[1].cover.id: expected \"<setting>/<name>\" of letters, digits, '-' and '_', "
          "found "
          "'../x'"},
         {spot("a", -6) + "," + spot("b", 6, R"(, "hat": 1)"), "L.json: candidates[1].hat: unknown field"},
@@ -114,8 +114,8 @@ TEST(LevelFile, CandidatesAreCheckedAsASet) {
             ASSERT_TRUE(result.layout) << ::testing::PrintToString(result.problems);
             ASSERT_EQ(result.layout->candidates.size(), 2u);
             EXPECT_EQ(result.layout->candidates[1].cat.spotId, "b");
-            ASSERT_TRUE(result.layout->candidates[1].perch);
-            EXPECT_EQ(result.layout->candidates[1].perch->id, "meadow/bush");
+            ASSERT_TRUE(result.layout->candidates[1].cover);
+            EXPECT_EQ(result.layout->candidates[1].cover->id, "meadow/bush");
             EXPECT_EQ(result.layout->points[0].spotId, "own0");
         } else {
             EXPECT_FALSE(result.layout);

@@ -3,7 +3,6 @@
 #include "engine/time/Application.h"
 #include "game/Systems/SceneManagementSystem/SceneLoaders/BootSceneLoader.h"
 #include "sdk/Vantorell/Vantorell.h"
-#include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
 
@@ -19,7 +18,7 @@ engine::Routine<> BootSceneController::StartRoutine() {
     engine::Application::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(60);
     co_await engine::WaitForSeconds(0.1f);
-    co_await engine::WaitUntil([] { return vantorell::VantorellManager::initialized(); });
+    co_await engine::WaitUntil([] { return vantorell::Vantorell::initialized(); });
     vantorell::Vantorell::HideBanner();
     co_await engine::NextFrame();
     bootSceneLoader->Component::StartRoutine(

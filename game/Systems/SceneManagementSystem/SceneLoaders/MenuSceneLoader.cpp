@@ -83,7 +83,10 @@ void MenuSceneLoader::AnimateLoadFrom() {
     if (!mainMenuLoadingContext) return;
     switch (mainMenuLoadingContext->loadFrom) {
         case MenuLoadFromType::Boot:
-            BootEntrance();
+            if (mainMenuLoadingContext->hintRewardCount > 0)
+                StartRoutine(AnimateLoadFromBootWithReward());
+            else
+                BootEntrance();
             break;
         case MenuLoadFromType::WinLevel:
             StartRoutine(AnimateLoadFromLevel());
@@ -115,6 +118,12 @@ void MenuSceneLoader::BootEntrance() {
     if (setting) setting->Show();
     menuSceneCanvas->SetInteractable(true);
     entranceDone = true;
+}
+
+// A reward earned before the game last closed (or was killed) is offered before anything else.
+engine::Routine<> MenuSceneLoader::AnimateLoadFromBootWithReward() {
+    co_await HintRewardUIRoutine({});
+    BootEntrance();
 }
 
 engine::Routine<> MenuSceneLoader::AnimateLoadFromLevel() {

@@ -36,6 +36,7 @@ private:
     engine::Routine<> AnimateLoadFromAfterDelay();
     void AnimateLoadFrom();
     void BootEntrance();
+    engine::Routine<> AnimateLoadFromBootWithReward();
     engine::Routine<> AnimateLoadFromLevel();
     engine::Routine<> LoadFromLevel_SettingNotChange();
     engine::Routine<> LoadFromLevel_SettingChange();

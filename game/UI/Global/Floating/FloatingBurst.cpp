@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -26,23 +26,21 @@ void FloatingBurst::Play(glm::vec2 at) {
     if (canvasGroup) {
         auto* group = canvasGroup;
         group->alpha = 1;
-        engine::Tweens::FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f, duration)
-            ->SetEase(engine::Ease::InQuad)
-            .SetLink(*this);
+        engine::OwnedTweens(*this)
+            .FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f, duration)
+            ->SetEase(engine::Ease::InQuad);
     }
     for (std::size_t i = 0; i < sparks.size(); ++i) {
         auto* spark = sparks[i]->rectTransform();
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(sparks.size());
         const glm::vec2 out = glm::vec2{std::cos(angle), std::sin(angle)} * spread;
-        engine::Tweens::FromTo([spark](glm::vec2 p) { spark->anchoredPosition = p; }, glm::vec2(0), out,
-                               duration)
-            ->SetEase(engine::Ease::OutQuad)
-            .SetLink(*this);
+        engine::OwnedTweens(*this)
+            .FromTo([spark](glm::vec2 p) { spark->anchoredPosition = p; }, glm::vec2(0), out, duration)
+            ->SetEase(engine::Ease::OutQuad);
     }
     auto* object = &gameObject();
-    engine::Tweens::DelayedCall(duration, [object] {
-        engine::Engine::Current().pool().Despawn(object);
-    })->SetLink(*this);
+    engine::OwnedTweens(*this).DelayedCall(duration,
+                                           [object] { engine::Engine::Current().pool().Despawn(object); });
 }
 
 void FloatingBurst::SpawnAt(const std::string& prefab, engine::GameObject* parent, glm::vec2 at) {

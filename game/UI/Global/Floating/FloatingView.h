@@ -1,5 +1,7 @@
 #pragma once
-// A pooled label that other screens show at a screen point and hide themselves.
+// What every pooled floating element placed at a point shares: its content, which whoever placed
+// it shows and hides, and the way back to its pool. The message views add their label; the miss
+// markers are this alone.
 
 #include "engine/object/Component.h"
 

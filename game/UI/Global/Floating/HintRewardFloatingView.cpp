@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Image.h"
 #include "game/UI/Global/Floating/FloatingBurst.h"
 
@@ -15,15 +15,13 @@ void HintRewardFloatingView::Animate(glm::vec2 startPoint, glm::vec2 endPoint,
     rect->anchoredPosition = startPoint;
     engine::Transform* scaled = content ? &content->transform() : &gameObject().transform();
     scaled->localScale = glm::vec3(1);
-    engine::Tweens::FromTo([scaled](glm::vec3 s) { scaled->localScale = s; }, glm::vec3(1), glm::vec3(0),
-                           kFlightTime)
-        ->SetEase(engine::Ease::InBack)
-        .SetLink(*this);
+    engine::OwnedTweens(*this)
+        .FromTo([scaled](glm::vec3 s) { scaled->localScale = s; }, glm::vec3(1), glm::vec3(0), kFlightTime)
+        ->SetEase(engine::Ease::InBack);
     auto* object = &gameObject();
-    engine::Tweens::FromTo([rect](glm::vec2 p) { rect->anchoredPosition = p; }, startPoint, endPoint,
-                           kFlightTime)
+    engine::OwnedTweens(*this)
+        .FromTo([rect](glm::vec2 p) { rect->anchoredPosition = p; }, startPoint, endPoint, kFlightTime)
         ->SetEase(engine::Ease::InBack)
-        .SetLink(*this)
         .OnComplete([this, object, rect, callback = std::move(callback)] {
             FloatingBurst::SpawnAt(despawnParticlesPrefab, object->parent(), rect->anchoredPosition);
             engine::Engine::Current().pool().Despawn(object);

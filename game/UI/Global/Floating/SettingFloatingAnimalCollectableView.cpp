@@ -2,10 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/Image.h"
 #include "extensions/Random.h"
 #include "game/Systems/CollectionSystem/Data/CollectableData.h"
@@ -38,20 +40,19 @@ void SettingFloatingAnimalCollectableView::Animate(glm::vec2 startPoint, glm::ve
     const glm::vec3 offset = InsideUnitSphere() * bend;
     bendPoint = (startPoint + endPoint) * 0.5f + glm::vec2{offset.x, offset.y};
 
-    engine::Tweens::FromTo([scaled](glm::vec3 s) { scaled->localScale = s; }, glm::vec3(startScale),
-                           glm::vec3(endScale), duration)
-        ->SetLink(*this);
+    engine::OwnedTweens(*this).FromTo([scaled](glm::vec3 s) { scaled->localScale = s; },
+                                      glm::vec3(startScale), glm::vec3(endScale), duration);
     auto* object = &gameObject();
-    engine::Tweens::Path(
-        [rect] {
-            return glm::vec3{rect->anchoredPosition, 0};
-        },
-        [rect](glm::vec3 p) {
-            rect->anchoredPosition = {p.x, p.y};
-        },
-        {glm::vec3{bendPoint, 0}, glm::vec3{endPoint, 0}}, duration)
-        ->SetLink(*this)
-        .OnComplete([this, object, rect] {
+    engine::OwnedTweens(*this)
+        .Path(
+            [rect] {
+                return glm::vec3{rect->anchoredPosition, 0};
+            },
+            [rect](glm::vec3 p) {
+                rect->anchoredPosition = {p.x, p.y};
+            },
+            std::vector<glm::vec3>{glm::vec3{bendPoint, 0}, glm::vec3{endPoint, 0}}, duration)
+        ->OnComplete([this, object, rect] {
             FloatingBurst::SpawnAt(despawnParticlesPrefab, object->parent(), rect->anchoredPosition);
             engine::Engine::Current().pool().Despawn(object);
         });

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -30,26 +30,26 @@ void WarningFloatingView::Animate(glm::vec3 startPoint) {
     transform.localScale = glm::vec3(0);
     if (canvasGroup) canvasGroup->alpha = 1;
     auto* group = canvasGroup;
-    auto sequence = engine::Tweens::Sequence();
-    auto pop =
-        engine::Tweens::To([&transform] { return transform.localScale; },
-                           [&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(1), kPopTime);
+    auto sequence = engine::OwnedTweens(*this).Sequence();
+    auto pop = engine::OwnedTweens(*this).To([&transform] { return transform.localScale; },
+                                             [&transform](glm::vec3 s) { transform.localScale = s; },
+                                             glm::vec3(1), kPopTime);
     pop->SetEase(engine::Ease::OutBack);
     sequence->Append(pop);
     sequence->AppendInterval(kHoldTime);
     const glm::vec2 start{startPoint.x, startPoint.y};
-    sequence->Append(engine::Tweens::FromTo([rect](glm::vec2 p) { rect->anchoredPosition = p; }, start,
-                                            start + glm::vec2{0, kDrift}, kDriftTime));
+    sequence->Append(engine::OwnedTweens(*this).FromTo([rect](glm::vec2 p) { rect->anchoredPosition = p; },
+                                                       start, start + glm::vec2{0, kDrift}, kDriftTime));
     if (group)
-        sequence->Join(
-            engine::Tweens::FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f, kDriftTime));
+        sequence->Join(engine::OwnedTweens(*this).FromTo([group](float a) { group->alpha = a; }, 1.0f, 0.0f,
+                                                         kDriftTime));
     auto* object = &gameObject();
     sequence->AppendCallback([group, object] {
         // A pooled warning starts its next use fully visible.
         if (group) group->alpha = 1;
         engine::Engine::Current().pool().Despawn(object);
     });
-    sequence->SetTarget(this).SetLink(*this);
+    sequence->SetTarget(this);
 }
 
 void WarningFloatingView::BuildPrefab(engine::GameObject& root) {

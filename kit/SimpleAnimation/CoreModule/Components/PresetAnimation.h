@@ -28,8 +28,11 @@ public:
     engine::TweenPtr animationTween;
 
 protected:
-    // Plays a new build. An earlier tween still alive is killed, so two never drive one value
-    // (a kept show move running back while hidden would fight the next show).
+    // Plays a new build. It is bound to this component by hand rather than by a link (which
+    // would cost every show a weak reference): killed before the next build and in OnDestroy, so
+    // the transform or graphic the preset captured is never written once it is gone. An earlier
+    // tween still alive is killed so two never drive one value (a kept show move running back
+    // while hidden would fight the next show).
     void Launch(engine::TweenPtr tween) {
         if (animationTween) animationTween->Kill();
         animationTween = std::move(tween);

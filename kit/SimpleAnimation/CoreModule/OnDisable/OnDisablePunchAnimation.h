@@ -5,10 +5,10 @@
 #include "kit/SimpleAnimation/CoreModule/Helpers/SimpleAnimationOnDisableHelper.h"
 #include "kit/SimpleAnimation/CoreModule/Presets/PunchPreset.h"
 
-namespace Features::SimpleAnimation::CoreModule::OnEnableAnimations {
+namespace Features::SimpleAnimation::CoreModule::OnDisableAnimations {
 
 // Punches its object before it is hidden.
 class OnDisablePunchAnimation final
     : public TransformAnimation<OnDisableAnimationBase, Presets::PunchPreset> {};
 
-}  // namespace Features::SimpleAnimation::CoreModule::OnEnableAnimations
+}  // namespace Features::SimpleAnimation::CoreModule::OnDisableAnimations

@@ -5,21 +5,18 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "kit/SimpleAnimation/CoreModule/Presets/PresetSteps.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
 
 engine::TweenPtr FadePreset::CreateTween(engine::Graphic& graphic,
                                          std::function<void()> onAnimationEndCallback) {
-    auto tween = Fade(graphic, std::move(onAnimationEndCallback));
-    tween->Pause();
-    return tween;
+    return Paused(Fade(graphic, std::move(onAnimationEndCallback)));
 }
 
 engine::TweenPtr FadePreset::CreateTween(engine::CanvasGroup& canvasGroup,
                                          std::function<void()> onAnimationEndCallback) {
-    auto tween = Fade(canvasGroup, std::move(onAnimationEndCallback));
-    tween->Pause();
-    return tween;
+    return Paused(Fade(canvasGroup, std::move(onAnimationEndCallback)));
 }
 
 engine::TweenPtr FadePreset::Fade(engine::Graphic& graphic, std::function<void()> onAnimationEndCallback) {

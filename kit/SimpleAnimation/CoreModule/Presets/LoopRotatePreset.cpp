@@ -2,25 +2,13 @@
 
 #include <utility>
 
-#include "engine/tween/Tweens.h"
-#include "kit/SimpleAnimation/CoreModule/Presets/DelayTakenOut.h"
-
 namespace Features::SimpleAnimation::CoreModule::Presets {
 
 engine::TweenPtr LoopRotatePreset::CreateTween(engine::Transform& transform, glm::vec3 defaultRotation,
                                                std::function<void()> onAnimationEndCallback) {
-    const float startDelay = delayTime.Value();
-    engine::TweenPtr turn;
-    {
-        DelayTakenOut noDelay(delayTime);
-        turn = Rotate(transform, defaultRotation, onAnimationEndCallback);
-    }
-    turn->OnComplete(nullptr);
-    auto cycle = engine::Tweens::Sequence();
-    cycle->Append(std::move(turn));
-    cycle->OnComplete(CompletionAction(transform, defaultRotation, std::move(onAnimationEndCallback)));
-    Repeat(*cycle, startDelay);
-    return cycle;
+    return Loop(
+        delayTime, [&] { return Rotate(transform, defaultRotation, onAnimationEndCallback); },
+        [&] { return CompletionAction(transform, defaultRotation, std::move(onAnimationEndCallback)); });
 }
 
 }  // namespace Features::SimpleAnimation::CoreModule::Presets

@@ -2,11 +2,16 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "engine/json/Field.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "kit/SimpleAnimation/CoreModule/Core/ChangableFloat.h"
+#include "kit/SimpleAnimation/CoreModule/Presets/DelayTakenOut.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
 
@@ -25,6 +30,25 @@ struct LoopSettings {
         cycle.SetLoops(loopCount, loopType);
         cycle.SetDelay(startDelay);
         cycle.Pause();
+    }
+
+    // The loop of a plain preset's build: build() runs with delayTime held at 0 (the delay comes
+    // once, before the first cycle), its own completion action is cleared, and the action
+    // completion() then makes runs once, after the last cycle.
+    template <class Build, class Completion>
+    std::shared_ptr<engine::Sequence> Loop(ChangableFloat& delayTime, Build build, Completion completion) {
+        const float startDelay = delayTime.Value();
+        engine::TweenPtr step;
+        {
+            DelayTakenOut noDelay(delayTime);
+            step = build();
+        }
+        step->OnComplete(nullptr);
+        auto cycle = engine::Tweens::Sequence();
+        cycle->Append(std::move(step));
+        cycle->OnComplete(completion());
+        Repeat(*cycle, startDelay);
+        return cycle;
     }
 };
 

@@ -5,21 +5,18 @@
 #include "engine/core/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "kit/SimpleAnimation/CoreModule/Presets/PresetSteps.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
 
 engine::TweenPtr MovePreset::CreateTween(engine::Transform& transform, glm::vec3 defaultPosition,
                                          std::function<void()> onAnimationEndCallback) {
-    auto tween = Move(transform, defaultPosition, std::move(onAnimationEndCallback));
-    tween->Pause();
-    return tween;
+    return Paused(Move(transform, defaultPosition, std::move(onAnimationEndCallback)));
 }
 
 engine::TweenPtr MovePreset::CreateTween(engine::RectTransform& rectTransform, glm::vec3 defaultPosition,
                                          std::function<void()> onAnimationEndCallback) {
-    auto tween = Move(rectTransform, defaultPosition, std::move(onAnimationEndCallback));
-    tween->Pause();
-    return tween;
+    return Paused(Move(rectTransform, defaultPosition, std::move(onAnimationEndCallback)));
 }
 
 engine::TweenPtr MovePreset::Move(engine::Transform& transform, glm::vec3 defaultPosition,
@@ -53,11 +50,8 @@ engine::TweenPtr MovePreset::Move(engine::RectTransform& rectTransform, glm::vec
 std::function<void()> MovePreset::CompletionAction(engine::Transform& transform, glm::vec3 defaultPosition,
                                                    std::function<void()> onAnimationEndCallback) const {
     auto* target = &transform;
-    return [this, target, defaultPosition, callback = std::move(onAnimationEndCallback),
-            reset = isResetValuesOnCompleted] {
-        if (callback) callback();
-        if (reset) ResetValues(*target, defaultPosition);
-    };
+    return EndOfRun(std::move(onAnimationEndCallback), isResetValuesOnCompleted,
+                    [this, target, defaultPosition] { ResetValues(*target, defaultPosition); });
 }
 
 glm::vec3 MovePreset::GetDefaultPosition(const engine::Transform& transform) const {

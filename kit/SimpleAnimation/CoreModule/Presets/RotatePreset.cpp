@@ -5,14 +5,13 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "kit/SimpleAnimation/CoreModule/Presets/PresetMath.h"
+#include "kit/SimpleAnimation/CoreModule/Presets/PresetSteps.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
 
 engine::TweenPtr RotatePreset::CreateTween(engine::Transform& transform, glm::vec3 defaultRotation,
                                            std::function<void()> onAnimationEndCallback) {
-    auto tween = Rotate(transform, defaultRotation, std::move(onAnimationEndCallback));
-    tween->Pause();
-    return tween;
+    return Paused(Rotate(transform, defaultRotation, std::move(onAnimationEndCallback)));
 }
 
 engine::TweenPtr RotatePreset::Rotate(engine::Transform& transform, glm::vec3 defaultRotation,
@@ -29,11 +28,8 @@ engine::TweenPtr RotatePreset::Rotate(engine::Transform& transform, glm::vec3 de
 std::function<void()> RotatePreset::CompletionAction(engine::Transform& transform, glm::vec3 defaultRotation,
                                                      std::function<void()> onAnimationEndCallback) const {
     auto* target = &transform;
-    return [this, target, defaultRotation, callback = std::move(onAnimationEndCallback),
-            reset = isResetValuesOnCompleted] {
-        if (callback) callback();
-        if (reset) ResetValues(*target, defaultRotation);
-    };
+    return EndOfRun(std::move(onAnimationEndCallback), isResetValuesOnCompleted,
+                    [this, target, defaultRotation] { ResetValues(*target, defaultRotation); });
 }
 
 glm::vec3 RotatePreset::GetDefaultRotation(const engine::Transform& transform) const {

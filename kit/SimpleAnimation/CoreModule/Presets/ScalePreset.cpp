@@ -4,14 +4,13 @@
 
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "kit/SimpleAnimation/CoreModule/Presets/PresetSteps.h"
 
 namespace Features::SimpleAnimation::CoreModule::Presets {
 
 engine::TweenPtr ScalePreset::CreateTween(engine::Transform& transform,
                                           std::function<void()> onAnimationEndCallback) {
-    auto tween = Scale(transform, std::move(onAnimationEndCallback));
-    tween->Pause();
-    return tween;
+    return Paused(Scale(transform, std::move(onAnimationEndCallback)));
 }
 
 engine::TweenPtr ScalePreset::Scale(engine::Transform& transform,
