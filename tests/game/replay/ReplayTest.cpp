@@ -106,6 +106,10 @@ TEST(LevelFile, CandidatesAreCheckedAsASet) {
          "found "
          "'../x'"},
         {spot("a", -6) + "," + spot("b", 6, R"(, "hat": 1)"), "L.json: candidates[1].hat: unknown field"},
+        // The perch is an index into the level's supports (it has none), the cover an art item.
+        {spot("a", -6) + "," + spot("b", 6, R"(, "perch": 0)"), "L.json: candidates[1].perch: no support 0"},
+        {spot("a", -6) + "," + spot("b", 6, R"(, "perch": {"id": "meadow/bush"})"),
+         "L.json: candidates[1].perch: expected a whole number, found an object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spots);
