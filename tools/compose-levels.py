@@ -185,7 +185,8 @@ def main():
             with tempfile.TemporaryDirectory() as report:
                 run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root), "--findability-report", report],
                                      capture_output=True, text=True)
-                failing = sorted(set(re.findall(r"^levels/(\w+)\.json: ", run.stdout, re.M)))
+                # A refused candidate spot is left out below: no reason to compose the level again.
+                failing = sorted(set(re.findall(r"^levels/(\w+)\.json: (?!candidates\[)", run.stdout, re.M)))
                 if not failing and run.returncode == 0:
                     failing = easier_than_before((pathlib.Path(report) / "findability.md").read_text())
             if not failing:
