@@ -118,7 +118,8 @@ int App::Main(int argc, const char* const* argv, std::ostream& out, std::ostream
                                       options.safeInsets,
                                       options.showSafeArea,
                                       options.bot,
-                                      options.seed};
+                                      options.seed,
+                                      options.replay};
         const int code =
             window ? GameRunner::RunWindow(settings, *window, err) : GameRunner::RunHeadless(settings, err);
         engine::Log::FlushRepeats();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/PrefsRequest.h"
+#include "app/ReplayStart.h"
 #include "app/SaveRequest.h"
 #include "app/bot/BotOptions.h"
 #include "engine/ui/Screen.h"
@@ -52,6 +53,8 @@ struct AppOptions {
     std::uint32_t seed = 1;
     // Set when the play-bot plays the run.
     std::optional<BotOptions> bot;
+    // --replay: the level and seed of the replay the run plays.
+    std::optional<ReplayStart::Request> replay;
     // Set when the preferences tool was asked for instead of a game run.
     std::optional<PrefsRequest> prefs;
     // Set when the save transfer tool was asked for instead of a game run.

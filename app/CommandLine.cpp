@@ -107,6 +107,8 @@ struct Given {
     std::string report, script, screen, safeArea, screenshot, date, time;
     bool showSafeArea = false;
     std::vector<CLI::Option*> runOptions;
+    std::string replay;
+    CLI::Option* replayOption = nullptr;
     CLI::Option *secondsOption = nullptr, *reportOption = nullptr, *scriptOption = nullptr,
                 *screenOption = nullptr, *safeAreaOption = nullptr, *screenshotOption = nullptr,
                 *dateOption = nullptr, *timeOption = nullptr;
@@ -122,6 +124,8 @@ struct Given {
     int botLevels = 0;
     std::string botReport;
     std::vector<CLI::Option*> botOptions;
+    int botReplays = 0;
+    CLI::Option* botReplaysOption = nullptr;
     CLI::Option* botLevelsOption = nullptr;
     CLI::Option* botReportOption = nullptr;
 
@@ -186,10 +190,13 @@ void AddRunOptions(CLI::App& app, Given& g) {
         group->add_option("--date", g.date, "Start the wall clock on this local date, YYYY-MM-DD (at noon)");
     g.timeOption =
         group->add_option("--time", g.time, "With --date: the local time of day it starts at, HH:MM");
+    g.replayOption = group->add_option(
+        "--replay", g.replay, "Play a campaign level with the cats in the spots a seed draws, LEVEL:SEED");
     auto* seed = group->add_option(
         "--seed", g.seed, "The seed of every random draw of the run, the bot's choices too (default 1)");
     g.runOptions = {g.secondsOption,  showSafeArea,       g.reportOption, g.scriptOption, g.screenOption,
-                    g.safeAreaOption, g.screenshotOption, g.dateOption,   g.timeOption,   seed};
+                    g.safeAreaOption, g.screenshotOption, g.dateOption,   g.timeOption,   seed,
+                    g.replayOption};
 }
 
 void AddStandInOptions(CLI::App& app, Given& g) {
@@ -224,7 +231,10 @@ void AddBotOptions(CLI::App& app, Given& g) {
     g.botReportOption =
         group->add_option("--bot-report", g.botReport,
                           "With --bot: write its balance report here (JSON, and an SVG beside it)");
-    g.botOptions = {missRate, ads, g.botLevelsOption, g.botReportOption};
+    g.botReplaysOption = group->add_option(
+        "--bot-replays", g.botReplays,
+        "With --bot: once its levels are won, replay won levels this many times with new spots");
+    g.botOptions = {missRate, ads, g.botLevelsOption, g.botReportOption, g.botReplaysOption};
 }
 
 void AddPrefsCommand(CLI::App& app, Given& g) {
@@ -302,6 +312,11 @@ Refusal TakeSave(const Given& g, AppOptions& options) {
 Refusal TakeRun(const Given& g, AppOptions& options) {
     options.headless = g.headless;
     options.seed = g.seed;
+    if (*g.replayOption) {
+        options.replay = ReplayStart::Parse(g.replay);
+        if (!options.replay)
+            return "--replay: expected LEVEL:SEED, such as Level03:1234, with a seed of 1 or more";
+    }
     if (*g.secondsOption) {
         if (!std::isfinite(g.seconds) || g.seconds < 0)
             return "--seconds: expected a number of seconds, 0 or more";
@@ -376,7 +391,7 @@ Refusal TakeStandIns(const Given& g, AppOptions& options) {
 
 Refusal TakeBot(const Given& g, AppOptions& options) {
     if (g.AnyBotOption() && !g.bot)
-        return "--bot-miss-rate, --bot-ads, --bot-levels and --bot-report go with --bot";
+        return "--bot-miss-rate, --bot-ads, --bot-levels, --bot-replays and --bot-report go with --bot";
     if (!g.bot) return std::nullopt;
     BotOptions play;
     play.seed = g.seed;
@@ -388,6 +403,10 @@ Refusal TakeBot(const Given& g, AppOptions& options) {
     if (*g.botLevelsOption) {
         if (g.botLevels < 1) return "--bot-levels: expected a number of levels, 1 or more";
         play.levels = g.botLevels;
+    }
+    if (*g.botReplaysOption) {
+        if (g.botReplays < 0) return "--bot-replays: expected a number of replays, 0 or more";
+        play.replays = g.botReplays;
     }
     if (*g.botReportOption) {
         if (g.botReport.empty()) return "--bot-report: the file name is empty";

@@ -12,6 +12,7 @@
 
 #include "game/Scenes/ContentFolder.h"
 #include "game/Scenes/LevelFile.h"
+#include "game/Systems/ReplaySystem/ReplayDraw.h"
 
 namespace catnook::app {
 
@@ -21,6 +22,7 @@ struct Job {
     const LevelLayout* layout;
     int setting;
     bool daily = false;
+    bool candidates = false;
 };
 
 // Green for a cat in plain view through yellow and orange to red for one nearly hidden.
@@ -74,12 +76,13 @@ void Picture(const LevelLayout& level, const frontend::LevelArtLayers& layers,
 }
 
 void WriteTable(const std::vector<ContentFindability::Level>& levels,
-                const std::map<std::string, const LevelLayout*>& layouts, const std::filesystem::path& file) {
+                const std::vector<const LevelLayout*>& layouts, const std::filesystem::path& file) {
     std::ofstream out(file);
     out << "# Findability\n\nMean share of each cat that shows, level by level through each setting "
            "(lower is harder):\n\n";
     int setting = -2;
     for (const auto& level : levels) {
+        if (level.candidates) continue;
         if (level.setting != setting) {
             setting = level.setting;
             out << (setting >= 0 ? fmt::format("\n- setting {}:", setting + 1)
@@ -91,9 +94,13 @@ void WriteTable(const std::vector<ContentFindability::Level>& levels,
                            level.cats.empty() ? 0.0f : 100 * sum / level.cats.size());
     }
     out << "\n";
-    for (const auto& level : levels) {
-        const LevelLayout& layout = *layouts.at(level.id);
-        out << fmt::format("\n## {}\n\n![{}]({}.png)\n\n", level.id, level.id, level.id);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const auto& level = levels[l];
+        const LevelLayout& layout = *layouts[l];
+        if (level.candidates)
+            out << "\nIts candidate spots for replays:\n\n";
+        else
+            out << fmt::format("\n## {}\n\n![{}]({}.png)\n\n", level.id, level.id, level.id);
         out << "| cat | pose | coat | visible | start px | closest px | contrast | tappable |\n"
                "|---|---|---|---|---|---|---|---|\n";
         for (std::size_t i = 0; i < level.cats.size(); ++i) {
@@ -122,9 +129,17 @@ std::vector<ContentFindability::Level> ContentFindability::Measure(
     // with problems are already reported by the content check and are left out here.
     std::vector<LevelLayout> others;
     std::vector<Job> jobs;
+    // A replay draws a campaign level's cats from its candidates: each candidate is measured as
+    // a cat of that level, in a layout with every one of them (as any draw shows it).
+    std::vector<LevelLayout> spots;
+    spots.reserve(content.levels.size());
     for (const auto& level : content.levels) {
         auto it = settingOf.find(level.id);
-        jobs.push_back({&level, it == settingOf.end() ? -1 : it->second});
+        const int setting = it == settingOf.end() ? -1 : it->second;
+        jobs.push_back({&level, setting});
+        if (level.candidates.empty()) continue;
+        spots.push_back(ReplayDraw::AllSpots(level));
+        jobs.push_back({&spots.back(), setting, false, true});
     }
     std::error_code ec;
     const auto dir = contentFolder / ContentFolder::kLevelsFolder;
@@ -155,9 +170,9 @@ std::vector<ContentFindability::Level> ContentFindability::Measure(
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const LevelLayout& layout = *jobs[i].layout;
             const auto layers = frontend::LevelArtLayers::Paint(layout, LevelFindability::kTexelsPerUnit);
-            result[i] = {layout.id, jobs[i].setting,
-                         LevelFindability::Measure(layout, layers, jobs[i].daily)};
-            if (!reportFolder.empty())
+            result[i] = {layout.id, jobs[i].setting, LevelFindability::Measure(layout, layers, jobs[i].daily),
+                         jobs[i].candidates};
+            if (!reportFolder.empty() && !jobs[i].candidates)
                 Picture(layout, layers, result[i].cats, reportFolder / (layout.id + ".png"));
         }
     };
@@ -166,8 +181,8 @@ std::vector<ContentFindability::Level> ContentFindability::Measure(
     for (auto& r : running) r.get();
 
     if (!reportFolder.empty()) {
-        std::map<std::string, const LevelLayout*> layouts;
-        for (const auto& job : jobs) layouts.emplace(job.layout->id, job.layout);
+        std::vector<const LevelLayout*> layouts;
+        for (const auto& job : jobs) layouts.push_back(job.layout);
         WriteTable(result, layouts, reportFolder / "findability.md");
     }
     return result;
@@ -177,8 +192,10 @@ std::vector<std::string> ContentFindability::Problems(const std::vector<Level>& 
     std::vector<std::string> problems;
     for (const auto& level : levels) {
         const auto file = fmt::format("{}/{}.json", ContentFolder::kLevelsFolder, level.id);
-        for (auto& p : LevelFindability::Problems(level.cats, level.setting == 0, file))
+        for (auto& p : LevelFindability::Problems(level.cats, level.setting == 0, file)) {
+            if (level.candidates) p.replace(p.find(": cats[") + 2, 4, "candidates");
             problems.push_back(std::move(p));
+        }
     }
     return problems;
 }

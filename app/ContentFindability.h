@@ -20,6 +20,8 @@ public:
         // Index of the campaign setting that plays it; -1 for a level outside the campaign.
         int setting = -1;
         std::vector<CatFindability> cats;
+        // The level's candidate spots for replays, measured as its cats.
+        bool candidates = false;
     };
 
     // `reportFolder` empty: measure only.

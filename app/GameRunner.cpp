@@ -47,6 +47,7 @@
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/ReplaySystem/ReplayProgress.h"
 #include "game/Systems/SaveLoadSystem/SaveTransfer.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
 #include "game/Systems/TutorialSystem/MoveCameraTutorial.h"
@@ -281,6 +282,11 @@ std::optional<RunReport::Level> LevelState(const engine::Scene* scene) {
         level.cueActive = cue->active();
         level.cuePan = cue->pan();
     }
+    if (const auto* replay = InScene<ReplayProgress>(*scene)) {
+        level.replay = RunReport::Level::Replay{replay->seed, {}};
+        for (const FindPoint* point : find->allFindPoints)
+            if (point) level.replay->spots.push_back(point->spotId);
+    }
     return level;
 }
 
@@ -371,11 +377,13 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     ScriptRunner script(settings.script);
     std::optional<PlayBot> bot;
     if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
+    ReplayStart replay(settings.replay);
 
     const long frames = play(*game, [&] {
         interrupt.ForwardToApplication();
         wallClock.BeforeFrame();
         script.BeforeFrame(*game);
+        replay.BeforeFrame(*game);
         if (bot) bot->BeforeFrame(*game);
     });
 

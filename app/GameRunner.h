@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ReplayStart.h"
 #include "app/Script.h"
 #include "app/bot/BotOptions.h"
 #include "engine/ui/Screen.h"
@@ -49,6 +50,8 @@ public:
         std::optional<BotOptions> bot;
         // Every random draw of the run comes from it.
         std::uint32_t seed = 1;
+        // Set: the run plays this replay once the menu is up.
+        std::optional<ReplayStart::Request> replay = std::nullopt;
     };
 
     // Return the exit code: 1 when the report or the screenshot cannot be written, a script or bot

@@ -80,6 +80,8 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
         report["wand"] = {{"uses", level->wandUses}, {"countdown", FloatNumber(level->wandCountdown)}};
         if (level->propCount > 0) report["interactive"] = Props(*level);
         report["cue"] = {{"active", level->cueActive}, {"pan", FloatNumber(level->cuePan)}};
+        if (level->replay)
+            report["replay"] = {{"seed", level->replay->seed}, {"spots", level->replay->spots}};
     }
     report["accessibility"] =
         nlohmann::ordered_json::parse(engine::json::ToJson(AccessibilityManager::Options()));

@@ -1,6 +1,7 @@
 #pragma once
 // The JSON summary of a game run that --report writes: where the game ended up and what it saved.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,6 +59,12 @@ public:
         // The last cats' sound cue: chirping now, and the pan of its chirp (-1 left .. 1 right).
         bool cueActive = false;
         float cuePan = 0;
+        // While a replay with new spots runs: its seed and the drawn spots' ids, in point order.
+        struct Replay {
+            std::uint32_t seed = 0;
+            std::vector<std::string> spots;
+        };
+        std::optional<Replay> replay;
     };
 
     // What the screen showed: pressable buttons topmost first, label texts in drawing order.

@@ -17,6 +17,7 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "scenery"))
 
+import candidates  # noqa: E402
 import interactive  # noqa: E402
 from composer import compose  # noqa: E402
 from settings import SETTINGS  # noqa: E402
@@ -184,7 +185,8 @@ def main():
             with tempfile.TemporaryDirectory() as report:
                 run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root), "--findability-report", report],
                                      capture_output=True, text=True)
-                failing = sorted(set(re.findall(r"^levels/(\w+)\.json: ", run.stdout, re.M)))
+                # A refused candidate spot is left out below: no reason to compose the level again.
+                failing = sorted(set(re.findall(r"^levels/(\w+)\.json: (?!candidates\[)", run.stdout, re.M)))
                 if not failing and run.returncode == 0:
                     failing = easier_than_before((pathlib.Path(report) / "findability.md").read_text())
             if not failing:
@@ -194,6 +196,9 @@ def main():
                 reseeds[level_id] = reseeds.get(level_id, 0) + 1
                 write(level_id)
         RESEEDS.write_text(json.dumps(dict(sorted(reseeds.items())), indent=1) + "\n")
+        # Replays: the candidate spots the check refuses are left out.
+        run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root)], capture_output=True, text=True)
+        print(f"{candidates.drop_failing(levels, run.stdout, dump)} candidate spots left out")
     print(f"{len(campaign_plan())} campaign levels, {len(daily_plan())} daily levels in {root}")
 
 

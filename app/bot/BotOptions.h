@@ -17,6 +17,8 @@ struct BotOptions {
     std::optional<int> levels;
     // Searching this long (game seconds) without a find makes it ask for a hint.
     double hintAfterSeconds = 30;
+    // Replays with new spots of won levels, each with a seed of its own, once the levels are won.
+    int replays = 0;
     // Where the balance report goes (JSON; an SVG summary beside it).
     std::optional<std::filesystem::path> report;
 };

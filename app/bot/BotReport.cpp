@@ -151,6 +151,33 @@ nlohmann::ordered_json BotReport::Json() const {
             }
         curves.push_back({{"setting", s}, {"name", settingNames[s]}, {"timeToWin", curve}});
     }
+    // Replays with new spots beside the first win of the same level on its own spots.
+    if (std::any_of(levels.begin(), levels.end(),
+                    [](const BotLevelRecord& l) { return !l.replayOf.empty(); })) {
+        auto& replays = out["replays"] = nlohmann::ordered_json::array();
+        double ownSum = 0, drawnSum = 0;
+        int compared = 0;
+        for (const auto& l : levels) {
+            if (l.replayOf.empty() || !l.won) continue;
+            const auto own = std::find_if(levels.begin(), levels.end(), [&](const BotLevelRecord& o) {
+                return o.won && o.id == l.replayOf;
+            });
+            nlohmann::ordered_json entry{
+                {"level", l.replayOf}, {"seed", l.replaySeed}, {"timeToWin", l.timeToWin}};
+            if (own != levels.end()) {
+                entry["ownSpotsTimeToWin"] = own->timeToWin;
+                ownSum += own->timeToWin;
+                drawnSum += l.timeToWin;
+                ++compared;
+            }
+            replays.push_back(std::move(entry));
+        }
+        // Above 1: new spots take longer to find than the level's own.
+        out["replayBalance"] = {{"compared", compared},
+                                {"ownSpotsMeanTime", compared ? ownSum / compared : 0.0},
+                                {"newSpotsMeanTime", compared ? drawnSum / compared : 0.0},
+                                {"ratio", compared && ownSum > 0 ? drawnSum / ownSum : 0.0}};
+    }
     const auto won = Won(levels);
     const auto [rssFirst, rssGrowth] = RssGrowth();
     const auto [voicesFirst, voicesLast] = Ends(won, [](const BotLevelRecord& l) { return l.peakVoices; });

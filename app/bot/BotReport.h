@@ -2,6 +2,7 @@
 // What the play-bot saw: one record per level it played, the checks of a long run, and the
 // balance report written from them (JSON, and a one-page SVG with each setting's difficulty curve).
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -39,6 +40,9 @@ struct BotLevelRecord {
     // The level's start and completion are in the event log (campaign levels: the daily puzzle
     // sends no level events).
     bool eventsLogged = false;
+    // A replay with new spots: the level it replays and the draw's seed (empty and 0 otherwise).
+    std::string replayOf;
+    std::uint32_t replaySeed = 0;
 };
 
 class BotReport {

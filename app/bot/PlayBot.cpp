@@ -27,6 +27,9 @@
 #include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
+#include "game/Systems/ReplaySystem/ReplayDraw.h"
+#include "game/Systems/ReplaySystem/ReplaySession.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/Global/GlobalCanvas.h"
@@ -202,6 +205,11 @@ void PlayBot::StartAttempt(const FindManager& find, const std::string& id, doubl
         record.id = id;
         if (auto place = placeInCampaign_.find(id); place != placeInCampaign_.end())
             std::tie(record.setting, record.indexInSetting) = place->second;
+        const auto* session = engine_ ? engine_->projectContainer().TryResolve<ReplaySession>() : nullptr;
+        if (session && session->Current() && id == ReplayDraw::SceneName(session->Current()->levelId)) {
+            record.replayOf = session->Current()->levelId;
+            record.replaySeed = session->Current()->seed.value_or(0);
+        }
         report_.levels.push_back(std::move(record));
         levelStartedWall_ = std::chrono::steady_clock::now();
     }
@@ -302,6 +310,10 @@ void PlayBot::AtMenu(double now) {
                                                        [](const BotLevelRecord& r) { return r.won; }));
         const bool campaignDone = campaignLevels_ > 0 && static_cast<int>(wonIds_.size()) >= campaignLevels_;
         if ((options_.levels && won >= *options_.levels) || (!options_.levels && campaignDone)) {
+            if (replaysStarted_ < options_.replays && !wonIds_.empty()) {
+                StartReplay();
+                return;
+            }
             done_ = true;
             engine::Application::Quit();
             return;
@@ -314,6 +326,18 @@ void PlayBot::AtMenu(double now) {
             return;
         }
     waitUntil_ = now + 0.25;
+}
+
+void PlayBot::StartReplay() {
+    auto* session = engine_->projectContainer().TryResolve<ReplaySession>();
+    auto* scenes = engine_->projectContainer().TryResolve<LocalSceneManager>();
+    if (!session || !scenes) return;
+    const std::string& level = wonIds_[static_cast<std::size_t>(replaysStarted_) % wonIds_.size()];
+    ++replaysStarted_;
+    // Seeds from the bot's own sequence, never 0 (the level's own spots).
+    const std::uint32_t seed = static_cast<std::uint32_t>(random_() % 999999) + 1;
+    session->Begin(level, seed);
+    scenes->LoadScene(SceneData{ReplayDraw::SceneName(level)}, engine::LoadSceneMode::Single);
 }
 
 void PlayBot::PlayLevel(engine::Engine& engine, double now) {

@@ -105,6 +105,8 @@ private:
     void Decide(engine::Engine& engine, double now);
     void PlayLevel(engine::Engine& engine, double now);
     void AtMenu(double now);
+    // Starts the next replay with new spots of a won level, as the map's "New spots" does.
+    void StartReplay();
     // The tutorial's pointers while it holds the level: a pinch, a drag or the hint they ask for.
     bool FollowPointer(engine::Engine& engine, double now);
     void Glance(const engine::Camera& camera);
@@ -143,6 +145,8 @@ private:
     int campaignLevels_ = 0;
     // Campaign levels won at least once.
     std::vector<std::string> wonIds_;
+    // Replays with new spots started so far.
+    int replaysStarted_ = 0;
 
     double waitUntil_ = 0;
     double lastAttemptStart_ = 0;

@@ -60,6 +60,13 @@ void LevelEndScreens::Build(GameObject& canvas, const LevelLayout& layout) {
     auto& found = E::Placed(*win.content, "Found", {0.5f, 0.5f}, {0, -200}, {900, 120});
     E::Text(found, "foundText", fmt::format("{} cats found!", layout.points.size()), theme.fonts().subheading,
             palette.cocoa);
+    // The level's time against its best, and a replay's seed.
+    win.timeText = &E::Text(E::Placed(*win.content, "Time", {0.5f, 0.5f}, {0, -330}, {900, 100}), "timeText",
+                            "", theme.fonts().button, palette.cocoa);
+    win.newBestText = &E::Text(E::Placed(*win.content, "NewBest", {0.5f, 0.5f}, {0, -440}, {700, 100}),
+                               "newBestText", "New best!", theme.fonts().button, palette.coral);
+    win.seedText = &E::Text(E::Placed(*win.content, "Seed", {0.5f, 0.5f}, {0, -540}, {700, 80}), "seedText",
+                            "", theme.fonts().body, palette.cocoa);
 
     FailScreen<FailUI>(canvas, UINames::kFailUI, "Out of lives!", "Revive");
 }

@@ -99,8 +99,8 @@ void ReadIntroAndPlay(ContentReader& reader, const Json& root, LevelLayout& leve
     reader.Read(root, "", "collectSounds", level.collectSounds, false);
 }
 
-void ReadCat(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
-    RejectUnknown(reader, item, path, {"position", "radius", "pose", "coat", "size", "behind", "perch"});
+FindPointLayout ReadCat(ContentReader& reader, const Json& item, const std::string& path,
+                        const LevelLayout& level) {
     FindPointLayout point;
     std::string pose = "sitting";
     const bool placed = reader.Read(item, path, "position", point.position, true);
@@ -134,7 +134,20 @@ void ReadCat(ContentReader& reader, const Json& item, const std::string& path, L
         reader.Problem(ContentReader::Path(path, "radius"),
                        fmt::format("{} does not cover the drawing (at least half its size, {})", point.radius,
                                    point.size / 2));
-    level.points.push_back(point);
+    return point;
+}
+
+// Overlapping circles make one tap ambiguous between two cats.
+void CheckApart(ContentReader& reader, const char* list, const std::vector<const FindPointLayout*>& cats) {
+    for (std::size_t i = 0; i < cats.size(); ++i)
+        for (std::size_t j = i + 1; j < cats.size(); ++j) {
+            const auto& a = *cats[i];
+            const auto& b = *cats[j];
+            const glm::vec2 d = a.position - b.position;
+            const float reach = a.radius + b.radius;
+            if (a.radius > 0 && b.radius > 0 && d.x * d.x + d.y * d.y < reach * reach)
+                reader.Problem(ContentReader::Path(list, j), fmt::format("overlaps {}[{}]", list, i));
+        }
 }
 
 void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
@@ -144,18 +157,16 @@ void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
         reader.Problem("cats", "expected a list of at least one cat");
         return;
     }
-    for (std::size_t i = 0; i < cats->size(); ++i)
-        ReadCat(reader, (*cats)[i], ContentReader::Path("cats", i), level);
-    // Overlapping circles make one tap ambiguous between two cats.
-    for (std::size_t i = 0; i < level.points.size(); ++i)
-        for (std::size_t j = i + 1; j < level.points.size(); ++j) {
-            const auto& a = level.points[i];
-            const auto& b = level.points[j];
-            const glm::vec2 d = a.position - b.position;
-            const float reach = a.radius + b.radius;
-            if (a.radius > 0 && b.radius > 0 && d.x * d.x + d.y * d.y < reach * reach)
-                reader.Problem(ContentReader::Path("cats", j), fmt::format("overlaps cats[{}]", i));
-        }
+    for (std::size_t i = 0; i < cats->size(); ++i) {
+        const std::string path = ContentReader::Path("cats", i);
+        RejectUnknown(reader, (*cats)[i], path,
+                      {"position", "radius", "pose", "coat", "size", "behind", "perch"});
+        level.points.push_back(ReadCat(reader, (*cats)[i], path, level));
+        level.points.back().spotId = fmt::format("own{}", i);
+    }
+    std::vector<const FindPointLayout*> placed;
+    for (const auto& point : level.points) placed.push_back(&point);
+    CheckApart(reader, "cats", placed);
 }
 
 void ReadProps(ContentReader& reader, const Json& root, LevelLayout& level) {
@@ -339,10 +350,42 @@ void CheckIndexes(ContentReader& reader, const LevelLayout& level) {
         if (level.points[i].perch < -1 || level.points[i].perch >= supports)
             reader.Problem(ContentReader::Path(ContentReader::Path("cats", i), "perch"),
                            fmt::format("no support {}", level.points[i].perch));
+    for (std::size_t i = 0; i < level.candidates.size(); ++i)
+        if (level.candidates[i].cat.perch < -1 || level.candidates[i].cat.perch >= supports)
+            reader.Problem(ContentReader::Path(ContentReader::Path("candidates", i), "perch"),
+                           fmt::format("no support {}", level.candidates[i].cat.perch));
     for (std::size_t i = 0; i < level.supports.size(); ++i)
         if (level.supports[i].of < -1 || level.supports[i].of >= static_cast<int>(level.art.size()))
             reader.Problem(ContentReader::Path(ContentReader::Path("supports", i), "of"),
                            fmt::format("no art {}", level.supports[i].of));
+}
+
+bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& path, ArtLayout& placed) {
+    if (!item.is_object()) {
+        reader.Problem(path, "expected an object");
+        return false;
+    }
+    RejectUnknown(
+        reader, item, path,
+        {"id", "position", "scale", "rotation", "flip", "layer", "tint", "plane", "rests", "fixed", "decoy"});
+    if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
+        reader.Problem(
+            ContentReader::Path(path, "id"),
+            fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
+                        placed.id));
+    reader.Read(item, path, "position", placed.position, true);
+    ReadScale(reader, item, path, placed.scale);
+    reader.Read(item, path, "rotation", placed.rotation, false);
+    ReadFlag(reader, item, path, "flip", placed.flip);
+    if (reader.Read(item, path, "layer", placed.layer, false) && !OneOf(LevelFile::Layers(), placed.layer))
+        reader.Problem(ContentReader::Path(path, "layer"), fmt::format("unknown layer \"{}\"", placed.layer));
+    reader.ReadColor(item, path, "tint", placed.tint, false);
+    if (reader.Read(item, path, "plane", placed.plane, false) && !OneOf(LevelFile::Planes(), placed.plane))
+        reader.Problem(ContentReader::Path(path, "plane"), fmt::format("unknown plane \"{}\"", placed.plane));
+    reader.Read(item, path, "rests", placed.rests, false);
+    ReadFlag(reader, item, path, "fixed", placed.fixed);
+    ReadFlag(reader, item, path, "decoy", placed.decoy);
+    return true;
 }
 
 void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
@@ -352,40 +395,48 @@ void ReadArt(ContentReader& reader, const Json& root, LevelLayout& level) {
         reader.Problem("art", "expected a list");
         return;
     }
-    for (std::size_t i = 0; i < art->size(); ++i) {
-        const std::string path = ContentReader::Path("art", i);
-        const Json& item = (*art)[i];
+    for (std::size_t i = 0; i < art->size(); ++i)
+        if (ArtLayout placed; ReadArtItem(reader, (*art)[i], ContentReader::Path("art", i), placed))
+            level.art.push_back(std::move(placed));
+}
+
+// A draw of any seed must keep the level's rules, so the candidates keep them all together: apart
+// from each other, and enough of them to draw new spots from.
+void ReadCandidates(ContentReader& reader, const Json& root, LevelLayout& level) {
+    const Json* spots = reader.Member(root, "", "candidates", false);
+    if (!spots) return;
+    if (!spots->is_array()) {
+        reader.Problem("candidates", "expected a list");
+        return;
+    }
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < spots->size(); ++i) {
+        const std::string path = ContentReader::Path("candidates", i);
+        const Json& item = (*spots)[i];
         if (!item.is_object()) {
             reader.Problem(path, "expected an object");
             continue;
         }
         RejectUnknown(reader, item, path,
-                      {"id", "position", "scale", "rotation", "flip", "layer", "tint", "plane", "rests",
-                       "fixed", "decoy"});
-        ArtLayout placed;
-        if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
-            reader.Problem(
-                ContentReader::Path(path, "id"),
-                fmt::format("expected \"<setting>/<name>\" of letters, digits, '-' and '_', found '{}'",
-                            placed.id));
-        reader.Read(item, path, "position", placed.position, true);
-        ReadScale(reader, item, path, placed.scale);
-        reader.Read(item, path, "rotation", placed.rotation, false);
-        ReadFlag(reader, item, path, "flip", placed.flip);
-        if (reader.Read(item, path, "layer", placed.layer, false) &&
-            !OneOf(LevelFile::Layers(), placed.layer))
-            reader.Problem(ContentReader::Path(path, "layer"),
-                           fmt::format("unknown layer \"{}\"", placed.layer));
-        reader.ReadColor(item, path, "tint", placed.tint, false);
-        if (reader.Read(item, path, "plane", placed.plane, false) &&
-            !OneOf(LevelFile::Planes(), placed.plane))
-            reader.Problem(ContentReader::Path(path, "plane"),
-                           fmt::format("unknown plane \"{}\"", placed.plane));
-        reader.Read(item, path, "rests", placed.rests, false);
-        ReadFlag(reader, item, path, "fixed", placed.fixed);
-        ReadFlag(reader, item, path, "decoy", placed.decoy);
-        level.art.push_back(std::move(placed));
+                      {"id", "position", "radius", "pose", "coat", "size", "behind", "perch", "cover"});
+        SpotLayout spot;
+        spot.cat = ReadCat(reader, item, path, level);
+        if (reader.Read(item, path, "id", spot.cat.spotId, true)) {
+            if (spot.cat.spotId.empty() || OneOf(ids, spot.cat.spotId))
+                reader.Problem(ContentReader::Path(path, "id"), "must be a name no other candidate has");
+            ids.push_back(spot.cat.spotId);
+        }
+        if (const Json* cover = reader.Member(item, path, "cover", false))
+            if (ArtLayout art; ReadArtItem(reader, *cover, ContentReader::Path(path, "cover"), art))
+                spot.cover = std::move(art);
+        level.candidates.push_back(std::move(spot));
     }
+    std::vector<const FindPointLayout*> cats;
+    for (const auto& spot : level.candidates) cats.push_back(&spot.cat);
+    CheckApart(reader, "candidates", cats);
+    if (!level.candidates.empty() && level.candidates.size() < 2 * level.points.size())
+        reader.Problem("candidates", fmt::format("{} spots for {} cats: a draw needs at least twice as many",
+                                                 level.candidates.size(), level.points.size()));
 }
 
 LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
@@ -394,7 +445,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         LevelLayout level;
         RejectUnknown(reader, *root, "",
                       {"id", "bounds", "camera", "intro", "play", "music", "collectSounds", "cats", "props",
-                       "art", "interactive", "idle", "supports"});
+                       "art", "interactive", "idle", "supports", "candidates"});
         if (reader.Read(*root, "", "id", level.id, true) && level.id.empty())
             reader.Problem("id", "is empty");
         ReadBounds(reader, *root, level);
@@ -408,6 +459,7 @@ LevelFile::Result Read(ContentReader& reader, const std::optional<Json>& root) {
         CheckCatsBehindProps(reader, level);
         ReadObjects(reader, *root, "idle", level, ReadIdleElement);
         ReadSupports(reader, *root, level);
+        ReadCandidates(reader, *root, level);
         CheckIndexes(reader, level);
         if (reader.problems().empty()) result.layout = std::move(level);
     }
@@ -452,6 +504,13 @@ std::vector<std::string> LevelFile::MissingArt(const LevelLayout& level, const s
             if (!std::filesystem::is_regular_file(ArtFile(level.artFolder, id), ec))
                 problems.push_back(fmt::format("{}: interactive[{}].art: no such art '{}'", fileName, i, id));
         }
+    for (std::size_t i = 0; i < level.candidates.size(); ++i) {
+        const auto& cover = level.candidates[i].cover;
+        std::error_code ec;
+        if (cover && !std::filesystem::is_regular_file(ArtFile(level.artFolder, cover->id), ec))
+            problems.push_back(
+                fmt::format("{}: candidates[{}].cover.id: no such art '{}'", fileName, i, cover->id));
+    }
     return problems;
 }
 

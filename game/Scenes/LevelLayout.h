@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct FindPointLayout {
     int behind = -1;
     // The index in the level's supports of what the cat sits on, or -1.
     int perch = -1;
+    // The spot's id among the level's candidate spots ("own<i>" for the level's own cats): what a
+    // replay's found record keeps.
+    std::string spotId;
 };
 
 // A prop that answers a tap (a door, shutters, a bush...): two looks, content/art/<art>-closed.svg
@@ -103,6 +107,14 @@ struct IdleLayout {
     float size = 1;
 };
 
+// Where a replay may put a cat instead: the cat (on its perch, a support index) and its cover, an
+// art item painted only when the spot is drawn (none for the level's own cats, whose covers are in
+// the art).
+struct SpotLayout {
+    FindPointLayout cat;
+    std::optional<ArtLayout> cover;
+};
+
 struct LevelLayout {
     std::string id = "Level01";
     // World rectangle the view is kept inside.
@@ -126,6 +138,8 @@ struct LevelLayout {
     // AudioData resources: one of these plays on each find.
     std::vector<std::string> collectSounds{"Collect1", "Collect2", "Collect3"};
     std::vector<FindPointLayout> points;
+    // The spots replays draw the level's cats from; none when the level has no replays of its own.
+    std::vector<SpotLayout> candidates;
     std::vector<PropLayout> props;
     // Painted after the props of the same layer, in this order.
     std::vector<ArtLayout> art;

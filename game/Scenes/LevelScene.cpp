@@ -23,6 +23,7 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
+#include "game/Systems/LevelBestSystem/LevelStopwatch.h"
 #include "game/Systems/IdleSystem/IdleLife.h"
 #include "game/Systems/InteractiveSystem/InteractiveKind.h"
 #include "game/Systems/InteractiveSystem/InteractiveProp.h"
@@ -32,6 +33,9 @@
 #include "game/Systems/LevelsSystem/GameplayLevelIntro.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/Systems/ReplaySystem/ReplayDraw.h"
+#include "game/Systems/ReplaySystem/ReplayProgress.h"
+#include "game/Systems/ReplaySystem/ReplaySession.h"
 
 namespace catnook {
 
@@ -84,6 +88,7 @@ std::vector<FindPoint*> FindPoints(FindManager& manager, const LevelLayout& layo
         object.transform().localPosition = {p.position, 0};
         auto& point = object.AddComponent<FindPoint>();
         point.radius = p.radius;
+        point.spotId = p.spotId;
         point.randomCollectAudio = collectSounds;
         auto& art = GameObject::Create("Art", &object);
         auto& renderer = art.AddComponent<engine::MeshRenderer>();
@@ -174,9 +179,8 @@ engine::SceneBuilder WithArt(LevelLayout layout, void (*build)(engine::Scene&, c
     };
     return builder;
 }
-}  // namespace
-
-void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
+// The campaign level's scope and everything in it; returns its root.
+GameObject& Gameplay(const LevelLayout& layout) {
     auto& root = GameObject::Create("GameplayLevelServices");
     root.AddComponent<engine::SceneContext>();
     root.AddComponent<LevelServices>(LevelServices::Scope::Campaign);
@@ -188,6 +192,13 @@ void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
     Services(root, layout);
     LevelHud::BuildGameplay(root, layout);
     Intro<GameplayLevelIntro>(root, layout);
+    return root;
+}
+
+}  // namespace
+
+void LevelScene::BuildGameplay(engine::Scene&, const LevelLayout& layout) {
+    Gameplay(layout);
 }
 
 void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
@@ -202,8 +213,46 @@ void LevelScene::BuildDaily(engine::Scene&, const LevelLayout& layout) {
 }
 
 void LevelScene::RegisterGameplay(engine::SceneRegistry& registry, LevelLayout layout) {
+    RegisterReplay(registry, layout);
     std::string name = layout.id;
     registry.Register(std::move(name), WithArt(std::move(layout), &BuildGameplay));
+}
+
+// A replay: the level with the cats in the spots the session's seed draws (its own, for seed 0),
+// painted for them, and keeping its finds in its own record.
+void LevelScene::BuildReplay(engine::Scene&, const LevelLayout& layout, std::uint32_t seed) {
+    auto& root = Gameplay(layout);
+    root.GetComponentInChildren<FindManager>(true)->CanSave(false);
+    root.GetComponentInChildren<LevelLifeManager>(true)->CanSave(false);
+    auto& progress = GameObject::Create("ReplayProgress", &root).AddComponent<ReplayProgress>();
+    progress.levelId = layout.id;
+    progress.seed = seed;
+}
+
+void LevelScene::RegisterReplay(engine::SceneRegistry& registry, const LevelLayout& layout) {
+    auto shared = std::make_shared<const LevelLayout>(layout);
+    struct Prepared {
+        std::uint32_t seed = 0;
+        LevelLayout layout;
+        std::any painted;
+    };
+    engine::SceneBuilder builder;
+    builder.prepare = [shared](const std::function<void(float)>&) -> std::any {
+        auto prepared = std::make_shared<Prepared>();
+        prepared->seed = ReplaySession::DrawSeed();
+        prepared->layout = ReplayDraw::Drawn(*shared, prepared->seed);
+        const auto& paint = LevelScene::artHooks.paint;
+        if (paint) prepared->painted = paint(prepared->layout);
+        return prepared;
+    };
+    builder.build = [](engine::Scene& scene, std::any& prepared) {
+        auto* held = std::any_cast<std::shared_ptr<Prepared>>(&prepared);
+        if (!held || !*held) return;
+        BuildReplay(scene, (*held)->layout, (*held)->seed);
+        const auto& install = LevelScene::artHooks.install;
+        if (install && (*held)->painted.has_value()) install(scene, (*held)->painted);
+    };
+    registry.Register(ReplayDraw::SceneName(layout.id), std::move(builder));
 }
 
 void LevelScene::RegisterDaily(engine::SceneRegistry& registry, LevelLayout layout) {

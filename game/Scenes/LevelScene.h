@@ -3,6 +3,7 @@
 // camera rig confined to the level, the find points, and the level canvas.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,8 +31,11 @@ struct LevelScene {
 
     static void BuildGameplay(engine::Scene& scene, const LevelLayout& layout);
     static void BuildDaily(engine::Scene& scene, const LevelLayout& layout);
-    // Registers the layout's scene under its id (replacing an earlier one of that name).
+    static void BuildReplay(engine::Scene& scene, const LevelLayout& layout, std::uint32_t seed);
+    // Registers the layout's scene under its id (replacing an earlier one of that name), and the
+    // scene of its replays.
     static void RegisterGameplay(engine::SceneRegistry& registry, LevelLayout layout);
+    static void RegisterReplay(engine::SceneRegistry& registry, const LevelLayout& layout);
     static void RegisterDaily(engine::SceneRegistry& registry, LevelLayout layout);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/Scenes/CampaignMapScreen.h"
 #include "game/Services/MainMenuServices.h"
 #include "game/Systems/AdsSystem/BannerManager.h"
 #include "game/Systems/AudioSystem/AudioData.h"
@@ -50,6 +51,7 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     auto& dailyUI = DailyLevelScreen::Build(content);
     MenuSettingsScreen::Build(content);
     CollectionScreen::Build(content);
+    CampaignMapScreen::Build(content);
     // Above every menu button.
     DailyLevelScreen::BuildWindows(content, dailyUI);
     // The reward screens take input while the entrance holds the rest of the menu still.

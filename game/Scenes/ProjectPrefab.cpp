@@ -18,7 +18,9 @@
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/ReplaySystem/ReplaySession.h"
 #include "game/Systems/SaveLoadSystem/ProgressTransfer.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
@@ -112,6 +114,8 @@ void ProjectPrefab::Build(engine::GameObject& root, const GameContent& content) 
     Child<SettingsManager>(root, "SettingsManager").audioMixer = &engine::Engine::Current().mixer();
     Child<ProgressTransfer>(root, "ProgressTransfer");
     Child<AccessibilityManager>(root, "AccessibilityManager");
+    Child<LevelBestManager>(root, "LevelBestManager");
+    Child<ReplaySession>(root, "ReplaySession");
     BuildGlobalCanvas(root);
 }
 

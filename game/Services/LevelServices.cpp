@@ -7,6 +7,7 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
+#include "game/Systems/LevelBestSystem/LevelStopwatch.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
@@ -39,6 +40,7 @@ void LevelServices::DeclareScopeServices(engine::Container& container) {
             Service<GameplayLevelController, ILevelSceneController>(container, kController);
             gameplayLevelCanvas =
                 Service<GameplayLevelCanvas, ILevelCanvas, GameplayLevelCanvas>(container, kCanvas);
+            Service<LevelStopwatch>(container, kStopwatch);
             return;
         case Scope::Daily:
             Service<DailyLevelController, ILevelSceneController>(container, kController);

@@ -27,7 +27,17 @@ public:
 
 private:
     // Where each level service initialises, for every level scope.
-    enum InitializeOrder : int { kController, kCamera, kFind, kLife, kCombo, kWand, kTimer, kCanvas };
+    enum InitializeOrder : int {
+        kController,
+        kCamera,
+        kFind,
+        kLife,
+        kCombo,
+        kWand,
+        kTimer,
+        kCanvas,
+        kStopwatch
+    };
 
     // The scope's own services (its controller, its canvas, the daily timer), declared with their
     // places in InitializeOrder.

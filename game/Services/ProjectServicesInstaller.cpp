@@ -11,8 +11,10 @@
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/CollectionSystem/Data/AllCollectablesData.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/LevelsSystem/Data/AllSettingData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/ReplaySystem/ReplaySession.h"
 #include "game/Systems/SaveLoadSystem/ProgressTransfer.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
@@ -53,6 +55,8 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     Service<GlobalCanvas>(container, 6);
     Service<ProgressTransfer>(container);
     Service<AccessibilityManager>(container, 7);
+    Service<LevelBestManager>(container, 8);
+    Service<ReplaySession>(container);
 }
 
 void ProjectServicesInstaller::Awake() {

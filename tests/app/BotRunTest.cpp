@@ -54,6 +54,34 @@ protected:
     CatnookProcess catnook_{sandbox_.Path()};
 };
 
+// After its level the bot replays it with new spots; the report sets each replay's time beside
+// the level's own, and the campaign moves for the one campaign win only.
+TEST_F(AppBotRunTest, ReplaysWithNewSpotsAreComparedWithTheLevelsOwnSpots) {
+    const fs::path data =
+        SavedAt(R"({"currentSettingIndex":0,"currentLevelIndex":4,"currentSumLevelIndex":4})");
+    const fs::path report = sandbox_.Path() / "replays.json";
+    const ProcessResult r =
+        Bot(data, report, {"--seed", "5", "--bot-levels", "1", "--bot-replays", "2", "--date", "2027-01-04"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto json = Read(report);
+    const auto& levels = json.at("levels");
+    ASSERT_EQ(levels.size(), 3u) << levels;
+    EXPECT_EQ(levels[0].at("level"), "Level05");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(levels[i].at("level"), "Level05~replay");
+        EXPECT_TRUE(levels[i].at("won").get<bool>());
+    }
+    const auto& replays = json.at("replays");
+    ASSERT_EQ(replays.size(), 2u) << json;
+    EXPECT_NE(replays[0].at("seed"), replays[1].at("seed"));
+    EXPECT_EQ(replays[0].at("ownSpotsTimeToWin"), levels[0].at("timeToWin"));
+    EXPECT_EQ(json.at("replayBalance").at("compared"), 2);
+    EXPECT_GT(json.at("replayBalance").at("ratio").get<double>(), 0);
+    const ProcessResult saved =
+        catnook_.Run({"--data-dir", data.string(), "prefs", "get", "ProggressionSaves"});
+    EXPECT_NE(saved.out.find("\"currentSumLevelIndex\":5"), std::string::npos) << saved.out;
+}
+
 class AppBotSoakTest : public AppBotRunTest {
 protected:
     AppBotSoakTest() {

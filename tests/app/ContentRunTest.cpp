@@ -74,6 +74,7 @@ TEST_F(AppContentRunTest, MissingAndBrokenArtIsNamedByItem) {
     // Only those two drawings: nothing else to stand on or to offer a perch.
     level.erase("supports");
     for (auto& cat : level["cats"]) cat.erase("perch");
+    level.erase("candidates");
     fs::create_directories(content / "art" / "meadow");
     std::ofstream(content / "art" / "meadow" / "torn.svg") << "<svg viewBox='0 0 10 10'><g>";
     std::ofstream(content / "levels" / "Level03.json") << level.dump();

@@ -184,7 +184,8 @@ TEST_F(AppMenuCampaignRunTest, HintSettingsAndHomeLeaveTheLevelWithItsStateKept)
 // (each screen has an openButton) is pressed by its screen's field name.
 TEST_F(AppMenuCampaignRunTest, ScreensAreNamedAfterTheCanvasFields) {
     const nlohmann::json menu = Play(data_, "", 4);
-    EXPECT_EQ(menu.at("buttons"), nlohmann::json::array({"content/collectionUI/buttonContent/openButton",
+    EXPECT_EQ(menu.at("buttons"), nlohmann::json::array({"content/campaignMapUI/buttonContent/openButton",
+                                                         "content/collectionUI/buttonContent/openButton",
                                                          "content/menuSettingsUI/buttonContent/openButton",
                                                          "closedButton", "playLevelButton"}));
     const nlohmann::json settings = Play(data_, "at 4 press menuSettingsUI/openButton\n", 5);

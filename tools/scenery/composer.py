@@ -17,6 +17,7 @@ import random
 
 from catalogue import catalogue
 
+import candidates  # noqa: E402  (it imports this module at call time only)
 import idle
 import interactive
 
@@ -447,9 +448,10 @@ class Level:
         return idle.place(self.setting, random.Random(f"idle-{seed}"), bounds, art, surfaces, cats, taken)
 
     # --- Output.
-    def finish(self, standing=()):
-        """The file's art, cats and supports; `standing` (props that answer a tap, idle life) lists
-        the support each stands on too, so the content tests can find it."""
+    def finish(self, standing=(), spots=()):
+        """The file's art, cats, supports and replay candidates; `standing` (props that answer a
+        tap, idle life) lists the support each stands on too, so the content tests can find it;
+        `spots` are the new candidates, each with its perch and its cover."""
         layers = ["sky", "far", "ground", "back", "middle", "front"]
         ordered = sorted(self.art, key=lambda a: (layers.index(a["layer"]), -a["_depth"], a["_seq"]))
         index = {id(e): i for i, e in enumerate(ordered)}
@@ -481,7 +483,15 @@ class Level:
         for entry in standing:
             if entry.get("_on") is not None:
                 sup(entry["_on"]["support"])
-        return art, cats, used
+        candidates = [dict(c, id=f"own{i}") for i, c in enumerate(cats)]
+        for spot in spots:
+            out = {k: v for k, v in spot.items() if not k.startswith("_")}
+            out["perch"] = sup(spot["_perch"])
+            cover = {k: v for k, v in spot["_cover"].items() if not k.startswith("_")}
+            cover["rests"] = sup(spot["_cover"]["_on"])
+            out["cover"] = cover
+            candidates.append(out)
+        return art, cats, used, candidates
 
 
 def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=None, decoys=0,
@@ -506,7 +516,10 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
     tapped = level.interactive(seed, interactive_props)
     # Then idle life, clear of both, from its own sequence too.
     living = level.idle(seed, tapped)
-    art, placed, supports = level.finish(tapped + living)
+    # Replays: the candidate spots the game draws new cats from, clear of both, on their own
+    # sequence too, so the layout stays as it was.
+    spots = candidates.spots(level, seed, tapped, living)
+    art, placed, supports, spots = level.finish(tapped + living, spots)
     tapped = [{k: v for k, v in p.items() if not k.startswith("_")} for p in tapped]
     living = [{k: v for k, v in e.items() if not k.startswith("_")} for e in living]
     return {
@@ -523,4 +536,5 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
         "art": art,
         **({"interactive": tapped} if tapped else {}),
         **({"idle": living} if living else {}),
+        "candidates": spots,
     }

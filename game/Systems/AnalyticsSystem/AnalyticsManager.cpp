@@ -1,5 +1,8 @@
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
 
+#include <cmath>
+
+#include "engine/json/JsonObject.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "sdk/Vantorell/Vantorell.h"
@@ -34,6 +37,24 @@ void AnalyticsManager::LevelWin() {
     sls->Save(saveKey, saveData);
     vantorell::Vantorell::LevelComplete(level, "");
     engine::Log::Format(engine::LogLevel::Info, "LevelWin {}", level);
+}
+
+namespace {
+// The replay event's context, written as JSON so any level id arrives whole.
+struct ReplayContext {
+    std::string level;
+    std::uint32_t seed = 0;
+    double time = 0;
+    CATNOOK_FIELDS(ReplayContext, level, seed, time)
+};
+}  // namespace
+
+void AnalyticsManager::ReplayComplete(const std::string& levelId, std::uint32_t seed, float seconds) {
+    // Hundredths of a second are all a report needs.
+    const std::string context = engine::json::ToJson(
+        ReplayContext{levelId, seed, std::round(static_cast<double>(seconds) * 100) / 100});
+    vantorell::Vantorell::SendEvent("replay_complete", context);
+    engine::Log::Format(engine::LogLevel::Info, "ReplayComplete {}", context);
 }
 
 void AnalyticsManager::LevelFail() {

@@ -2,6 +2,9 @@
 // Level start, win and fail reports with the player-facing level number, with a saved guard so
 // the same level start is reported once even across restarts.
 
+#include <cstdint>
+#include <string>
+
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
 
@@ -25,6 +28,8 @@ public:
     void LevelStart();
     void LevelWin();
     void LevelFail();
+    // A replay's win, which is no level event: "replay_complete" with the level, seed and time.
+    void ReplayComplete(const std::string& levelId, std::uint32_t seed, float seconds);
     int StartedLevel() const { return saveData.startedLevel; }
 
     SaveData saveData;

@@ -86,6 +86,8 @@ public:
 
     // One frame of tap processing on the current input; Update runs it while isCanControll.
     void ProcessTap();
+    // Shows the points of saveData as found (a record read by another owner, such as a replay's).
+    void RestoreFoundPoints();
 
 protected:
     void Update() override;
@@ -100,7 +102,6 @@ private:
     FindedAnimation* SpawnFoundEffect(FindPoint& point);
     void Save();
     FindPoint* Closest(glm::vec3 point, bool skipHinted) const;
-    void RestoreFoundPoints();
 
     ILevelSceneController* levelController = nullptr;
     ICameraController* cameraController = nullptr;

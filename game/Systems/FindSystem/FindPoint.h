@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -27,6 +28,8 @@ public:
     static constexpr const char* colorKey = "_Color";
 
     float radius = 1;
+    // The level's spot the cat sits in, for a replay's found record.
+    std::string spotId;
     engine::MeshRenderer* maskRenderer = nullptr;
     engine::GameObject* outline = nullptr;
     std::vector<std::shared_ptr<AudioData>> randomCollectAudio;

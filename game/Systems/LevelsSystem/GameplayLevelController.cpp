@@ -1,7 +1,6 @@
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 
 #include "engine/core/Log.h"
-#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "extensions/Extensions.h"
 #include "game/Systems/AnalyticsSystem/AnalyticsManager.h"
@@ -10,6 +9,8 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
+#include "game/Systems/ReplaySystem/ReplaySession.h"
+#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
@@ -24,12 +25,21 @@ void GameplayLevelController::Construct(MainMenuLoadingContext* mainMenuLoadingC
                                         ICameraController* cameraController, FindManager* findManager,
                                         GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
                                         AnalyticsManager* analyticsManager, AudioManager* audioManager,
-                                        SettingsManager* settingsManager) {
+                                        SettingsManager* settingsManager, ReplaySession* replaySession) {
     Take({mainMenuLoadingContext, proggressionManager, localSceneManager, levelLifeManager, globalCanvas,
           cameraController, findManager, gameplayLevelCanvas, adsManager, settingsManager});
     this->gameplayLevelCanvas = gameplayLevelCanvas;
     this->analyticsManager = analyticsManager;
     this->audioManager = audioManager;
+    this->replaySession = replaySession;
+}
+
+bool GameplayLevelController::Replaying() const {
+    return replaySession && replaySession->Current();
+}
+
+MenuLoadFromType GameplayLevelController::WinLoadFrom() const {
+    return Replaying() ? MenuLoadFromType::Boot : LevelControllerBase::WinLoadFrom();
 }
 
 void GameplayLevelController::Initialize() {
@@ -55,7 +65,7 @@ void GameplayLevelController::OnDestroy() {
 }
 
 void GameplayLevelController::StartLevel() {
-    analyticsManager->LevelStart();
+    if (!Replaying()) analyticsManager->LevelStart();
     onStartLevel_.Invoke();
 }
 
@@ -64,18 +74,20 @@ void GameplayLevelController::ProcessWin() {
         // Progression moving on and the found points being emptied are stored together: a crash
         // between them would reopen the level just won with all but one cat found.
         engine::PrefsBatch records;
-        // A level played out of turn (the first-level tutorial's, over a player's later place)
-        // is not the level progression stands at: its win must not skip that one.
-        const std::string& won = localSceneManager->CurrentScene().sceneName;
-        if (proggressionManager->IsCurrentLevel(won)) {
-            analyticsManager->LevelWin();  // the level just won, before progression moves on
-            proggressionManager->AddProggress();
-        } else {
-            engine::Log::Format(engine::LogLevel::Warning,
-                                "The level \"{}\" was won out of turn (progression stands at level {} of "
-                                "setting {}); progression unchanged",
-                                engine::Log::Value(won), proggressionManager->CurrentLevelIndex(),
-                                proggressionManager->saveData.currentSettingIndex);
+        if (!Replaying()) {
+            // A level played out of turn (the first-level tutorial's, over a player's later place)
+            // is not the level progression stands at: its win must not skip that one.
+            const std::string& won = localSceneManager->CurrentScene().sceneName;
+            if (proggressionManager->IsCurrentLevel(won)) {
+                analyticsManager->LevelWin();  // the level just won, before progression moves on
+                proggressionManager->AddProggress();
+            } else {
+                engine::Log::Format(engine::LogLevel::Warning,
+                                    "The level \"{}\" was won out of turn (progression stands at level {} "
+                                    "of setting {}); progression unchanged",
+                                    engine::Log::Value(won), proggressionManager->CurrentLevelIndex(),
+                                    proggressionManager->saveData.currentSettingIndex);
+            }
         }
         gameplayLevelCanvas->CloseWindows();
         if (auto* winUI = gameplayLevelCanvas->WinUI()) winUI->Show();
@@ -86,7 +98,7 @@ void GameplayLevelController::ProcessWin() {
 }
 
 void GameplayLevelController::ProcessFailUITryAgainClick() {
-    analyticsManager->LevelFail();
+    if (!Replaying()) analyticsManager->LevelFail();
     Restart(gameplayLevelCanvas->FailUI());
     onFailLevel_.Invoke();
 }

@@ -26,6 +26,7 @@ class LevelLifeManager;
 class LocalSceneManager;
 class MainMenuLoadingContext;
 class ProggressionManager;
+class ReplaySession;
 class SettingsManager;
 
 class GameplayLevelController : public LevelControllerBase {
@@ -41,7 +42,7 @@ public:
                    GlobalCanvas* globalCanvas, ICameraController* cameraController, FindManager* findManager,
                    GameplayLevelCanvas* gameplayLevelCanvas, AdsManager* adsManager,
                    AnalyticsManager* analyticsManager, AudioManager* audioManager,
-                   SettingsManager* settingsManager);
+                   SettingsManager* settingsManager, ReplaySession* replaySession);
     void Initialize() override;
     // Called by the intro once the opening has played: taps and camera come on.
     void StartLevel() override;
@@ -60,9 +61,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A replay moves nothing of the campaign: no progression, hints, animal or level events.
+    bool Replaying() const;
+    // A replay returns to the menu as a start does: the campaign did not move.
+    MenuLoadFromType WinLoadFrom() const override;
     GameplayLevelCanvas* gameplayLevelCanvas = nullptr;
     AnalyticsManager* analyticsManager = nullptr;
     AudioManager* audioManager = nullptr;
+    ReplaySession* replaySession = nullptr;
 };
 
 }  // namespace catnook

@@ -41,7 +41,7 @@ engine::Routine<> LevelControllerBase::WinRoutine() {
 
 void LevelControllerBase::ProcessWinUIHide() {
     adsManager->ShowInterstitial(vantorell::VantorellConfig::INT_LEVEL_END);
-    mainMenuLoadingContext->loadFrom = winLoadFrom_;
+    mainMenuLoadingContext->loadFrom = WinLoadFrom();
     LevelSceneExits::ToMenu(globalCanvas, localSceneManager, mainSceneData);
 }
 

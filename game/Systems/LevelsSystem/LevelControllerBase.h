@@ -55,6 +55,8 @@ protected:
         AdsManager* adsManager;
         SettingsManager* settingsManager;
     };
+    // What the menu is told it was loaded from after a win (by default the one given above).
+    virtual MenuLoadFromType WinLoadFrom() const { return winLoadFrom_; }
     // From each controller's Construct.
     void Take(const Shared& services);
     // Taps and the camera together.

@@ -8,6 +8,7 @@
 #include "engine/json/JsonObject.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
+#include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SaveLoadSystem/SaveRegistry.h"
 #include "game/Systems/TutorialSystem/FirstInTutorial.h"
@@ -80,6 +81,13 @@ Value MergeOne(const SaveRecord& record, const Value& device, const Value& broug
             const auto mine = Parsed<DailyLevelManager::SaveData>(device).lastCompletedDate;
             const auto theirs = Parsed<DailyLevelManager::SaveData>(brought).lastCompletedDate;
             return Pick(device, brought, theirs > mine);
+        }
+        case SaveMergeRule::Better: {
+            if (!device || !brought) return Pick(device, brought, true);
+            const auto mine = Parsed<LevelBestManager::SaveData>(device);
+            const auto merged = LevelBestManager::Merged(mine, Parsed<LevelBestManager::SaveData>(brought));
+            if (engine::json::ToJson(merged) == engine::json::ToJson(mine)) return device;
+            return engine::json::ToJson(merged);
         }
         case SaveMergeRule::EitherSet:
             return Pick(device, brought, Flag(brought) != 0 && Flag(device) == 0);

@@ -8,6 +8,7 @@
 #include "game/Systems/DailyLevelSystem/DailyLevelManager.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/SettingsSystem/SettingsManager.h"
@@ -48,6 +49,8 @@ constexpr SaveRecord kRecords[] = {
      Reads<DailyLevelManager::SaveData>},
     {AccessibilityManager::kSaveKey, "AccessibilityManager", Kind::Json, Rule::WithFurthest,
      Reads<AccessibilityManager::SaveData>},
+    {LevelBestManager::kSaveKey, "LevelBestManager", Kind::Json, Rule::Better,
+     Reads<LevelBestManager::SaveData>},
     {kit::RatePopupController::RatePopupShownKey, "RatePopupController", Kind::Integer, Rule::EitherSet,
      nullptr},
 };

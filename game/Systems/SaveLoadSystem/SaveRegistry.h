@@ -21,6 +21,7 @@ enum class SaveMergeRule {
     EitherComplete,  // complete when either save says so
     Later,           // the later of the two dates
     EitherSet,       // an integer flag set when either save has it set
+    Better,          // per level the better of both: the faster time, the fewer misses
 };
 
 struct SaveRecord {

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/UI/MainMenuScene/CampaignMapUI.h"
 #include "game/UI/MainMenuScene/CollectableRewardUI.h"
 #include "game/UI/MainMenuScene/CollectionUI.h"
 #include "game/UI/MainMenuScene/DailyLevelUI.h"
@@ -26,6 +27,7 @@ void MenuSceneCanvas::Construct() {
     dailyLevelUI = gameObject().GetComponentInChildren<catnook::DailyLevelUI>(true);
     collectionUI = gameObject().GetComponentInChildren<catnook::CollectionUI>(true);
     menuSettingsUI = gameObject().GetComponentInChildren<catnook::MenuSettingsUI>(true);
+    campaignMapUI = gameObject().GetComponentInChildren<catnook::CampaignMapUI>(true);
 }
 
 void MenuSceneCanvas::Initialize() {
@@ -42,6 +44,7 @@ void MenuSceneCanvas::Initialize() {
     if (dailyLevelUI) dailyLevelUI->Initialize();
     if (collectionUI) collectionUI->Initialize();
     if (menuSettingsUI) menuSettingsUI->Initialize();
+    if (campaignMapUI) campaignMapUI->Initialize();
 }
 
 void MenuSceneCanvas::SetInteractable(bool interactable) {

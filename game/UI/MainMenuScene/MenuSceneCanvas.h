@@ -15,6 +15,7 @@ class GameObject;
 namespace catnook {
 
 class CollectableRewardUI;
+class CampaignMapUI;
 class CollectionUI;
 class DailyLevelUI;
 class HintCollectUI;
@@ -39,6 +40,7 @@ public:
     catnook::CollectableRewardUI* CollectableRewardUI() const { return collectableRewardUI; }
     catnook::DailyLevelUI* DailyLevelUI() const { return dailyLevelUI; }
     catnook::CollectionUI* CollectionUI() const { return collectionUI; }
+    catnook::CampaignMapUI* CampaignMapUI() const { return campaignMapUI; }
     catnook::MenuSettingsUI* MenuSettingsUI() const { return menuSettingsUI; }
 
     void SetInteractable(bool interactable) override;
@@ -60,6 +62,7 @@ private:
     catnook::CollectableRewardUI* collectableRewardUI = nullptr;
     catnook::DailyLevelUI* dailyLevelUI = nullptr;
     catnook::CollectionUI* collectionUI = nullptr;
+    catnook::CampaignMapUI* campaignMapUI = nullptr;
     catnook::MenuSettingsUI* menuSettingsUI = nullptr;
 };
 

@@ -1,0 +1,116 @@
+#include "game/Scenes/CampaignMapScreen.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/Scenes/UIElements.h"
+#include "game/UI/MainMenuScene/CampaignMapUI.h"
+#include "game/UI/MainMenuScene/MapElements.h"
+#include "game/UI/ShowHidePanel.h"
+#include "kit/Theme/Theme.h"
+
+namespace catnook {
+
+namespace {
+
+using engine::GameObject;
+
+using E = MapElements;
+using ui::Element;
+using ui::Picture;
+
+const kit::Palette& Colours() {
+    return kit::Theme::Current().palette();
+}
+
+engine::Label& Text(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
+                    glm::vec4 color, const char* text) {
+    return E::Text(Element(parent, name, {0.5f, 0.5f}, at, size), fontSize, color, text);
+}
+
+engine::Button& LabelledButton(GameObject& parent, const char* name, const char* text, glm::vec2 at,
+                               glm::vec4 color) {
+    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {600, 150});
+    Picture(object, "button", color, true);
+    auto& button = object.AddComponent<engine::Button>();
+    Text(object, "Label", {0, 0}, {560, 130}, 64, {1, 1, 1, 1}, text);
+    return button;
+}
+
+engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) {
+    auto& close = Element(parent, name, {1, 1}, at, {110, 110});
+    Picture(close, "close", {1, 1, 1, 1}, true);
+    return close.AddComponent<engine::Button>();
+}
+
+// The screen: a header with the title and the close button over the scrolling list of cards.
+void MapScreen(GameObject& object, CampaignMapUI& ui) {
+    auto& screen = GameObject::CreateUI("mainContent", &object);
+    screen.rectTransform()->Stretch();
+    Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
+    ShowHidePanel::Make(screen);
+    ui.mainContent = &screen;
+    auto& header = Element(screen, "header", {0.5f, 1}, {0, -190}, {1000, 160});
+    Picture(header, "panel", Colours().cream);
+    Text(header, "title", {0, 0}, {600, 110}, 80, Colours().cocoa, "Map");
+    ui.closeButton = &CloseButton(screen, "closeButton", {-80, -80});
+
+    auto& viewport = GameObject::CreateUI("settingsScrollRect", &screen);
+    auto* rect = viewport.rectTransform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {-40, -340};
+    rect->anchoredPosition = {0, -150};
+    viewport.AddComponent<engine::RectMask>();
+    Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    auto& cards = GameObject::CreateUI("content", &viewport);
+    auto* cardsRect = cards.rectTransform();
+    cardsRect->anchorMin = {0, 1};
+    cardsRect->anchorMax = {1, 1};
+    cardsRect->pivot = {0.5f, 1};
+    cardsRect->sizeDelta = {0, 0};
+    scroll.content = &cards;
+    ui.scrollRect = &scroll;
+}
+
+// Over the screen: a won level's two ways to play it again.
+void ReplayChoice(GameObject& object, CampaignMapUI& ui) {
+    auto& choice = GameObject::CreateUI("choiceContent", &object);
+    choice.rectTransform()->Stretch();
+    Picture(choice, "", Colours().dim, true);
+    ShowHidePanel::Make(choice);
+    ui.choiceContent = &choice;
+    auto& card = Element(choice, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
+    Picture(card, "panel", Colours().cream);
+    ShowHidePanel::Pop(card);
+    ui.choiceTitle = &Text(card, "choiceTitle", {0, 240}, {720, 120}, 72, Colours().cocoa, "");
+    ui.playAgainButton = &LabelledButton(card, "playAgainButton", "Play again", {0, 40}, Colours().coral);
+    ui.newSpotsButton = &LabelledButton(card, "newSpotsButton", "New spots", {0, -170}, Colours().teal);
+    ui.choiceCloseButton = &CloseButton(card, "choiceCloseButton", {-60, -60});
+}
+
+}  // namespace
+
+void CampaignMapScreen::Build(GameObject& content) {
+    auto& object = GameObject::CreateUI("campaignMapUI", &content);
+    object.rectTransform()->Stretch();
+    auto& ui = object.AddComponent<CampaignMapUI>();
+    // At the left, between the hints panel and the play panel.
+    auto& button = Element(object, "buttonContent", {0, 0}, {190, 1010}, {220, 220});
+    ShowHidePanel::Pop(button);
+    ui.buttonContent = &button;
+    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    Picture(open, "button", Colours().teal, true);
+    ui.openButton = &open.AddComponent<engine::Button>();
+    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {120, 120}), "map", {1, 1, 1, 1});
+    Text(open, "title", {0, -70}, {190, 50}, 36, Colours().cream, "Map");
+    MapScreen(object, ui);
+    ReplayChoice(object, ui);
+}
+
+}  // namespace catnook
