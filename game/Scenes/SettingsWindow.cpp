@@ -58,7 +58,7 @@ SettingsWindow::SettingsWindow(GameObject& screen, MenuSettingsUI& ui) {
     first_ = Card(window, "card", "Settings");
     ShowHidePanel::Pop(*first_.card);
     auto& close = Element(*first_.card, "closeButton", {1, 1}, {-70, -70}, {110, 110});
-    Picture(close, "close", Colours().cocoa, true);
+    Picture(close, "close", Colours().onDark, true);  // the drawing's own colours
     ui.closeButton = &close.AddComponent<engine::Button>();
     ui.versionText = &Caption(*first_.card, "versionText", {0.5f, 0}, {0, 75}, {600, 60}, "", Fonts().caption,
                               Colours().cocoa);
@@ -89,7 +89,8 @@ SettingsWindow::Page SettingsWindow::Card(GameObject& window, const char* name, 
     page.card = &Element(window, name, {0.5f, 0.5f}, {0, 0}, {kCardWidth, kTitleHeight + kFooterHeight});
     Picture(*page.card, "panel", Colours().cream, true);
     page.used = kTitleHeight;
-    Caption(*page.card, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, title, Fonts().heading, Colours().cocoa);
+    Caption(*page.card, "headerText", {0.5f, 1}, {0, -95}, {640, 110}, title, Fonts().heading,
+            Colours().cocoa);
     return page;
 }
 
@@ -138,7 +139,8 @@ SettingsView& SettingsWindow::Switch(Page& page, const char* name, const char* c
 
 AccessibilityPageUI::Stepper SettingsWindow::Stepper(Page& page, const char* name, const char* caption) {
     auto& row = Row(page, name, 120);
-    auto& label = Caption(row, "Label", {0, 0.5f}, {170, 0}, {340, 110}, caption, Fonts().label, Colours().cocoa);
+    auto& label =
+        Caption(row, "Label", {0, 0.5f}, {170, 0}, {340, 110}, caption, Fonts().label, Colours().cocoa);
     label.alignment = engine::HorizontalAlignment::Left;
     AccessibilityPageUI::Stepper stepper;
     auto step = [&](const char* buttonName, float x, const char* sign) {
@@ -150,7 +152,8 @@ AccessibilityPageUI::Stepper SettingsWindow::Stepper(Page& page, const char* nam
     };
     stepper.less = step("lessButton", -330, "-");
     stepper.more = step("moreButton", -50, "+");
-    stepper.value = &Caption(row, "valueText", {1, 0.5f}, {-190, 0}, {180, 100}, "", Fonts().label, Colours().cocoa);
+    stepper.value =
+        &Caption(row, "valueText", {1, 0.5f}, {-190, 0}, {180, 100}, "", Fonts().label, Colours().cocoa);
     return stepper;
 }
 

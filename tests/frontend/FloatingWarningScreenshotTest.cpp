@@ -54,9 +54,11 @@ protected:
             if (view->gameObject().activeInHierarchy()) warning = view;
         ASSERT_NE(warning, nullptr);
         const engine::Rect at = engine::UIRaycast::ScreenRect(warning->gameObject());
-        for (const auto* label : screen.GetComponentsInChildren<engine::Label>())
-            if (!label->text.empty())
+        for (const auto* label : screen.GetComponentsInChildren<engine::Label>()) {
+            if (!label->text.empty()) {
                 EXPECT_FALSE(Overlap(at, engine::UIRaycast::ScreenRect(label->gameObject()))) << label->text;
+            }
+        }
         for (const auto* button : screen.GetComponentsInChildren<engine::Button>())
             EXPECT_FALSE(Overlap(at, engine::UIRaycast::ScreenRect(button->gameObject())))
                 << button->gameObject().name();

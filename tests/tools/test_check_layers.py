@@ -8,9 +8,9 @@ import tempfile
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("check_layers", ROOT / "tools" / "check-layers.py")
-check_layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_layers)
+module_file = importlib.util.spec_from_file_location("check_layers", ROOT / "tools" / "check-layers.py")
+check_layers = importlib.util.module_from_spec(module_file)
+module_file.loader.exec_module(check_layers)
 
 # (including file, included header, whether the check must reject it)
 CASES = [

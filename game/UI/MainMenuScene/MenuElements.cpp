@@ -82,7 +82,7 @@ GameObject& MenuElements::RewardCard(GameObject& parent, const char* name, glm::
 
 engine::Button& MenuElements::CloseButton(GameObject& card, const char* name, glm::vec2 at, float size) {
     auto& close = Element(card, name, {1, 1}, at, {size, size});
-    Picture(close, "close", kit::Theme::Current().palette().cocoa, true);
+    Picture(close, "close", kit::Theme::Current().palette().onDark, true);  // the drawing's own colours
     return close.AddComponent<engine::Button>();
 }
 
