@@ -10,6 +10,7 @@
 #include "game/Scenes/UIElements.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
 #include "game/UI/MainMenuScene/MapElements.h"
+#include "game/UI/MainMenuScene/MenuElements.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/Theme/Theme.h"
 
@@ -50,7 +51,8 @@ engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) 
 // The screen: a header with the title and the close button over the scrolling list of cards.
 void MapScreen(GameObject& object, CampaignMapUI& ui) {
     auto& screen = GameObject::CreateUI("mainContent", &object);
-    screen.rectTransform()->Stretch();
+    // Over the whole window, above the menu's backdrop, like the collection.
+    MenuElements::Modal(screen);
     Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
@@ -81,7 +83,7 @@ void MapScreen(GameObject& object, CampaignMapUI& ui) {
 // Over the screen: a won level's two ways to play it again.
 void ReplayChoice(GameObject& object, CampaignMapUI& ui) {
     auto& choice = GameObject::CreateUI("choiceContent", &object);
-    choice.rectTransform()->Stretch();
+    MenuElements::Modal(choice);
     Picture(choice, "", Colours().dim, true);
     ShowHidePanel::Make(choice);
     ui.choiceContent = &choice;

@@ -106,7 +106,7 @@ TEST_P(CampaignMapScreenshot, OpensOnTheCurrentSettingWithEverySettingsTiles) {
     EXPECT_GT(Count(shot, current, kCoral), area / 3);
     EXPECT_GT(Count(shot, locked, kLocked), area / 3);
     EXPECT_GT(Count(shot, won, kPaw), 10) << "won without a miss";
-    EXPECT_EQ(Count(shot, locked, kPaw), 0);
+    EXPECT_EQ(map_->tiles[1][2]->gameObject().Find("paw"), nullptr);
     EXPECT_FALSE(map_->tiles[1][2]->interactable);
 
     // A setting not reached: its name and what unlocks it.
