@@ -1,7 +1,8 @@
 #pragma once
-// Stretches its object over the whole screen though its parent is laid out in the safe area: a
-// modal's dim reaches over the notch and the banner's strip, while what sits on it stays inside
-// the safe area. Set once, when created, as the safe-area layout is.
+// Stretches its object over the whole screen though its parent is laid out in a part of it (the
+// safe area, a menu's column): a modal's dim reaches over the notch, the banner's strip and the
+// sides of a wide window, while what sits on it stays where its parent lays it out. It follows
+// its parent as the screen changes.
 
 #include "engine/object/Component.h"
 
@@ -9,7 +10,12 @@ namespace kit {
 
 class FullScreenLayout : public engine::Component {
 protected:
-    void Awake() override;
+    void Awake() override { Apply(); }
+    void OnEnable() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+private:
+    void Apply();
 };
 
 }  // namespace kit
