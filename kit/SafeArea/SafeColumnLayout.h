@@ -1,17 +1,16 @@
 #pragma once
-// Lays an outermost canvas out in the safe area and keeps it there as the screen changes (a
-// desktop window is resized at run time, or made fullscreen). With a widest shape set, the canvas
-// is a column no wider than that shape, centred in the safe area: a menu made for a phone stays
-// whole in the middle of a wide window, and what must reach the screen's edges does so by its own
-// FullScreenLayout.
+// Lays an outermost canvas out in the safe area and keeps it there as the screen changes. With a
+// widest shape set, the canvas is a column no wider than that shape, centred in the safe area: a
+// menu made for a phone stays whole in the middle of a wide window, and what must reach the
+// screen's edges does so by its own FullScreenLayout.
 
 #include <glm/vec2.hpp>
 
-#include "engine/object/Component.h"
+#include "kit/SafeArea/FollowingLayout.h"
 
 namespace kit {
 
-class SafeColumnLayout : public engine::Component {
+class SafeColumnLayout : public FollowingLayout {
 public:
     // Width over height the canvas may take at most; 0 lets it take the safe area's whole width.
     float widestAspect = 0;
@@ -24,12 +23,7 @@ public:
     static Anchors Column(glm::vec2 screen, glm::vec2 safeMin, glm::vec2 safeMax, float widestAspect);
 
 protected:
-    void Awake() override { Apply(); }
-    void OnEnable() override { Apply(); }
-    void LateUpdate() override { Apply(); }
-
-private:
-    void Apply();
+    void Apply() override;
 };
 
 }  // namespace kit

@@ -26,6 +26,8 @@
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
+#include "game/UI/Global/Floating/WarningFloatingView.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
@@ -172,6 +174,22 @@ TEST_P(LandscapeMenu, ItsSettingsWindowIsCentredAndItsDimReachesTheEdges) {
                   is = ColourAt(shot, {x, shot.height * 0.5f});
         EXPECT_LT(is.r + is.g + is.b, (was.r + was.g + was.b) * 3 / 4) << x;
     }
+}
+
+TEST_P(LandscapeMenu, TheClosedDailysWarningCoversNoneOfTheColumnsWidgets) {
+    menu_->DailyLevelUI()->ShowLockedWarning();
+    game_.RunSeconds(0.4);
+    WarningFloatingView* warning = nullptr;
+    for (auto* view : game_.Persistent<WarningFloatingView>())
+        if (view->gameObject().activeInHierarchy()) warning = view;
+    ASSERT_NE(warning, nullptr);
+    const engine::Rect at = RectOf(warning->gameObject());
+    EXPECT_TRUE(
+        Inside(at, {0, 0, static_cast<float>(GetParam().size.x), static_cast<float>(GetParam().size.y)}));
+    for (const auto& path : kMenuWidgets)
+        EXPECT_FALSE(Overlap(at, RectOf(*menu_->content->gameObject().Find(path)))) << path;
+    const Picture shot = Screenshot::Render(game_.engine().scenes());
+    EXPECT_GT(CountNear(shot, warning->warningText->gameObject(), kCream, 40), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LandscapeMenu, kWindows, Name);

@@ -98,11 +98,13 @@ void GameplayLevelCameraController::ZoomCamera(glm::vec3 p0, glm::vec3 p1) {
 }
 
 void GameplayLevelCameraController::ZoomCamera(float delta) {
-    float s = CurrentSize();
+    const glm::vec2 range = WindowLensRange();
+    // A lens set wider than this window's widest (an intro's, or before a resize) shows the
+    // widest view: the player's zoom goes on from what is seen.
+    float s = range.x <= range.y ? std::min(CurrentSize(), range.y) : CurrentSize();
     float k = zoomSencetiveCurve.Evaluate(1 - RelativeSize(s));
     float next = s + zoomSpeed * delta * engine::Time::deltaTime() * k;
     // A step that would leave the range is dropped whole, so the edge is never overshot.
-    const glm::vec2 range = WindowLensRange();
     if (next >= range.x && next <= range.y) SetZoom(next);
 }
 

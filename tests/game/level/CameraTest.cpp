@@ -249,6 +249,13 @@ TEST_F(CameraLevel, AResizedWindowRefitsTheViewWithoutAZoom) {
     camera->SetZoomNormalized(1, 0.1f);
     game.RunSeconds(0.3);
     EXPECT_FLOAT_EQ(camera->CurrentSize(), 18);
+    // A lens set past the window's widest shows the widest view, and the wheel zooms in from it.
+    camera->SetZoom(30);
+    game.Step();
+    EXPECT_NEAR(2 * main->HalfWidth(), 36, 1e-3);
+    game.Scroll(10);
+    EXPECT_LT(camera->CurrentSize(), 18);
+    camera->SetZoom(18);
     engine::Screen::SetSize(1080, 1920);
     game.Step();
     EXPECT_NEAR(main->orthographicSize, 18, 1e-4);  // the lens stays where the window left it
