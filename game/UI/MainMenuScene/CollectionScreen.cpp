@@ -89,8 +89,7 @@ void CollectionScreen::Build(GameObject& content) {
     E::Text(open, "title", {0, -84}, {220, 60}, fonts.caption, palette.TextOn(palette.gold), "Friends");
 
     auto& screen = GameObject::CreateUI("mainContent", &object);
-    E::Modal(screen);
-    Picture(screen, "", palette.cream, true);
+    E::CoveringScreen(screen, palette.cream);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
     auto& header = Element(screen, "header", {0.5f, 1}, {0, -250}, {1000, 220});
