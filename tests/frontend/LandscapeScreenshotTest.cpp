@@ -107,7 +107,7 @@ const auto kWindows = ::testing::Values(Window{{1920, 1080}, false}, Window{{128
 const std::vector<std::string> kMenuWidgets = {
     "settingProggressionUI/content",       "hintCollectUI/content",      "playLevelUI/content/levelText",
     "playLevelUI/content/playButtonPulse", "dailyLevelUI/buttonContent", "collectionUI/buttonContent",
-    "menuSettingsUI/buttonContent"};
+    "menuSettingsUI/buttonContent",        "campaignMapUI/buttonContent"};
 
 // Every widget lies in the safe area and in the menu's column, and none overlaps another.
 void ExpectMenuLaidOut(const engine::GameObject& content, const engine::Rect& column) {
