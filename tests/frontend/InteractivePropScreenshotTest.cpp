@@ -1,9 +1,11 @@
 // Living scenes on screen: closed, a prop that answers a tap hides the cat behind it; tapped open
-// it shows the cat as the level without the prop shows it, and the cat can then be found. And a
-// blink draws lids only where the cat's head shows. Pixel samples.
+// it shows the cat as the level without the prop shows it, and the cat can then be found. A blink
+// draws lids only where the cat's head shows, and a pendulum redraws its tinted clock's window
+// as the clock shows it. Pixel samples.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -142,6 +144,56 @@ TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
     EXPECT_TRUE(Near(ColourAt(open, eye(1)), kHedge));
     EXPECT_TRUE(Near(ColourAt(blink, eye(1)), kHedge)) << "no lid over the hedge";
     LevelArtHooks::Remove();
+}
+
+// A pendulum swings over the window of a grandfather clock it redraws: on a tinted clock the
+// window must keep the tint, or a pale box would stand out on the clock.
+TEST(InteractivePropScreenshot, APendulumRedrawsItsTintedClocksWindowAsTheClockShowsIt) {
+    const glm::vec4 tint{0.85f, 0.89f, 0.94f, 1};
+    // The clock is 1.6 x 4.8 world units at scale 1; its pendulum's pivot is 0.46 of it down.
+    constexpr float kScale = 1.5f, kWidth = 1.6f * kScale, kHeight = 4.8f * kScale;
+    constexpr glm::vec2 kFoot{0, -6};
+    const glm::vec2 pivot = kFoot + glm::vec2{0, kHeight * (1 - 0.46f)};
+    auto shot = [&](bool pendulum, std::vector<glm::vec2>& at) {
+        LevelLayout level;
+        level.points = {{{8, 10}, 1.2f, "cat-sitting", "white", 2},
+                        {{-8, 10}, 1.2f, "cat-sitting", "white", 2}};
+        level.props = {
+            {"back", "rect", {0, 0}, {40, 50}, {kWall.r / 255.0f, kWall.g / 255.0f, kWall.b / 255.0f, 1}, 0}};
+        ArtLayout clock;
+        clock.id = "attic/grandfather-clock";
+        clock.position = kFoot;
+        clock.scale = {kScale, kScale};
+        clock.tint = tint;
+        clock.fixed = true;
+        level.art = {clock};
+        level.artFolder = std::filesystem::path(CATNOOK_CONTENT_DIR) / "art";
+        if (pendulum) level.idle = {{"pendulum", pivot, 2.5f * kWidth, tint}};
+        GameHarness::Options options;
+        options.firstLevel = level;
+        options.skipTutorial = true;
+        GameHarness game(options);
+        LevelArtHooks::Install();
+        game.engine().scenes().SetThreadedPreparation(false);
+        EXPECT_TRUE(game.RunUntilLevelStarted());
+        game.RunSeconds(3.3);
+        // The window's corners, where neither the rod nor the bob ever swings.
+        at.clear();
+        for (glm::vec2 d : {glm::vec2{-0.26f, -0.3f}, {0.26f, -0.3f}, {-0.3f, -2.5f}, {0.3f, -2.5f}})
+            at.push_back(game.ScreenPointOf(glm::vec3(pivot + d, 0)));
+        Picture picture = Screenshot::Render(game.engine().scenes());
+        LevelArtHooks::Remove();
+        return picture;
+    };
+    std::vector<glm::vec2> onPlain, onSwinging;
+    const Picture plain = shot(false, onPlain);
+    const Picture swinging = shot(true, onSwinging);
+    for (std::size_t i = 0; i < onPlain.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rgb clock = ColourAt(plain, onPlain[i]);
+        ASSERT_FALSE(Near(clock, kWall, 40)) << "a sample inside the clock's window";
+        EXPECT_TRUE(Near(ColourAt(swinging, onSwinging[i]), clock, 4));
+    }
 }
 
 }  // namespace
