@@ -46,6 +46,23 @@ GameHarness::Options Level(bool door) {
     return options;
 }
 
+GameHarness::Options Options(const LevelLayout& level) {
+    GameHarness::Options options;
+    options.firstLevel = level;
+    options.skipTutorial = true;
+    return options;
+}
+
+// Paints the level with its art, on this thread, and plays it for `seconds` past its start.
+bool StartPainted(GameHarness& game, double seconds) {
+    // After the harness, whose fresh process state has none.
+    LevelArtHooks::Install();
+    game.engine().scenes().SetThreadedPreparation(false);
+    if (!game.RunUntilLevelStarted()) return false;
+    game.RunSeconds(seconds);
+    return true;
+}
+
 struct Shots {
     std::optional<GameHarness> game;
     void Start(bool door) {
@@ -117,14 +134,8 @@ TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
          {4, 1.6f},
          {kHedge.r / 255.0f, kHedge.g / 255.0f, kHedge.b / 255.0f, 1},
          0}};
-    GameHarness::Options options;
-    options.firstLevel = level;
-    options.skipTutorial = true;
-    GameHarness game(options);
-    LevelArtHooks::Install();
-    game.engine().scenes().SetThreadedPreparation(false);
-    ASSERT_TRUE(game.RunUntilLevelStarted());
-    game.RunSeconds(3);
+    GameHarness game(Options(level));
+    ASSERT_TRUE(StartPainted(game, 3));
     // The sitting cat's left eye: its head centred at 0.33 of the square from the top.
     auto eye = [&](int cat) {
         return game.ScreenPointOf(glm::vec3(level.points[static_cast<std::size_t>(cat)].position, 0) +
@@ -169,14 +180,8 @@ TEST(InteractivePropScreenshot, APendulumRedrawsItsTintedClocksWindowAsTheClockS
         level.art = {clock};
         level.artFolder = std::filesystem::path(CATNOOK_CONTENT_DIR) / "art";
         if (pendulum) level.idle = {{"pendulum", pivot, 2.5f * kWidth, tint}};
-        GameHarness::Options options;
-        options.firstLevel = level;
-        options.skipTutorial = true;
-        GameHarness game(options);
-        LevelArtHooks::Install();
-        game.engine().scenes().SetThreadedPreparation(false);
-        EXPECT_TRUE(game.RunUntilLevelStarted());
-        game.RunSeconds(3.3);
+        GameHarness game(Options(level));
+        EXPECT_TRUE(StartPainted(game, 3.3));
         // The window's corners, where neither the rod nor the bob ever swings.
         at.clear();
         for (glm::vec2 d : {glm::vec2{-0.26f, -0.3f}, {0.26f, -0.3f}, {-0.3f, -2.5f}, {0.3f, -2.5f}})
