@@ -56,8 +56,8 @@ LevelLayout WithLiveElements(int live, bool indoor) {
                : std::vector<std::string>{"smoke", "shimmer", "flag", "birds"};
     for (std::size_t i = 0; sprites < live; ++i) {
         const std::string& kind = idle[i % idle.size()];
-        // Pendulums and motes at their usual sizes: they are the largest sprites.
-        const float size = kind == "pendulum" ? 6.0f : kind == "motes" ? 5.0f : 1.2f;
+        // Pendulums and motes at their sizes in the attic: they are the largest sprites.
+        const float size = kind == "pendulum" ? 3.4f : kind == "motes" ? 3.6f : 1.2f;
         level.idle.push_back(
             {kind,
              {-7.0f + 3.5f * static_cast<float>(i % 5), 2.0f + 3.0f * static_cast<float>(i / 5)},

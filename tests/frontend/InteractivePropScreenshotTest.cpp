@@ -161,10 +161,11 @@ TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
 // window must keep the tint, or a pale box would stand out on the clock.
 TEST(InteractivePropScreenshot, APendulumRedrawsItsTintedClocksWindowAsTheClockShowsIt) {
     const glm::vec4 tint{0.85f, 0.89f, 0.94f, 1};
-    // The clock is 1.6 x 4.8 world units at scale 1; its pendulum's pivot is 0.46 of it down.
-    constexpr float kScale = 1.5f, kWidth = 1.6f * kScale, kHeight = 4.8f * kScale;
+    // The clock is 1.6 x 4.8 world units at scale 1; its window's middle is 0.65 of it down, and
+    // the pendulum's square 0.42 of its height.
+    constexpr float kScale = 1.5f, kHeight = 4.8f * kScale;
     constexpr glm::vec2 kFoot{0, -6};
-    const glm::vec2 pivot = kFoot + glm::vec2{0, kHeight * (1 - 0.46f)};
+    const glm::vec2 window = kFoot + glm::vec2{0, kHeight * (1 - 0.65f)};
     auto shot = [&](bool pendulum, std::vector<glm::vec2>& at) {
         LevelLayout level;
         level.points = {{{8, 10}, 1.2f, "cat-sitting", "white", 2},
@@ -179,13 +180,13 @@ TEST(InteractivePropScreenshot, APendulumRedrawsItsTintedClocksWindowAsTheClockS
         clock.fixed = true;
         level.art = {clock};
         level.artFolder = std::filesystem::path(CATNOOK_CONTENT_DIR) / "art";
-        if (pendulum) level.idle = {{"pendulum", pivot, 2.5f * kWidth, tint}};
+        if (pendulum) level.idle = {{"pendulum", window, 0.42f * kHeight, tint}};
         GameHarness game(Options(level));
         EXPECT_TRUE(StartPainted(game, 3.3));
         // The window's corners, where neither the rod nor the bob ever swings.
         at.clear();
-        for (glm::vec2 d : {glm::vec2{-0.26f, -0.3f}, {0.26f, -0.3f}, {-0.3f, -2.5f}, {0.3f, -2.5f}})
-            at.push_back(game.ScreenPointOf(glm::vec3(pivot + d, 0)));
+        for (glm::vec2 d : {glm::vec2{-0.26f, 1.2f}, {0.26f, 1.2f}, {-0.3f, -1.1f}, {0.3f, -1.1f}})
+            at.push_back(game.ScreenPointOf(glm::vec3(window + d, 0)));
         Picture picture = Screenshot::Render(game.engine().scenes());
         LevelArtHooks::Remove();
         return picture;

@@ -96,10 +96,12 @@ def _flame(s, k):
 
 # The grandfather clock's pendulum, in the clock's own drawing units (props.clock): its window,
 # the pivot at the top of the rod, the rod's end and the bob. Both frames are a square of
-# PENDULUM_SPAN clock units centred on the pivot, so the game turns the second about its middle.
+# PENDULUM_SPAN of the clock's height centred on the window, which the pendulum never leaves: no
+# wider, as every pixel of a sprite is blended each frame.
 CLOCK_WINDOW = (0.32, 0.45, 0.36, 0.4)
 CLOCK_PIVOT, CLOCK_ROD_END, CLOCK_BOB, CLOCK_BOB_R = 0.46, 0.72, 0.74, 0.08
-PENDULUM_SPAN = 2.5  # times the clock's width
+WINDOW_MIDDLE = CLOCK_WINDOW[1] + CLOCK_WINDOW[3] / 2
+PENDULUM_SPAN = 0.42
 # Its widest angle either way (degrees), and the frames of one swing there and back.
 PENDULUM_ANGLE = 5.0
 PENDULUM_STEPS = 16
@@ -120,20 +122,21 @@ def _pendulum(s, k, clock):
     """Frame 0 is the clock's window; frames 1 on are the pendulum through one swing there and
     back, drawn at each angle (a thin rod turned at run time would break up into steps)."""
     case, w, h = clock
-    # Clock units to frame units, with the pivot at the frame's middle.
-    unit = 100 / (PENDULUM_SPAN * w)
+    # Clock units to frame units, with the window's middle at the frame's.
+    unit = 100 / (PENDULUM_SPAN * h)
     line = 4.0 * unit
     s.line = line
     if k == 0:
         x, y, ww, wh = CLOCK_WINDOW
-        s.rect(50 + (x - 0.5) * w * unit, 50 + (y - CLOCK_PIVOT) * h * unit, ww * w * unit, wh * h * unit,
+        s.rect(50 + (x - 0.5) * w * unit, 50 + (y - WINDOW_MIDDLE) * h * unit, ww * w * unit, wh * h * unit,
                shade(case, 0.3))
         return
     angle = math.radians(PENDULUM_ANGLE) * math.sin(2 * math.pi * (k - 1) / PENDULUM_STEPS)
     gold = "#d9b24a"
+    px, py = 50, 50 + (CLOCK_PIVOT - WINDOW_MIDDLE) * h * unit
     rod, bob = (CLOCK_ROD_END - CLOCK_PIVOT) * h * unit, (CLOCK_BOB - CLOCK_PIVOT) * h * unit
-    s.line_(50, 50, 50 + rod * math.sin(angle), 50 + rod * math.cos(angle), gold, line * 0.8)
-    s.circle(50 + bob * math.sin(angle), 50 + bob * math.cos(angle), CLOCK_BOB_R * w * unit, gold)
+    s.line_(px, py, px + rod * math.sin(angle), py + rod * math.cos(angle), gold, line * 0.8)
+    s.circle(px + bob * math.sin(angle), py + bob * math.cos(angle), CLOCK_BOB_R * w * unit, gold)
 
 
 def _second_hand(s, k):
@@ -164,7 +167,7 @@ def _motes(s, k):
 
 
 # How much of a motes frame's top edge the window's width takes.
-MOTES_TOP = 40
+MOTES_TOP = 50
 
 
 def _mouse(s, running, k):
@@ -373,7 +376,7 @@ def _drawing(item):
 ON_ART = {
     "steam": {"teapot": (0.96, 0.18, 0.5), "teapot-red": (0.96, 0.18, 0.5), "bread-oven": (0.5, 0.4, 0.26)},
     "flame": {"lantern": (0.5, 0.8, 0.8), "bread-oven": (0.5, 0.61, 0.2), "candle-jar": (0.5, 0.42, 0.45)},
-    "pendulum": {"grandfather-clock": (0.5, CLOCK_PIVOT, PENDULUM_SPAN)},
+    "pendulum": {"grandfather-clock": (0.5, WINDOW_MIDDLE, None)},
     "clock": {"clock": (0.5, 0.5, 0.76), "grandfather-clock": (0.5, 0.15, 0.48)},
 }
 # A window's glass (its left and right, its top and its bottom down from the top, as shares of
@@ -417,7 +420,8 @@ def _on_art(setting, rng, kind, art, bounds, cats, taken, out):
         x, y = item["position"]
         offset = (across - 0.5) * w
         ax, ay = x + (-offset if item.get("flip") else offset), y + h * (1 - down)
-        size = share * w
+        # A pendulum's square is a share of its clock's height.
+        size = PENDULUM_SPAN * h if kind == "pendulum" else share * w
         clear = size
         extra = {}
         if kind == "steam":
@@ -433,8 +437,7 @@ def _on_art(setting, rng, kind, art, bounds, cats, taken, out):
             cx, cy = ax, ay + size * 0.3
             box = (cx - size / 2, cx + size / 2, cy - size / 2, cy + size / 2)
         else:
-            # Centred on the pivot; it redraws the clock's window (its box), so it takes the
-            # clock's tint.
+            # Centred on the window it redraws (its box), so it takes the clock's tint.
             cx, cy = ax, ay
             wx, wy, ww, wh = CLOCK_WINDOW
             box = (x + (wx - 0.5) * w, x + (wx + ww - 0.5) * w, y + h * (1 - wy - wh), y + h * (1 - wy))
