@@ -2,9 +2,9 @@
 sea, the pond and the ice, flags in the wind, washing on a line, birds perched on roofs that take
 off when tapped; indoors steam from the teapots and the oven, flames flickering in the lanterns,
 the candle jars and the oven's mouth, a grandfather clock's pendulum, the clocks' second hands,
-dust motes in the light under a window, and mice that scurry off when tapped. The game animates each element on its
-clock from a few frames drawn here (content/art/idle/<kind>-<frame>.svg, each square, 100 user
-units to its size), drawn over the painted level as cached sprites.
+dust motes in the light under a window, and mice that scurry off when tapped. The game animates
+each element on its clock from a few frames drawn here (content/art/idle/<kind>-<frame>.svg, each
+square, 100 user units to its size), drawn over the painted level as cached sprites.
 
     drawings()                                    -> (file name, Svg) for every frame
     place(setting, rng, bounds, art, surfaces, cats, taken) -> the level file's "idle" list

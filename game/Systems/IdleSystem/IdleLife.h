@@ -2,9 +2,10 @@
 // What moves in a level while nobody taps: out of doors chimney smoke, glints on the water, flags
 // and washing in the wind and perched birds that take off when tapped; indoors steam, flickering
 // flames, a clock's swinging pendulum and ticking second hand, dust motes in the light and mice
-// that scurry off when tapped; and now and then an unfound cat that blinks. All of it runs on the game clock
-// and draws its timing from the run's random source, so a seeded headless run repeats it. Each element is
-// drawn as a world sprite over the painted level, one cached picture per frame of its animation.
+// that scurry off when tapped; and now and then an unfound cat that blinks. All of it runs on the
+// game clock and draws its timing from the run's random source, so a seeded headless run repeats
+// it. Each element is drawn as a world sprite over the painted level, one cached picture per frame
+// of its animation.
 
 #include <glm/vec2.hpp>
 #include <string>
