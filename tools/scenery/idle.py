@@ -398,15 +398,15 @@ def _window(item):
     return x + (left - 0.5) * w, x + (right - 0.5) * w, y + h * (1 - bottom), y + h * (1 - top)
 
 
-def _on_art(setting, rng, kind, art, bounds, cats, taken, out):
+def _shown_windows(art):
+    """The windows whose glass nothing covers: no shelf or beam on the wall, nothing in front."""
+    boxes = [(a, a["_box"]) for a in art if a["layer"] != "sky" and _drawing(a)[4] != "veil" and "_box" in a]
+    windows = [a for a in art if _window(a) is not None]
+    return [a for a in windows if not any(b is not a and _overlaps(_window(a), box) for b, box in boxes)]
+
+
+def _on_art(rng, kind, art, bounds, cats, taken, out):
     """Up to MOST[kind] elements of `kind` on the drawings ON_ART names, in a random order."""
-    if kind == "motes":
-        boxes = [(a, a["_box"]) for a in art if a["layer"] != "sky" and _drawing(a)[4] != "veil" and "_box" in a]
-        mine = [a for a in art if _window(a) is not None]
-        # Only a window nothing covers: the wall's shelves and beams, what stands in front.
-        mine = [a for a in mine if not any(b is not a and _overlaps(_window(a), box) for b, box in boxes)]
-        _motes_under(rng, mine, bounds, cats, taken, out)
-        return
     places = ON_ART[kind]
     mine = [a for a in art if a["id"].split("/", 1)[1] in places]
     placed = 0
@@ -522,8 +522,9 @@ def place(setting, rng, bounds, art, surfaces, cats, taken=()):
     art = [dict(a, _drawing=drawings[a["id"].split("/", 1)[1]]) for a in art]
     out = []
     if setting["indoor"]:
-        for kind in ("steam", "flame", "pendulum", "clock", "motes"):
-            _on_art(setting, rng, kind, art, bounds, cats, taken, out)
+        for kind in ("steam", "flame", "pendulum", "clock"):
+            _on_art(rng, kind, art, bounds, cats, taken, out)
+        _motes_under(rng, _shown_windows(art), bounds, cats, taken, out)
         where = [s for s in surfaces if s["kind"] in MICE_ON]
         _standing(rng, "mouse", 2, 0.8, where, bounds, cats, taken, out)
         return out
