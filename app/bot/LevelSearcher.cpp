@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/UIListing.h"
@@ -52,8 +53,9 @@ T* InScene(const engine::Scene& scene) {
 
 }  // namespace
 
-LevelSearcher::LevelSearcher(const BotOptions& options, const GameContent& content, BotHands& hands)
-    : options_(options), content_(content), hands_(hands), sight_(content.levels) {}
+LevelSearcher::LevelSearcher(const BotOptions& options, const GameContent& content, BotHands& hands,
+                             std::vector<std::vector<std::string>> campaign)
+    : options_(options), content_(content), hands_(hands), sight_(content.levels, std::move(campaign)) {}
 
 void LevelSearcher::Tap(glm::vec2 screen, double now) {
     hands_.Tap(screen, now);

@@ -6,6 +6,7 @@
 // follows the tutorial's pointers.
 
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -28,7 +29,9 @@ class LevelParts;
 
 class LevelSearcher {
 public:
-    LevelSearcher(const BotOptions& options, const GameContent& content, BotHands& hands);
+    // `campaign`: the campaign's levels in the order they are played, setting by setting.
+    LevelSearcher(const BotOptions& options, const GameContent& content, BotHands& hands,
+                  std::vector<std::vector<std::string>> campaign);
 
     // Decides the next move of the attempt at the level `parts` belong to, counting it into `record`.
     void Play(engine::Engine& engine, const LevelParts& parts, BotAttempt& attempt, BotLevelRecord& record,

@@ -48,10 +48,12 @@ MenuNavigator::MenuNavigator(const BotOptions& options, const GameContent& conte
     for (std::size_t s = 0; s < settings.size(); ++s) {
         if (!settings[s]) continue;
         report_.settingNames.push_back(settings[s]->SettingMainMenuName());
+        campaign_.emplace_back();
         const auto& levels = settings[s]->Levels();
         for (std::size_t l = 0; l < levels.size(); ++l) {
             if (!levels[l]) continue;
-            placeInCampaign_.emplace(levels[l]->LevelScene().sceneName,
+            campaign_.back().push_back(levels[l]->LevelScene().sceneName);
+            placeInCampaign_.emplace(campaign_.back().back(),
                                      std::pair{static_cast<int>(s), static_cast<int>(l)});
             ++campaignLevels_;
         }

@@ -27,6 +27,8 @@ public:
     // Adds the campaign's setting names to the report.
     MenuNavigator(const BotOptions& options, const GameContent& content, BotHands& hands, BotReport& report);
 
+    // The campaign's levels in the order they are played, setting by setting.
+    const std::vector<std::vector<std::string>>& campaign() const { return campaign_; }
     // The level's setting and position in it; none for a level outside the campaign.
     std::optional<std::pair<int, int>> PlaceInCampaign(const std::string& id) const;
     // A level won: the save is checked once the menu is back.
@@ -45,6 +47,7 @@ private:
     const BotOptions& options_;
     BotHands& hands_;
     BotReport& report_;
+    std::vector<std::vector<std::string>> campaign_;
     std::map<std::string, std::pair<int, int>> placeInCampaign_;
     int campaignLevels_ = 0;
     // Campaign levels won at least once.

@@ -38,7 +38,7 @@ PlayBot::PlayBot(BotOptions options, const GameContent& content, std::filesystem
       dataFolder_(std::move(dataFolder)),
       hands_(options_.seed),
       navigator_(options_, content, hands_, report_),
-      searcher_(options_, content, hands_) {
+      searcher_(options_, content, hands_, navigator_.campaign()) {
     std::error_code ec;
     eventLogStart_ = std::filesystem::file_size(dataFolder_ / "events.jsonl", ec);
     if (ec) eventLogStart_ = 0;
