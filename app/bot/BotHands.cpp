@@ -44,24 +44,25 @@ void BotHands::Tap(glm::vec2 screen, double now) {
 void BotHands::Drag(glm::vec2 from, glm::vec2 to, double now) {
     Script::Command command;
     command.kind = Script::Kind::Drag;
-    command.at = now;
     command.from = from;
     command.to = to;
-    command.duration = static_cast<float>(kDragSeconds);
-    input_.Push(std::move(command));
-    waitUntil_ = now + kDragSeconds + 0.3;
+    Gesture(std::move(command), now, kDragSeconds, 0.3);
 }
 
 void BotHands::Pinch(glm::vec2 centre, float from, float to, double now) {
     Script::Command command;
     command.kind = Script::Kind::Pinch;
-    command.at = now;
     command.from = centre;
     command.distanceFrom = from;
     command.distanceTo = to;
-    command.duration = static_cast<float>(kPinchSeconds);
+    Gesture(std::move(command), now, kPinchSeconds, 0.4);
+}
+
+void BotHands::Gesture(Script::Command command, double now, double seconds, double settle) {
+    command.at = now;
+    command.duration = static_cast<float>(seconds);
     input_.Push(std::move(command));
-    waitUntil_ = now + kPinchSeconds + 0.4;
+    waitUntil_ = now + seconds + settle;
 }
 
 }  // namespace catnook::app

@@ -55,6 +55,9 @@ public:
     std::uint32_t Draw() { return static_cast<std::uint32_t>(random_()); }
 
 private:
+    // Queues a gesture lasting `seconds` and waits `settle` more for the scene to come to rest.
+    void Gesture(Script::Command command, double now, double seconds, double settle);
+
     ScriptRunner input_{{}};
     BotScreen screen_;
     std::mt19937 random_;

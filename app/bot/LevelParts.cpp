@@ -1,7 +1,5 @@
 #include "app/bot/LevelParts.h"
 
-#include "engine/object/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
@@ -10,17 +8,6 @@
 #include "game/UI/GameplayLevelUI/WinUI.h"
 
 namespace catnook::app {
-
-namespace {
-
-template <class T>
-T* InScene(const engine::Scene& scene) {
-    for (auto* root : scene.GetRootGameObjects())
-        if (auto* t = root->GetComponentInChildren<T>(true)) return t;
-    return nullptr;
-}
-
-}  // namespace
 
 void LevelParts::Refresh(const engine::Scene* scene) {
     if (!scene) {

@@ -5,12 +5,9 @@
 
 #include <cstddef>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-
-namespace engine {
-class GameObject;
-class Scene;
-}  // namespace engine
+#include "engine/scene/Scene.h"
 
 namespace catnook {
 class FindManager;
@@ -27,6 +24,13 @@ class LevelParts {
 public:
     // Looks the parts up again when `scene` is another scene or was rebuilt since the last look.
     void Refresh(const engine::Scene* scene);
+    // The first component of the kind in the scene, inactive objects included.
+    template <class T>
+    static T* InScene(const engine::Scene& scene) {
+        for (auto* root : scene.GetRootGameObjects())
+            if (auto* t = root->GetComponentInChildren<T>(true)) return t;
+        return nullptr;
+    }
 
     engine::Ref<const FindManager> find;
     engine::Ref<const LevelLifeManager> life;

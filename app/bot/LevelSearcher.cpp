@@ -44,13 +44,6 @@ constexpr const char* kTapToContinue = "Tap To Continue";
 
 const std::string kWandButton = std::string(UINames::kMagicWandUI) + "/" + UINames::kMagicWandRVButton;
 
-template <class T>
-T* InScene(const engine::Scene& scene) {
-    for (auto* root : scene.GetRootGameObjects())
-        if (auto* t = root->GetComponentInChildren<T>(true)) return t;
-    return nullptr;
-}
-
 }  // namespace
 
 LevelSearcher::LevelSearcher(const BotOptions& options, const GameContent& content, BotHands& hands,
@@ -129,7 +122,7 @@ void LevelSearcher::Play(engine::Engine& engine, const LevelParts& parts, BotAtt
 
 void LevelSearcher::FollowTutorial(engine::Engine& engine, double now) {
     // The tutorial asks for what its gestures show: a pinch, or the hint button lit over its fade.
-    if (const auto* pointers = InScene<TutorialUI>(engine.scenes().persistentScene())) {
+    if (const auto* pointers = LevelParts::InScene<TutorialUI>(engine.scenes().persistentScene())) {
         if (pointers->zoomContent && pointers->zoomContent->activeInHierarchy()) {
             hands_.Pinch({engine::Screen::width() / 2.0f, engine::Screen::height() * 0.45f}, 300, 420, now);
             return;
@@ -158,7 +151,7 @@ void LevelSearcher::FollowTutorial(engine::Engine& engine, double now) {
 }
 
 bool LevelSearcher::FollowPointer(engine::Engine& engine, double now) {
-    const auto* global = InScene<GlobalCanvas>(engine.scenes().persistentScene());
+    const auto* global = LevelParts::InScene<GlobalCanvas>(engine.scenes().persistentScene());
     const TutorialUI* pointers = global ? global->TutorialUI() : nullptr;
     if (!pointers) return false;
     auto shown = [](const engine::GameObject* pointer) { return pointer && pointer->activeInHierarchy(); };
