@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/DataFolder.h"
+#include "app/KillWhenSaved.h"
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/UIListing.h"
@@ -378,8 +379,10 @@ int Run(const GameRunner::Settings& settings, bool window, const Play& play, con
     std::optional<PlayBot> bot;
     if (settings.bot) bot.emplace(*settings.bot, settings.content, settings.dataFolder);
     ReplayStart replay(settings.replay);
+    const KillWhenSaved killWhenSaved;
 
     const long frames = play(*game, [&] {
+        killWhenSaved.BeforeFrame();
         interrupt.ForwardToApplication();
         wallClock.BeforeFrame();
         script.BeforeFrame(*game);

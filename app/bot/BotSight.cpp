@@ -1,5 +1,11 @@
 #include "app/bot/BotSight.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "engine/camera/Camera.h"
@@ -14,24 +20,66 @@ namespace {
 constexpr float kTexelsPerUnit = LevelFindability::kTexelsPerUnit / 2;
 }  // namespace
 
-BotSight::BotSight(const std::vector<LevelLayout>& levels) {
+BotSight::BotSight(const std::vector<LevelLayout>& levels, std::vector<std::vector<std::string>> campaign)
+    : campaign_(std::move(campaign)) {
     for (const auto& level : levels) layouts_[level.id] = &level;
+}
+
+BotSight::~BotSight() {
+    if (foresight_.valid()) foresight_.wait();
+}
+
+BotSight::Sight BotSight::Measure(const LevelLayout& layout,
+                                  std::vector<std::shared_ptr<const frontend::SvgDrawing>> warm) {
+    Sight sight;
+    for (const auto& art : layout.art)
+        sight.drawings.push_back(frontend::SvgLibrary::Get(layout.artFolder, art.id));
+    warm.clear();
+    sight.cats = LevelFindability::Measure(layout, frontend::LevelArtLayers::Paint(layout, kTexelsPerUnit));
+    return sight;
+}
+
+BotSight::Sight BotSight::MeasureAside(const LevelLayout& layout,
+                                       std::vector<std::shared_ptr<const frontend::SvgDrawing>> warm) {
+    Sight sight = Measure(layout, std::move(warm));
+    // A worker's allocator keeps what the painting freed in an arena of its own, a little more
+    // after every level: given back, the bot's memory stays as flat as when it paints in turn.
+    ::malloc_trim(0);
+    return sight;
 }
 
 const std::vector<CatFindability>& BotSight::Cats(const std::string& levelId) {
     auto known = measured_.find(levelId);
     if (known != measured_.end()) return known->second;
     std::vector<CatFindability> cats;
-    if (auto found = layouts_.find(levelId); found != layouts_.end()) {
-        const LevelLayout& layout = *found->second;
-        // Taken while the last level's are still held, so the drawings they share stay read.
-        std::vector<std::shared_ptr<const frontend::SvgDrawing>> drawings;
-        for (const auto& art : layout.art)
-            drawings.push_back(frontend::SvgLibrary::Get(layout.artFolder, art.id));
-        held_ = std::move(drawings);
-        cats = LevelFindability::Measure(layout, frontend::LevelArtLayers::Paint(layout, kTexelsPerUnit));
+    if (foresight_.valid() && foreseen_ == levelId) {
+        Sight sight = foresight_.get();
+        held_ = std::move(sight.drawings);
+        cats = std::move(sight.cats);
+    } else if (auto found = layouts_.find(levelId); found != layouts_.end()) {
+        if (foresight_.valid()) foresight_.wait();
+        Sight sight = Measure(*found->second, held_);
+        held_ = std::move(sight.drawings);
+        cats = std::move(sight.cats);
     }
-    return measured_.emplace(levelId, std::move(cats)).first->second;
+    const auto& measured = measured_.emplace(levelId, std::move(cats)).first->second;
+    Foresee(levelId);
+    return measured;
+}
+
+void BotSight::Foresee(const std::string& levelId) {
+    if (foresight_.valid()) return;
+    for (const auto& setting : campaign_) {
+        const auto at = std::find(setting.begin(), setting.end(), levelId);
+        if (at == setting.end()) continue;
+        if (at + 1 == setting.end() || measured_.count(*(at + 1))) return;
+        const auto layout = layouts_.find(*(at + 1));
+        if (layout == layouts_.end()) return;
+        foreseen_ = *(at + 1);
+        foresight_ =
+            std::async(std::launch::async, &BotSight::MeasureAside, std::cref(*layout->second), held_);
+        return;
+    }
 }
 
 float BotSight::OnScreen(const engine::Camera& camera, glm::vec2 position, float radius, bool belowHud) {

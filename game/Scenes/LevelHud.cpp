@@ -112,7 +112,7 @@ void MagicWandWidget(GameObject& canvas, LevelCanvasVariableHolder& variables, b
     ShowHidePanel::Pop(content);
     wand.content = &content;
 
-    auto& buttonObject = E::Placed(content, "rvButton", {0.5f, 1}, {0, 0}, {160, 160});
+    auto& buttonObject = E::Placed(content, UINames::kMagicWandRVButton, {0.5f, 1}, {0, 0}, {160, 160});
     E::Sprite(buttonObject, "panel", Colours().coral);
     wand.rvButton = &buttonObject.AddComponent<engine::Button>();
     auto& icon = GameObject::CreateUI("Icon", &buttonObject);

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "app/KillWhenSaved.h"
 #include "tests/app/CatnookProcess.h"
 #include "tests/app/ServedContent.h"
 #include "tests/support/TempFolder.h"
@@ -195,21 +196,17 @@ TEST_F(AppFaultInjectionRunTest, ImportKilledAtRandomMomentsLeavesTheOldOrTheMer
     EXPECT_GT(killed, 0);
 }
 
-// A kill right at the win that earns hints (the fifth, by the shipped schedule: 2 hints), before
-// the menu's reward screen is claimed: the win and its reward reach the store together or not at
-// all. The next launch offers what is pending, and its claim empties it.
+// A kill right after the win that earns hints (the fifth, by the shipped schedule: 2 hints) is
+// stored, before the menu's reward screen is claimed: the win and its reward reach the store
+// together. The game kills itself at the first frame after the store holds the reward, so the
+// kill lands there however loaded the machine is. The next launch offers what is pending, and its
+// claim empties it.
 TEST_F(AppFaultInjectionRunTest, KilledBetweenARewardingWinAndItsClaimKeepsTheReward) {
     const fs::path data = sandbox_.Path() / "data";
     Prefs(data, "FirstInTutorialSaves", R"({"isCompleted":true})");
-    const auto completions = [&] {
-        std::ifstream events(data / "events.jsonl");
-        int completed = 0;
-        for (std::string line; std::getline(events, line);)
-            completed += line.find(R"("name":"level_complete")") != std::string::npos;
-        return completed;
-    };
-    const ProcessResult r =
-        catnook_.RunAndSignal(BotArgs(data, "100000"), SIGKILL, [&] { return completions() >= 5; });
+    catnook_.SetEnv(KillWhenSaved::kVariable, R"(HintSaves="pendingHintReward":2)");
+    const ProcessResult r = catnook_.Run(BotArgs(data, "100000"));
+    catnook_.SetEnv(KillWhenSaved::kVariable, std::nullopt);
     ASSERT_EQ(r.exitCode, 128 + SIGKILL) << r.err;
     const auto hints = [&] {
         const std::string listing = Saved(data);
@@ -219,19 +216,13 @@ TEST_F(AppFaultInjectionRunTest, KilledBetweenARewardingWinAndItsClaimKeepsTheRe
         const auto end = listing.find('\n', at);
         return nlohmann::json::parse(listing.substr(at + key.size(), end - at - key.size()), nullptr, false);
     };
-    const int progress = Progress(Saved(data));
-    ASSERT_TRUE(progress == 4 || progress == 5) << progress;
+    EXPECT_EQ(Progress(Saved(data)), 5);
     auto stored = hints();
     ASSERT_TRUE(stored.is_object());
-    if (progress == 5) {
-        EXPECT_EQ(stored.value("pendingHintReward", 0), 2) << stored.dump();
-        EXPECT_EQ(stored.value("targetCompletedLevelsToGetHint", 0), 10);
-    } else {
-        EXPECT_EQ(stored.value("pendingHintReward", 0), 0) << stored.dump();
-        EXPECT_EQ(stored.value("targetCompletedLevelsToGetHint", 0), 5);
-    }
+    EXPECT_EQ(stored.value("pendingHintReward", 0), 2) << stored.dump();
+    EXPECT_EQ(stored.value("targetCompletedLevelsToGetHint", 0), 10);
 
-    // Two more wins: the fifth's reward, pending or earned again, is offered and claimed on the way.
+    // Two more wins: the fifth's pending reward is offered and claimed on the way.
     std::vector<std::string> twoLevels = BotArgs(data, "4000");
     twoLevels.insert(twoLevels.end(), {"--bot-levels", "2"});
     ASSERT_EQ(catnook_.Run(twoLevels).exitCode, 0);

@@ -45,7 +45,11 @@ TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
 
 // A level with props lists those on screen with their state, and which cat hides behind which.
 TEST(AppRunReportTest, ALevelWithPropsListsThoseOnScreenAndTheCatsBehindThem) {
-    RunReport::Level level{"Level05", 0, 2, 5, {{{-4, 0}, 1.2f, false, false, 1}, {{3, 7}, 1.4f}}};
+    RunReport::Level level;
+    level.id = "Level05";
+    level.goal = 2;
+    level.lives = 5;
+    level.points = {{{-4, 0}, 1.2f, false, false, 1}, {{3, 7}, 1.4f}};
     level.propCount = 3;
     level.propTaps = 2;
     level.props = {{1, "door", {-4, 0.5f}, {3, 4}, true, 2, {0}}};
@@ -58,8 +62,14 @@ TEST(AppRunReportTest, ALevelWithPropsListsThoseOnScreenAndTheCatsBehindThem) {
 }
 
 TEST(AppRunReportTest, ALoadedLevelAddsItsStateBeforeThePrefs) {
-    RunReport::Level level{"Level03", 1,    2, 4, {{{-4.5f, 0.1f}, 1.6f, true}, {{3, 7}, 1.4f, false, true}},
-                           1,         42.5f};
+    RunReport::Level level;
+    level.id = "Level03";
+    level.found = 1;
+    level.goal = 2;
+    level.lives = 4;
+    level.points = {{{-4.5f, 0.1f}, 1.6f, true}, {{3, 7}, 1.4f, false, true}};
+    level.wandUses = 1;
+    level.wandCountdown = 42.5f;
     const nlohmann::ordered_json report = RunReport::Build("Level03", 60, 1.0f, {}, level);
     EXPECT_EQ(
         report.dump(),

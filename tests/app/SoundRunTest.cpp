@@ -1,6 +1,7 @@
 // The game heard: windowed runs (an offscreen window) whose mixer plays into SDL's disk audio
 // driver, and the recorded samples' loudness. The menu and the level have music; a find, a miss
-// and a button each make a sound; the switches silence them; nothing clips.
+// and a button each make a sound; the switches silence them; nothing clips. The last cats' chirp
+// is louder on the side of the cat still hidden.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -31,6 +33,14 @@ struct Recording {
         double sum = 0;
         for (std::size_t i = a; i < b; ++i) sum += static_cast<double>(samples[i]) * samples[i];
         return b > a ? static_cast<float>(std::sqrt(sum / static_cast<double>(b - a))) : 0.0f;
+    }
+    // One channel's loudness between two times: 0 left, 1 right.
+    float ChannelRms(int channel, double from, double to) const {
+        const auto [a, b] = Span(from, to);
+        double sum = 0;
+        for (std::size_t i = a + static_cast<std::size_t>(channel); i < b; i += 2)
+            sum += static_cast<double>(samples[i]) * samples[i];
+        return b > a ? static_cast<float>(std::sqrt(sum / (static_cast<double>(b - a) / 2))) : 0.0f;
     }
     float Peak() const {
         float peak = 0;
@@ -75,9 +85,10 @@ protected:
         catnook_.SetEnv("SDL_AUDIODRIVER", "disk");
     }
 
-    // A windowed run of the script on a fresh save with the switches as given.
+    // A windowed run of the script on a fresh save with the switches as given, and any further
+    // prefs.
     Recording Record(const std::string& name, const std::string& script, double seconds, bool music,
-                     bool sounds) {
+                     bool sounds, const std::map<std::string, std::string>& prefs = {}) {
         const fs::path data = sandbox_.Path() / name;
         const fs::path audio = sandbox_.Path() / (name + ".raw");
         const fs::path file = sandbox_.Path() / (name + ".txt");
@@ -91,6 +102,7 @@ protected:
         set("LostAnimationSaves", R"({"isShowed":true})");
         set("SettingsSaves",
             nlohmann::json{{"musicValue", music}, {"soundValue", sounds}, {"hapticValue", true}}.dump());
+        for (const auto& [key, value] : prefs) set(key, value);
         catnook_.SetEnv("SDL_DISKAUDIOFILE", audio.string());
         const ProcessResult r = catnook_.Run(
             {"--data-dir", data.string(), "--seconds", std::to_string(seconds), "--script", file.string()});
@@ -163,6 +175,63 @@ TEST_F(AppSoundRunTest, MusicAndSoundsPlayTheSwitchesSilenceThemAndNothingClips)
     const Recording none = Record("none", play, kSeconds, false, false);
     ASSERT_GT(none.Seconds(), kSeconds - 1.5);
     EXPECT_LT(none.Peak(), 1e-3f);
+}
+
+// The last cats' chirp: with one cat hidden and 20 s of search without a find, it plays louder
+// in the channel toward that cat. Once with the first level's leftmost cat hidden and once with
+// its rightmost; a headless run of the same play says which way the cue leans, and the recording
+// leans the same way, each time.
+TEST_F(AppSoundRunTest, TheLastCatsChirpIsLouderInTheChannelTowardTheHiddenCat) {
+    Prefs("FirstInTutorialSaves", R"({"isCompleted":true})");
+    const std::string enter = "at 2.5 press playLevelButton\n";
+    const auto points = Play(data_, enter, 5).value("points", nlohmann::json::array());
+    ASSERT_GE(points.size(), 2u);
+    auto x = [&](std::size_t i) { return points[i].at("position")[0].get<double>(); };
+    std::size_t leftmost = 0, rightmost = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (x(i) < x(leftmost)) leftmost = i;
+        if (x(i) > x(rightmost)) rightmost = i;
+    }
+    // Into the level at 2.5 s, its intro and 20 s of search: the first chirp comes at about 25 s,
+    // the second 6 s later.
+    constexpr double kSeconds = 32;
+    float pans[2] = {0, 0};
+    for (const std::size_t hidden : {leftmost, rightmost}) {
+        SCOPED_TRACE(hidden);
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (i != hidden) found.push_back(i);
+        const std::string finds = nlohmann::json{{"completedPoints", found}}.dump();
+        // The same play headless, for the way the cue leans.
+        const fs::path headless = sandbox_.Path() / ("headless" + std::to_string(hidden));
+        auto set = [&](const std::string& key, const std::string& value) {
+            const ProcessResult r =
+                catnook_.Run({"--data-dir", headless.string(), "prefs", "set", key, value});
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+        };
+        set("FirstInTutorialSaves", R"({"isCompleted":true})");
+        set("SettingsSaves", R"({"musicValue":false})");
+        set("FindedSaves", finds);
+        const nlohmann::json report = Play(headless, enter, kSeconds);
+        ASSERT_TRUE(report.at("cue").at("active").get<bool>()) << report.dump();
+        const float pan = report.at("cue").at("pan").get<float>();
+        pans[hidden == rightmost] = pan;
+        ASSERT_GT(std::abs(pan), 0.2f) << "the hidden cat lies to one side";
+
+        const Recording heard =
+            Record("cue" + std::to_string(hidden), enter, kSeconds, false, true, {{"FindedSaves", finds}});
+        ASSERT_GT(heard.Seconds(), kSeconds - 1.5) << "the disk driver recorded the run";
+        // The search before the cue, and the span of its chirps.
+        const double from = 22, to = kSeconds - 0.5;
+        EXPECT_GT(heard.Rms(from, to), 2 * heard.Rms(8, 20)) << "the chirps";
+        const float left = heard.ChannelRms(0, from, to);
+        const float right = heard.ChannelRms(1, from, to);
+        if (pan < 0)
+            EXPECT_GT(left, 1.5f * right) << "left " << left << ", right " << right;
+        else
+            EXPECT_GT(right, 1.5f * left) << "left " << left << ", right " << right;
+    }
+    EXPECT_LT(pans[0], pans[1]) << "the leftmost cat is heard further left than the rightmost";
 }
 
 }  // namespace

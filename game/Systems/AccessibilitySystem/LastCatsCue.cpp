@@ -62,12 +62,15 @@ bool LastCatsCue::Searching() const {
 }
 
 void LastCatsCue::Update() {
-    // The wait counts the time the player searches: not the intro, nor a window or an ad.
-    const bool searching = Searching();
-    if (searching) sinceFind_ += engine::Time::deltaTime();
+    // The wait counts the time the player searches: not the intro, nor a window or an ad. Only
+    // the last cats' wait is counted: the find that brings the count down to them starts it over,
+    // so the time before never shows, and the look for windows up (a walk of the scenes) waits
+    // until then.
     const int left = findManager_ ? findManager_->NotFoundedCount() : 0;
-    const bool holds = searching && AccessibilityManager::Options().lastCatsCue && left > 0 &&
-                       left <= kMostCatsLeft && sinceFind_ >= kSilenceBefore;
+    const bool searching = left > 0 && left <= kMostCatsLeft && Searching();
+    if (searching) sinceFind_ += engine::Time::deltaTime();
+    const bool holds =
+        searching && AccessibilityManager::Options().lastCatsCue && sinceFind_ >= kSilenceBefore;
     if (!holds) {
         if (active_ && source_) source_->Stop();
         active_ = false;

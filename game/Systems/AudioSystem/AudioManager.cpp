@@ -6,9 +6,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Guarded.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/Systems/AudioSystem/AudioData.h"
-#include "engine/object/Guarded.h"
 
 namespace catnook {
 
@@ -28,8 +29,8 @@ void AudioManager::PlayAudio(const AudioData& audioData) {
         return;
     }
     auto* source = Take(audioData, false);
-    engine::Tweens::DelayedCall(audioData.clip->length(), engine::Guarded(this, [this, source] { Return(source); }))
-        ->SetLink(*source);
+    engine::OwnedTweens(*source).DelayedCall(audioData.clip->length(),
+                                             engine::Guarded(this, [this, source] { Return(source); }));
 }
 
 engine::AudioSource* AudioManager::PlayLoopedAudio(const AudioData& audioData) {
@@ -54,10 +55,10 @@ void AudioManager::StopLoopedAudio(engine::AudioSource* audioSource, float stopT
         return;
     }
     // Linked to the source, so the tween never touches it once it is gone.
-    engine::Tweens::To([audioSource] { return audioSource->volume; },
-                       [audioSource](float v) { audioSource->volume = v; }, 0.0f, stopTime)
-        ->SetLink(*audioSource)
-        .OnComplete(engine::Guarded(this, [this, audioSource] { Return(audioSource); }));
+    engine::OwnedTweens(*audioSource)
+        .To([audioSource] { return audioSource->volume; },
+            [audioSource](float v) { audioSource->volume = v; }, 0.0f, stopTime)
+        ->OnComplete(engine::Guarded(this, [this, audioSource] { Return(audioSource); }));
 }
 
 std::size_t AudioManager::pooledCount() const {

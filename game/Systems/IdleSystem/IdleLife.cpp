@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <numbers>
+#include <string_view>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,8 +55,15 @@ float Fract(float v) {
     return v - std::floor(v);
 }
 
-std::string Frame(std::string_view kind, int frame) {
-    return fmt::format("{}idle/{}-{}", InteractiveProp::kLookPrefix, kind, frame);
+// Every element asks for its frame's art every frame: each name is made once.
+const std::string& Frame(std::string_view kind, int frame) {
+    static thread_local std::map<std::string, std::vector<std::string>, std::less<>> names;
+    auto found = names.find(kind);
+    if (found == names.end()) found = names.emplace(std::string(kind), std::vector<std::string>{}).first;
+    auto& frames = found->second;
+    while (static_cast<int>(frames.size()) <= frame)
+        frames.push_back(fmt::format("{}idle/{}-{}", InteractiveProp::kLookPrefix, kind, frames.size()));
+    return frames[static_cast<std::size_t>(frame)];
 }
 
 int SpritesOf(const std::string& kind) {

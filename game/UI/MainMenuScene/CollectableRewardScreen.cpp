@@ -22,7 +22,7 @@ void CollectableRewardScreen::Build(GameObject& canvas) {
     const auto& theme = kit::Theme::Current();
     const auto& palette = theme.palette();
     const auto& fonts = theme.fonts();
-    auto& card = E::RewardCard(canvas, "collectableRewardUI", {880, 1200});
+    auto& card = E::RewardCard(canvas, UINames::kCollectableRewardUI, {880, 1200});
     auto& ui = card.parent()->parent()->AddComponent<CollectableRewardUI>();
     ui.content = card.parent();
     E::Text(card, "headerText", {0, 500}, {800, 120}, fonts.button, palette.cocoa, "New friend!");

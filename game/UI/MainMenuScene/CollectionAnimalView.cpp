@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -79,12 +80,12 @@ void CollectionAnimalView::PlayClosedAnimation() {
     auto get = [card] { return card->localScale; };
     auto set = [card](glm::vec3 scale) { card->localScale = scale; };
     engine::Tweens::Kill(card);
-    auto sequence = engine::Tweens::Sequence();
+    auto sequence = engine::OwnedTweens(*this).Sequence();
     sequence->Append(engine::Tweens::To(get, set, glm::vec3(0.9f), 0.2f));
     auto back = engine::Tweens::To(get, set, glm::vec3(1.0f), 0.2f);
     back->SetEase(engine::Ease::OutBack);
     sequence->Append(back);
-    sequence->SetTarget(card).SetLink(*this);
+    sequence->SetTarget(card);
 }
 
 void CollectionAnimalView::BuildPrefab(engine::GameObject& root) {

@@ -63,7 +63,7 @@ void DailyLevelScreen::BuildWindows(GameObject& content, DailyLevelUI& ui) {
     const auto& theme = kit::Theme::Current();
     const auto& palette = theme.palette();
     const auto& fonts = theme.fonts();
-    auto& play = E::RewardCard(content, "DailyPlayUI", {860, 820});
+    auto& play = E::RewardCard(content, UINames::kDailyPlayUI, {860, 820});
     ui.playContent = play.parent();
     E::Modal(*ui.playContent);
     E::Text(play, "headerText", {0, 290}, {760, 120}, fonts.subheading, palette.cocoa, "Daily Puzzle");
@@ -78,14 +78,14 @@ void DailyLevelScreen::BuildWindows(GameObject& content, DailyLevelUI& ui) {
                                        palette.coral, fonts.heading);
     ui.closeButton = &E::CloseButton(play, UINames::kCloseButton, {-60, -60}, 100);
 
-    auto& done = E::RewardCard(content, "DailyCompletedUI", {860, 820});
+    auto& done = E::RewardCard(content, UINames::kDailyCompletedUI, {860, 820});
     ui.completedContent = done.parent();
     E::Modal(*ui.completedContent);
     E::Text(done, "headerText", {0, 290}, {760, 120}, fonts.subheading, palette.cocoa, "Well done!");
     ui.conpletedInfoText =
         &E::Text(done, "conpletedInfoText", {0, 60}, {740, 300}, fonts.body, palette.cocoa);
-    ui.continueButton = &E::ColouredButton(done, "continueButton", "Continue", {0, -230}, {560, 150},
-                                           palette.teal, fonts.button);
+    ui.continueButton = &E::ColouredButton(done, UINames::kDailyContinueButton, "Continue", {0, -230},
+                                           {560, 150}, palette.teal, fonts.button);
 }
 
 }  // namespace catnook

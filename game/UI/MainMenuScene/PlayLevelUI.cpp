@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/object/GameObject.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -56,9 +57,8 @@ void PlayLevelUI::BounceButton() {
     up->SetEase(engine::Ease::OutBack);
     auto down = engine::Tweens::To(get, set, glm::vec3(1.0f), 0.2f);
     down->SetEase(engine::Ease::OutBack);
-    auto sequence = engine::Tweens::Sequence();
+    auto sequence = engine::OwnedTweens(*this).Sequence();
     sequence->Append(up).Append(down);
-    sequence->SetLink(*this);
 }
 
 glm::vec3 PlayLevelUI::PlayLevelButtonPos() const {

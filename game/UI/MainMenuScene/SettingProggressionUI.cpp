@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Guarded.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -62,10 +63,10 @@ void SettingProggressionUI::SetProggress(int current, int max, float time) {
     if (audioManager && progressFillingAudio)
         fillingSource = audioManager->PlayLoopedAudio(*progressFillingAudio);
     engine::Image* fill = progressFill;
-    auto tween =
-        engine::Tweens::To([fill] { return fill->fillAmount(); },
-                           [fill](float amount) { fill->SetFillAmount(amount); }, Fill(current, max), time);
-    tween->SetEase(engine::Ease::OutBack).SetTarget(progressFill).SetLink(*this);
+    auto tween = engine::OwnedTweens(*this).To([fill] { return fill->fillAmount(); },
+                                               [fill](float amount) { fill->SetFillAmount(amount); },
+                                               Fill(current, max), time);
+    tween->SetEase(engine::Ease::OutBack).SetTarget(progressFill);
     // Killed or completed, the loop fades out; killed with the panel, OnDestroy has faded it already.
     tween->OnComplete([this] { StopFillingAudio(); });
     // The link's death kills the tween after the panel is gone: nothing is left to stop then.

@@ -1,6 +1,7 @@
 #include "game/UI/MainMenuScene/SettingsView.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,15 +25,16 @@ void SettingsView::FadeTo(float iconAlpha, float offFill) {
     engine::Tweens::Kill(this);
     if (settingIcon) {
         engine::Image* icon = settingIcon;
-        auto tween = engine::Tweens::To([icon] { return icon->color.a; },
-                                        [icon](float a) { icon->color.a = a; }, iconAlpha, 0.3f);
-        tween->SetTarget(this).SetLink(*this);
+        engine::OwnedTweens(*this)
+            .To([icon] { return icon->color.a; }, [icon](float a) { icon->color.a = a; }, iconAlpha, 0.3f)
+            ->SetTarget(this);
     }
     if (offImage) {
         engine::Image* mark = offImage;
-        auto tween = engine::Tweens::To([mark] { return mark->fillAmount(); },
-                                        [mark](float f) { mark->SetFillAmount(f); }, offFill, 0.3f);
-        tween->SetTarget(this).SetLink(*this);
+        engine::OwnedTweens(*this)
+            .To([mark] { return mark->fillAmount(); }, [mark](float f) { mark->SetFillAmount(f); }, offFill,
+                0.3f)
+            ->SetTarget(this);
     }
 }
 
