@@ -431,8 +431,8 @@ def cast_shadow(s, colour):
     the composer stretches it under each standing prop, reaching out to its right."""
     w, h = s.w, s.h
     key = f"c{colour.lstrip('#')}"
-    s.defs[key] = (f'<radialGradient id="{key}" cx="0.42" cy="0.55" r="0.55"><stop offset="0" stop-color="{colour}" stop-opacity="0.3"/>'
-                   f'<stop offset="0.6" stop-color="{colour}" stop-opacity="0.16"/>'
+    s.defs[key] = (f'<radialGradient id="{key}" cx="0.42" cy="0.55" r="0.55"><stop offset="0" stop-color="{colour}" stop-opacity="0.36"/>'
+                   f'<stop offset="0.6" stop-color="{colour}" stop-opacity="0.2"/>'
                    f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
     s.ellipse(w / 2, h / 2, w / 2, h / 2, f"url(#{key})", outline="", plain=True)
     return []
