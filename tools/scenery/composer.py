@@ -50,8 +50,8 @@ SURFACE_POSES = ["sitting", "curled", "peeking", "stretching", "leaning"]
 HIDDEN_EASIEST = 0.40
 HIDDEN_RISE = 0.25
 # How often a cat is sought in the far plane first, small and under the haze: more on harder levels.
-FAR_EASIEST = 0.1
-FAR_RISE = 0.4
+FAR_EASIEST = 0.05
+FAR_RISE = 0.8
 MAX_KIND_SHARE = 0.25
 MAX_POSE_SHARE = 0.40
 # Ground where only boats, ducks and skaters go: no prop stands there, no cat's cover nor decoy.
