@@ -100,15 +100,16 @@ void CampaignMapScreen::Build(GameObject& content) {
     auto& object = GameObject::CreateUI("campaignMapUI", &content);
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CampaignMapUI>();
-    // At the left, between the hints panel and the play panel.
-    auto& button = Element(object, "buttonContent", {0, 0}, {190, 1010}, {220, 220});
+    // In the bottom row, between the daily puzzle and the friends.
+    auto& button = Element(object, "buttonContent", {0.5f, 0}, {-130, 230}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
-    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
     Picture(open, "button", Colours().teal, true);
     ui.openButton = &open.AddComponent<engine::Button>();
-    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {120, 120}), "map", {1, 1, 1, 1});
-    Text(open, "title", {0, -70}, {190, 50}, 36, Colours().cream, "Map");
+    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {150, 150}), "map", {1, 1, 1, 1});
+    Text(open, "title", {0, -84}, {220, 60}, kit::Theme::Current().fonts().caption,
+         Colours().TextOn(Colours().teal), "Map");
     MapScreen(object, ui);
     ReplayChoice(object, ui);
 }
