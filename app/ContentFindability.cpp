@@ -88,10 +88,7 @@ void WriteTable(const std::vector<ContentFindability::Level>& levels,
             out << (setting >= 0 ? fmt::format("\n- setting {}:", setting + 1)
                                  : std::string("\n- other levels:"));
         }
-        float sum = 0;
-        for (const auto& c : level.cats) sum += c.visible;
-        out << fmt::format(" {} {:.0f}%", level.id,
-                           level.cats.empty() ? 0.0f : 100 * sum / level.cats.size());
+        out << fmt::format(" {} {:.0f}%", level.id, 100 * ContentFindability::MeanVisible(level));
     }
     out << "\n";
     for (std::size_t l = 0; l < levels.size(); ++l) {
@@ -188,14 +185,37 @@ std::vector<ContentFindability::Level> ContentFindability::Measure(
     return result;
 }
 
+float ContentFindability::MeanVisible(const Level& level) {
+    float sum = 0;
+    for (const auto& c : level.cats) sum += c.visible;
+    return level.cats.empty() ? 0.0f : sum / static_cast<float>(level.cats.size());
+}
+
 std::vector<std::string> ContentFindability::Problems(const std::vector<Level>& levels) {
     std::vector<std::string> problems;
+    // Each campaign setting's first and last level, in play order.
+    std::map<int, std::pair<const Level*, const Level*>> ends;
     for (const auto& level : levels) {
         const auto file = fmt::format("{}/{}.json", ContentFolder::kLevelsFolder, level.id);
         for (auto& p : LevelFindability::Problems(level.cats, level.setting == 0, file)) {
             if (level.candidates) p.replace(p.find(": cats[") + 2, 4, "candidates");
             problems.push_back(std::move(p));
         }
+        if (level.setting < 0 || level.candidates || level.cats.empty()) continue;
+        auto& [first, last] = ends[level.setting];
+        if (!first) first = &level;
+        last = &level;
+    }
+    for (const auto& [setting, levelsOf] : ends) {
+        const auto& [first, last] = levelsOf;
+        const float from = MeanVisible(*first), to = MeanVisible(*last);
+        if (first != last && to > from - kMinRise)
+            problems.push_back(
+                fmt::format("{}/{}.json: its cats show {:.0f}% on the mean, {} shows {:.0f}%: the last level "
+                            "of setting {} "
+                            "must show at least {:.0f} points less than its first",
+                            ContentFolder::kLevelsFolder, last->id, 100 * to, first->id, 100 * from,
+                            setting + 1, 100 * kMinRise));
     }
     return problems;
 }

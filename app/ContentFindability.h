@@ -27,7 +27,12 @@ public:
     // `reportFolder` empty: measure only.
     static std::vector<Level> Measure(const std::filesystem::path& contentFolder, const GameContent& content,
                                       const std::filesystem::path& reportFolder = {});
+    // The measure's rules for each level, and for each campaign setting that its last level shows
+    // its cats less, on the mean, than its first does by kMinRise: the difficulty rises through it.
     static std::vector<std::string> Problems(const std::vector<Level>& levels);
+    static constexpr float kMinRise = 0.03f;
+    // The mean share of its cats that shows.
+    static float MeanVisible(const Level& level);
 };
 
 }  // namespace catnook::app

@@ -76,7 +76,7 @@ def campaign_plan():
             n = s * LEVELS_PER_SETTING + k
             cats = round(8 + 32 * n / (total - 1))
             # Difficulty rises through each setting, and each setting starts a little harder.
-            difficulty = min(1.0, 0.12 * s + 0.5 * k / (LEVELS_PER_SETTING - 1))
+            difficulty = min(1.0, 0.08 * s + 0.5 * k / (LEVELS_PER_SETTING - 1))
             # The first setting keeps some cats in plain view; after it every cat is partly hidden.
             plain = (0.5 - 0.4 * k / (LEVELS_PER_SETTING - 1)) if s == 0 else 0.0
             plan.append((setting, f"Level{n + 1:02d}", 1000 + n * 17, cats, difficulty, plain))
@@ -185,10 +185,12 @@ def main():
             with tempfile.TemporaryDirectory() as report:
                 run = subprocess.run([catnook, "--validate-content", "--content-dir", str(root), "--findability-report", report],
                                      capture_output=True, text=True)
-                # A refused candidate spot is left out below: no reason to compose the level again.
+                # A refused candidate spot is left out below: no reason to compose the level again,
+                # nor to skip the look at the difficulty's rise.
                 failing = sorted(set(re.findall(r"^levels/(\w+)\.json: (?!candidates\[)", run.stdout, re.M)))
-                if not failing and run.returncode == 0:
-                    failing = easier_than_before((pathlib.Path(report) / "findability.md").read_text())
+                table = pathlib.Path(report) / "findability.md"
+                if not failing and table.exists():
+                    failing = easier_than_before(table.read_text())
             if not failing:
                 break
             print(f"check {attempt + 1}: composing again {' '.join(failing)}")

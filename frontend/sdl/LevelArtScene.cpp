@@ -165,12 +165,19 @@ LevelArtScene::LevelArtScene(const LevelLayout& layout, std::vector<PropLayout> 
     // By layer; within one, the props and then the art in file order.
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.layer < b.layer; });
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].art && items_[i].art->veil) veils_.push_back(i);
+    // The front layer and the cats are painted after everything below them, the veil too: the
+    // far plane's among them are laid under it as they are painted.
+    const bool veiled = !veils_.empty();
+    for (auto& item : items_)
+        item.veiled = veiled && item.layer == kFrontRank && item.art && item.art->plane == "far";
     for (const auto& point : layout.points)
-        cats_.push_back(
-            {point.position, point.size > 0 ? point.size : 2 * point.radius, point.art, point.coat});
+        cats_.push_back({point.position, point.size > 0 ? point.size : 2 * point.radius, point.art,
+                         point.coat, veiled && point.plane == "far"});
     for (const auto& cat : cats_) {
         double x = 0, y = 0, side = 0;
-        bool clear = CatPainter::Head(cat.art, x, y, side);
+        bool clear = !cat.veiled && CatPainter::Head(cat.art, x, y, side);
         // The unit square runs y down from the top of the cat's world square.
         const engine::Rect box = cat.box();
         const engine::Rect head{box.x + static_cast<float>(x) * box.width,
@@ -224,13 +231,44 @@ void LevelArtScene::PaintArt(cairo_t* cr, const Item& item) const {
     cairo_restore(cr);
 }
 
+template <typename Paint>
+void LevelArtScene::UnderVeil(cairo_t* cr, const engine::Rect& box, Paint&& paint) const {
+    cairo_save(cr);
+    // Groups as large as the clip: keep them to the box.
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    paint();
+    cairo_push_group(cr);
+    for (const std::size_t veil : veils_)
+        if (Overlaps(items_[veil].box, box)) PaintArt(cr, items_[veil]);
+    cairo_pattern_t* haze = cairo_pop_group(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source(cr, haze);
+    cairo_paint(cr);
+    cairo_pattern_destroy(haze);
+    cairo_pattern_t* drawn = cairo_pop_group(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source(cr, drawn);
+    cairo_paint(cr);
+    cairo_pattern_destroy(drawn);
+    cairo_restore(cr);
+}
+
+void LevelArtScene::PaintItem(cairo_t* cr, const Item& item) const {
+    if (item.prop)
+        PaintProp(cr, *item.prop);
+    else
+        PaintArt(cr, item);
+}
+
 void LevelArtScene::PaintItems(cairo_t* cr, const engine::Rect& area, bool front) const {
     for (const Item& item : items_) {
         if ((item.layer == kFrontRank) != front || !Overlaps(item.box, area)) continue;
-        if (item.prop)
-            PaintProp(cr, *item.prop);
+        if (item.veiled)
+            UnderVeil(cr, item.box, [&] { PaintItem(cr, item); });
         else
-            PaintArt(cr, item);
+            PaintItem(cr, item);
     }
 }
 
@@ -245,12 +283,18 @@ void LevelArtScene::PaintFront(cairo_t* cr, const engine::Rect& area) const {
 
 void LevelArtScene::PaintCat(cairo_t* cr, std::size_t index) const {
     const SceneCat& cat = cats_[index];
-    cairo_save(cr);
-    // The painter's unit square, y down, over the cat's box.
-    cairo_translate(cr, cat.position.x - cat.size / 2, cat.position.y + cat.size / 2);
-    cairo_scale(cr, cat.size, -cat.size);
-    CatPainter::Paint(cr, cat.art, cat.coat);
-    cairo_restore(cr);
+    auto paint = [&] {
+        cairo_save(cr);
+        // The painter's unit square, y down, over the cat's box.
+        cairo_translate(cr, cat.position.x - cat.size / 2, cat.position.y + cat.size / 2);
+        cairo_scale(cr, cat.size, -cat.size);
+        CatPainter::Paint(cr, cat.art, cat.coat);
+        cairo_restore(cr);
+    };
+    if (cat.veiled)
+        UnderVeil(cr, cat.box(), paint);
+    else
+        paint();
 }
 
 ArtImage LevelArtScene::PaintFlat(const engine::Rect& world, int width, int height,

@@ -25,6 +25,8 @@ struct SceneCat {
     float size = 2;
     std::string art;
     std::string coat;
+    // In the far plane, under the level's veil.
+    bool veiled = false;
     engine::Rect box() const { return {position.x - size / 2, position.y - size / 2, size, size}; }
 };
 
@@ -35,8 +37,8 @@ public:
 
     const engine::Rect& bounds() const { return bounds_; }
     const std::vector<SceneCat>& cats() const { return cats_; }
-    // Whether nothing of the front layer reaches over the cat's head, so a blink drawn over it
-    // shows only what the painted cat shows. False for a pose without an open-eyed head.
+    // Whether nothing of the front layer nor the veil reaches over the cat's head, so a blink drawn
+    // over it shows only what the painted cat shows. False for a pose without an open-eyed head.
     bool HeadClear(std::size_t cat) const;
 
     // cr maps world units (y up) to its surface. Each paints what overlaps `area`:
@@ -62,14 +64,23 @@ private:
         const PropLayout* prop = nullptr;
         const ArtLayout* art = nullptr;
         std::shared_ptr<const SvgDrawing> drawing;
+        // A front prop of the far plane, painted after the veil but under it.
+        bool veiled = false;
     };
     void PaintItems(cairo_t* cr, const engine::Rect& area, bool front) const;
+    void PaintItem(cairo_t* cr, const Item& item) const;
     void PaintArt(cairo_t* cr, const Item& item) const;
+    // Paints what `paint` draws within `box`, with the veil laid over it only where it painted:
+    // the same as painting it before the veil, which the scenery around it is already under.
+    template <typename Paint>
+    void UnderVeil(cairo_t* cr, const engine::Rect& box, Paint&& paint) const;
 
     engine::Rect bounds_;
     std::vector<PropLayout> props_;
     std::vector<ArtLayout> art_;
     std::vector<Item> items_;
+    // Indexes in items_ of the veils over the far plane.
+    std::vector<std::size_t> veils_;
     std::vector<SceneCat> cats_;
     std::vector<bool> headClear_;
 };

@@ -115,6 +115,8 @@ FindPointLayout ReadCat(ContentReader& reader, const Json& item, const std::stri
         reader.Problem(ContentReader::Path(path, "behind"),
                        fmt::format("must be 0 or more, is {}", point.behind));
     reader.Read(item, path, "perch", point.perch, false);
+    if (reader.Read(item, path, "plane", point.plane, false) && !OneOf(LevelFile::Planes(), point.plane))
+        reader.Problem(ContentReader::Path(path, "plane"), fmt::format("unknown plane \"{}\"", point.plane));
 
     if (placed && !level.bounds.Contains(point.position))
         reader.Problem(ContentReader::Path(path, "position"),
@@ -160,7 +162,7 @@ void ReadCats(ContentReader& reader, const Json& root, LevelLayout& level) {
     for (std::size_t i = 0; i < cats->size(); ++i) {
         const std::string path = ContentReader::Path("cats", i);
         RejectUnknown(reader, (*cats)[i], path,
-                      {"position", "radius", "pose", "coat", "size", "behind", "perch"});
+                      {"position", "radius", "pose", "coat", "size", "behind", "perch", "plane"});
         level.points.push_back(ReadCat(reader, (*cats)[i], path, level));
         level.points.back().spotId = fmt::format("own{}", i);
     }
@@ -366,9 +368,9 @@ bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& pat
         reader.Problem(path, "expected an object");
         return false;
     }
-    RejectUnknown(
-        reader, item, path,
-        {"id", "position", "scale", "rotation", "flip", "layer", "tint", "plane", "rests", "fixed", "decoy"});
+    RejectUnknown(reader, item, path,
+                  {"id", "position", "scale", "rotation", "flip", "layer", "tint", "plane", "rests", "fixed",
+                   "decoy", "veil"});
     if (reader.Read(item, path, "id", placed.id, true) && !LevelFile::ValidArtId(placed.id))
         reader.Problem(
             ContentReader::Path(path, "id"),
@@ -386,6 +388,7 @@ bool ReadArtItem(ContentReader& reader, const Json& item, const std::string& pat
     reader.Read(item, path, "rests", placed.rests, false);
     ReadFlag(reader, item, path, "fixed", placed.fixed);
     ReadFlag(reader, item, path, "decoy", placed.decoy);
+    ReadFlag(reader, item, path, "veil", placed.veil);
     return true;
 }
 
@@ -418,8 +421,9 @@ void ReadCandidates(ContentReader& reader, const Json& root, LevelLayout& level)
             reader.Problem(path, "expected an object");
             continue;
         }
-        RejectUnknown(reader, item, path,
-                      {"id", "position", "radius", "pose", "coat", "size", "behind", "perch", "cover"});
+        RejectUnknown(
+            reader, item, path,
+            {"id", "position", "radius", "pose", "coat", "size", "behind", "perch", "plane", "cover"});
         SpotLayout spot;
         spot.cat = ReadCat(reader, item, path, level);
         if (reader.Read(item, path, "id", spot.cat.spotId, true)) {

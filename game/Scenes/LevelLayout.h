@@ -29,6 +29,9 @@ struct FindPointLayout {
     // The spot's id among the level's candidate spots ("own<i>" for the level's own cats): what a
     // replay's found record keeps.
     std::string spotId;
+    // The depth plane the cat sits in ("far", "mid", "near"), empty when the level has none: a far
+    // cat is painted under the level's veil, as the far scenery is.
+    std::string plane{};
 };
 
 // A prop that answers a tap (a door, shutters, a bush...): two looks, content/art/<art>-closed.svg
@@ -88,13 +91,16 @@ struct ArtLayout {
     // Multiplies the drawing's colours and alpha.
     glm::vec4 tint{1.0f};
     // Which depth plane it belongs to ("far", "mid", "near"), empty for the sky.
-    std::string plane{};
+    std::string plane;
     // The index in the level's supports of what it stands on, or -1; `fixed` drawings need none
     // (the sky, the ground itself, what hangs on a wall).
     int rests = -1;
     bool fixed = false;
     // Looks like a cat at a glance and is not.
     bool decoy = false;
+    // The haze over the far plane: it pales the far plane's cats and front props too, which are
+    // painted after it.
+    bool veil = false;
 };
 
 // A bit of idle life (out of doors chimney smoke, a glint on the water, a flag, washing on a line,

@@ -51,5 +51,39 @@ TEST(CandidateSpots, ProblemsNameTheCandidate) {
     EXPECT_EQ(problems[2].rfind("levels/Level09.json: candidates[1]: its hit circle", 0), 0u) << problems[2];
 }
 
+// The difficulty rises through each campaign setting: its last level shows its cats less than its
+// first by a few points, on the mean; the levels outside the campaign and the candidates are left
+// out of it.
+TEST(CandidateSpots, EachSettingsLastLevelShowsItsCatsLessThanItsFirst) {
+    auto shows = [](float visible) {
+        CatFindability cat;
+        cat.visible = visible;
+        cat.contrast = 3;
+        cat.startPixels = cat.closestPixels = 100;
+        return std::vector<CatFindability>{cat, cat};
+    };
+    struct Case {
+        const char* what;
+        float first, last;
+        bool refused;
+    } cases[] = {{"rising", 0.6f, 0.5f, false},
+                 {"flat", 0.55f, 0.55f, true},
+                 {"a point", 0.55f, 0.54f, true},
+                 {"falling", 0.5f, 0.6f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<ContentFindability::Level> levels{{"Level09", 1, shows(c.first), false},
+                                                            {"Level10", 1, shows(0.3f), false},
+                                                            {"Level10", 1, shows(0.9f), true},
+                                                            {"Level11", 1, shows(c.last), false},
+                                                            {"Daily1", -1, shows(0.95f), false}};
+        std::vector<std::string> rises;
+        for (const auto& p : ContentFindability::Problems(levels))
+            if (p.find("must show at least") != std::string::npos) rises.push_back(p);
+        ASSERT_EQ(rises.size(), c.refused ? 1u : 0u) << ::testing::PrintToString(rises);
+        if (c.refused) EXPECT_EQ(rises[0].rfind("levels/Level11.json: its cats show", 0), 0u) << rises[0];
+    }
+}
+
 }  // namespace
 }  // namespace catnook::app

@@ -1,6 +1,6 @@
 // SVG art in a level: where a drawing lands (anchor, scale, flip, rotation), tint, drawings after
 // a tinted or half-transparent one, layer order around the cats, the offscreen layers the findability measure
-// reads, and the placeholder for a drawing that cannot be read.
+// reads, the veil over the far plane's cats, and the placeholder for a drawing that cannot be read.
 
 #include <gtest/gtest.h>
 
@@ -160,6 +160,52 @@ TEST_F(SvgArt, LayersSplitAroundTheCatsForTheFindabilityMeasure) {
     EXPECT_GT(catTexels, 400);
     EXPECT_GT(covered, catTexels / 5);
     EXPECT_LT(covered, catTexels * 4 / 5);
+}
+
+TEST_F(SvgArt, FarCatsAndFarFrontPropsArePaintedUnderTheVeil) {
+    // A black cat in the far plane and one in the mid plane, each with a red front prop of its
+    // plane at its feet, under a half-white veil over the upper half of the level.
+    level.points = {{{2.5f, 2.5f}, 1, "cat-sitting", "black", 2},
+                    {{-2.5f, 2.5f}, 1, "cat-sitting", "black", 2}};
+    level.points[0].plane = "far";
+    level.points[1].plane = "mid";
+    ArtLayout veil{"t/veil", {0, 0}, {10, 5}, 0, false, "middle"};
+    veil.plane = "far";
+    ArtLayout farProp{"t/halves", {2.5f, 0.5f}, {1, 1}, 0, false, "front"};
+    farProp.plane = "far";
+    ArtLayout midProp = farProp;
+    midProp.position.x = -2.5f;
+    midProp.plane = "mid";
+    for (const bool veiled : {true, false}) {
+        SCOPED_TRACE(veiled ? "veil" : "a plain half-white drawing");
+        veil.veil = veiled;
+        level.art = {veil, farProp, midProp};
+        const auto layers = LevelArtLayers::Paint(level, kTexels);
+        const LevelArtScene scene(level, {});
+        const ArtImage flat = scene.PaintFlat(level.bounds, layers.width, layers.height, {});
+        // The mean brightness of each cat as the level shows it.
+        double sum[2] = {0, 0};
+        int count[2] = {0, 0};
+        for (std::size_t i = 0; i < layers.catAt.size(); ++i)
+            if (const int cat = layers.catAt[i]; cat >= 0 && (layers.front.pixels[i] >> 24) == 0) {
+                sum[cat] += static_cast<double>((flat.pixels[i] >> 8) & 0xff);
+                ++count[cat];
+            }
+        ASSERT_GT(count[0], 100);
+        ASSERT_EQ(count[0], count[1]);
+        if (veiled) {
+            // Half way to white, as the scenery around it.
+            EXPECT_GT(sum[0] / count[0], sum[1] / count[1] + 60);
+            EXPECT_NEAR(static_cast<int>((At(layers, layers.front, {2, 0.9f}) >> 8) & 0xff), 128, 3);
+            EXPECT_FALSE(scene.HeadClear(0));
+        } else {
+            EXPECT_NEAR(sum[0] / count[0], sum[1] / count[1], 1);
+            EXPECT_EQ(Rgb(At(layers, layers.front, {2, 0.9f})), 0xff0000u);
+            EXPECT_TRUE(scene.HeadClear(0));
+        }
+        EXPECT_EQ(Rgb(At(layers, layers.front, {-3, 0.9f})), 0xff0000u);
+        EXPECT_TRUE(scene.HeadClear(1));
+    }
 }
 
 TEST_F(SvgArt, MissingOrBrokenDrawingIsAPlaceholderLoggedOnce) {

@@ -103,6 +103,73 @@ class ComposerTest(unittest.TestCase):
                 self.assertLessEqual(max(kinds.values()), 20 // 4, kinds)
                 self.assertLessEqual(max(poses.values()), 20 * 2 // 5, poses)
 
+    def test_nothing_stands_on_a_pond_but_what_floats(self):
+        # Ducks swim on the meadow's pond; nothing stands on it nor on the skating pond's ice: no
+        # prop, no cover, no decoy, no prop that answers a tap, no replay spot's cover.
+        afloat = ("duck",)
+        for setting in (SETTINGS[0], SETTINGS[5]):
+            for seed in (3, 4, 5):
+                with self.subTest(setting=setting["name"], seed=seed):
+                    level = composed(setting, seed, 24, 0.7, decoys=5, interactive_props=(8, 2))
+                    ponds = []
+                    for a in level["art"]:
+                        if a["id"].split("/")[1] in ("pond", "skating-pond"):
+                            w, h = SIZES[a["id"]]
+                            sx, sy = a["scale"]
+                            ponds.append((a["position"][0], a["position"][1] + h * sy / 2, w * sx * 0.49, h * sy * 0.47))
+                    self.assertEqual(len(ponds), 1)
+                    supports = level["supports"]
+                    standing = [(a["id"], a["position"], supports[a["rests"]]) for a in level["art"] if "rests" in a]
+                    standing += [(c["cover"]["id"], c["cover"]["position"], supports[c["cover"]["rests"]])
+                                 for c in level["candidates"] if "cover" in c]
+                    standing += [(p["art"], p["position"], None) for p in level.get("interactive", [])]
+                    for name, (x, y), on in standing:
+                        if name.split("/")[1] in afloat:
+                            continue
+                        if on is not None and on["kind"] not in ("ground", "floor") and "depth" not in on:
+                            continue  # on a counter or a sill, high above the pond
+                        for cx, cy, rx, ry in ponds:
+                            self.assertGreaterEqual(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2, 1, (name, x, y))
+                        self.assertNotIn(on and on["kind"], ("ice", "water"), name)
+
+    def test_props_on_the_ground_cast_a_shadow_to_their_right_painted_before_them(self):
+        for setting in SETTINGS:
+            with self.subTest(setting=setting["name"]):
+                level = composed(setting, 11, 20, 0.6, decoys=4)
+                art = level["art"]
+                supports = level["supports"]
+                shadows = [(i, a) for i, a in enumerate(art) if a["id"].endswith("/cast-shadow")]
+                self.assertTrue(all(a.get("fixed") for _, a in shadows))
+                on_ground = [(i, a) for i, a in enumerate(art) if "rests" in a and "depth" in supports[a["rests"]]]
+                self.assertGreater(len(on_ground), 20)
+                for i, a in on_ground:
+                    x, y = a["position"]
+                    sx = a["scale"] if not isinstance(a["scale"], list) else a["scale"][0]
+                    left, right = x - SIZES[a["id"]][0] * sx / 2, x + SIZES[a["id"]][0] * sx / 2
+                    # Under the prop's foot from its left, reaching out past its right.
+                    mine = [s for j, s in shadows if j < i
+                            and left - 0.01 <= s["position"][0] - SIZES[s["id"]][0] * s["scale"][0] / 2 <= x
+                            and s["position"][0] + SIZES[s["id"]][0] * s["scale"][0] / 2 > right
+                            and s["position"][1] <= y <= s["position"][1] + SIZES[s["id"]][1] * s["scale"][1]]
+                    if supports[a["rests"]]["kind"] in ("water", "ice"):
+                        self.assertFalse(mine, a)  # afloat: no shadow on the water
+                    else:
+                        self.assertTrue(mine, a)
+
+    def test_far_cats_are_marked_for_the_veil_over_the_far_plane(self):
+        for setting in SETTINGS:
+            with self.subTest(setting=setting["name"]):
+                level = composed(setting, 11, 20, 0.6, decoys=4)
+                veils = [a for a in level["art"] if a.get("veil")]
+                self.assertEqual(len(veils), 1)
+                self.assertEqual(veils[0]["plane"], "far")
+                supports = level["supports"]
+                for c in level["candidates"]:
+                    self.assertIn(c["plane"], ("far", "mid", "near"))
+                    of = supports[c["perch"]].get("of")
+                    if of is not None and "depth" not in supports[c["perch"]] and "plane" in level["art"][of]:
+                        self.assertEqual(c["plane"], level["art"][of]["plane"], c)
+
 
 if __name__ == "__main__":
     unittest.main()

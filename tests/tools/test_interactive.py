@@ -89,11 +89,12 @@ def glass_corner(item, drawings):
         return None
     left, _, _, bottom = idle.WINDOWS[name]
     x0, x1, y0, y1 = extent(item, drawings)
-    return round(x0 + (x1 - x0) * left, 1), round(y1 - (y1 - y0) * bottom, 1)
+    return x0 + (x1 - x0) * left, y1 - (y1 - y0) * bottom
 
 
-def approx(point):
-    return round(point[0], 1), round(point[1], 1)
+def near(a, b):
+    """Points that agree to the two decimals a level file keeps."""
+    return a is not None and abs(a[0] - b[0]) <= 0.02 and abs(a[1] - b[1]) <= 0.02
 
 
 def start_view(level):
@@ -244,7 +245,7 @@ class InteractiveTest(unittest.TestCase):
                     elif e["kind"] == "motes":
                         # Its top left corner at the bottom left of a window's glass.
                         corner = (x - e["size"] / 2, y + e["size"] / 2)
-                        self.assertTrue(any(glass_corner(a, drawings) == approx(corner) for a in level["art"]), e)
+                        self.assertTrue(any(near(glass_corner(a, drawings), corner) for a in level["art"]), e)
                     elif e["kind"] in idle.ON_ART:
                         by = [a for a in level["art"] if a["id"].split("/", 1)[1] in idle.ON_ART[e["kind"]]
                               and inside(a, drawings, x, y, e["size"] / 2)]

@@ -45,8 +45,20 @@ POSES = {
 }
 GROUND_POSES = ["sitting", "stretching", "curled", "leaning", "peeking"]
 SURFACE_POSES = ["sitting", "curled", "peeking", "stretching", "leaning"]
+# How much of a covered cat its cover hides, on the level's mean: more on harder levels. Each cover
+# aims at what brings the level's mean to it, whatever the perches the covers so far stood on.
+HIDDEN_EASIEST = 0.40
+HIDDEN_RISE = 0.25
+# How often a cat is sought in the far plane first, small and under the haze: more on harder levels.
+FAR_EASIEST = 0.05
+FAR_RISE = 0.8
 MAX_KIND_SHARE = 0.25
 MAX_POSE_SHARE = 0.40
+# Ground where only boats, ducks and skaters go: no prop stands there, no cat's cover nor decoy.
+FLOATING = ("water", "ice")
+# The props that answer a tap which stand free, and so cast a shadow: doors, shutters, curtains and
+# awnings belong to a wall.
+STANDING_TAPPED = ("crate", "pile", "bush", "laundry")
 # Surfaces too cramped for anything but their own small things.
 CRAMPED = ("shelf", "plates", "under")
 
@@ -75,7 +87,11 @@ class Level:
         self.art = []
         self.supports = []
         self.cats = []
+        # The covers' hidden shares so far: their sum and their count.
+        self.hidden = [0.0, 0]
         self.looks = {}
+        # The ponds' ellipses (cx, cy, rx, ry): water and ice hold no prop.
+        self.ponds = []
         self.seq = 0
         self.far_scale = 0.5
         self.near_scale = 1.0
@@ -106,6 +122,22 @@ class Level:
         s = {"x0": x0, "x1": x1, "y": y0, "depth": y1 - y0, "kind": kind, "owner": owner, "area": True}
         self.supports.append(s)
         return s
+
+    def pond(self, entry):
+        """Keeps props off a pond's drawing (its bank's ellipse): only what floats or skates goes there."""
+        x0, x1, y0, y1 = entry["_box"]
+        self.ponds.append(((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) * 0.49, (y1 - y0) * 0.47))
+
+    def on_pond(self, box):
+        """Whether a box's foot, the line along its bottom, lies over a pond."""
+        x0, x1, y = box[0], box[1], box[2]
+        for cx, cy, rx, ry in self.ponds:
+            dy = (y - cy) / ry
+            if abs(dy) < 1:
+                half = rx * math.sqrt(1 - dy * dy)
+                if x0 < cx + half and x1 > cx - half:
+                    return True
+        return False
 
     def line(self, x0, x1, y, kind, owner, room=None):
         s = {"x0": x0, "x1": x1, "y": y, "kind": kind, "owner": owner, "area": False, "room": room}
@@ -193,7 +225,10 @@ class Level:
                 if self.crowded(x - half - gap, x + half + gap, y, item["h"] * sc):
                     continue
                 on = ground or self.ground_at(x, y)
-                if on is None:
+                # Only what is scattered on the water or the ice itself goes there.
+                if on is None or (ground is None and on["kind"] in FLOATING):
+                    continue
+                if on["kind"] not in FLOATING and self.on_pond((x - half, x + half, y)):
                     continue
                 e = self.put(name, x, y, layer, on=on, scale=sc)
                 if e is not None:
@@ -224,8 +259,10 @@ class Level:
         item = self.items["haze"]
         y0 = self.far_bottom
         y1 = self.horizon + 6 if y1 is None else y1
-        self.put("haze", 0, y0, "middle", scale=[self.w * 1.02 / item["w"], (y1 - y0) / item["h"]],
-                 fixed=True, surfaces=False, plane="far", depth=y0 - 0.01, check_look=False)
+        e = self.put("haze", 0, y0, "middle", scale=[self.w * 1.02 / item["w"], (y1 - y0) / item["h"]],
+                     fixed=True, surfaces=False, plane="far", depth=y0 - 0.01, check_look=False)
+        # The game lays it over the far plane's cats and front props as well, painted after it.
+        e["veil"] = True
 
     # --- Cats.
     def cat_size(self, scale):
@@ -286,7 +323,11 @@ class Level:
                 break
             least = min(kinds.get(k, 0) for k in open_kinds)
             kind = self.rng.choice([k for k in open_kinds if kinds.get(k, 0) == least] if tries % 3 else open_kinds)
-            s = self.rng.choice(by_kind[kind])
+            pool = by_kind[kind]
+            far = [s for s in pool if self.support_plane(s) == "far"]
+            if far and self.rng.random() < FAR_EASIEST + FAR_RISE * self.difficulty:
+                pool = far
+            s = self.rng.choice(pool)
             if s["area"]:
                 y0 = s["y"] + self.rng.uniform(0, s["depth"])
             else:
@@ -328,7 +369,10 @@ class Level:
         kind = s["kind"]
         # A stretching cat is long and low: its cover stands taller against its height, and wider.
         long_ = pose == "stretching"
-        cover_h = size * CAT_HEIGHT[pose] * ((0.55 if long_ else 0.36) + 0.3 * self.difficulty + self.rng.uniform(-0.06, 0.06))
+        total, count = self.hidden
+        goal = HIDDEN_EASIEST + HIDDEN_RISE * self.difficulty
+        aim = min(0.66, max(0.32, goal * (count + 1) - total))
+        cover_h = size * CAT_HEIGHT[pose] * (aim + (0.12 if long_ else 0.0) + self.rng.uniform(-0.05, 0.05))
         if kind in ("sill", "dormer"):
             pool = self.role("sillbox") or [n for n in self.role("tiny") if "window-box" in n]
         elif kind in ("ridge", "gutter", "terrace"):
@@ -359,12 +403,15 @@ class Level:
         if any(self._hit(box, (c["position"][0] - c["size"] / 2, c["position"][0] + c["size"] / 2,
                                c["position"][1] - c["size"] / 2, c["position"][1] + c["size"] / 2)) for c in self.cats):
             return False
-        if not self.clear_for(box, depth, s["owner"]):
+        if not self.clear_for(box, depth, s["owner"]) or (s["area"] and self.on_pond(box)):
             return False
         e = self.put(name, cx, y0 - 0.02, "front", on=s, scale=sc, depth=depth - 0.0001, surfaces=False)
         if e is None:
             return False
         cat["_cover"] = e
+        drawn = (x - size * 0.45, x + size * 0.45, y0, y0 + size * CAT_HEIGHT[pose])
+        over = max(0.0, min(drawn[1], box[1]) - max(drawn[0], box[0])) * max(0.0, min(drawn[3], box[3]) - drawn[2])
+        self.hidden = [total + over / ((drawn[1] - drawn[0]) * (drawn[3] - drawn[2])), count + 1]
         return True
 
     def place_decoys(self):
@@ -375,7 +422,7 @@ class Level:
         while placed < self.decoys_wanted and tries < 3000 and names:
             tries += 1
             s = self.rng.choice(self.supports)
-            if s["kind"] in ("water", "street") or s["x1"] - s["x0"] < 0.8:
+            if s["kind"] in ("street",) + FLOATING or s["x1"] - s["x0"] < 0.8:
                 continue
             y = s["y"] + (self.rng.uniform(0, s["depth"]) if s["area"] else 0)
             scale = self.scale_at(y if s["area"] or not s["owner"] else s["owner"]["position"][1])
@@ -388,13 +435,51 @@ class Level:
             x = self.rng.uniform(s["x0"] + half, s["x1"] - half)
             box = (x - half, x + half, y, y + item["h"] * sc)
             depth = y if s["area"] else s["owner"]["_depth"] - 0.001
-            if not self.clear_for(box, depth, s["owner"]):
+            if not self.clear_for(box, depth, s["owner"]) or (s["area"] and self.on_pond(box)):
                 continue
             if any(self._hit(box, (c["position"][0] - c["size"], c["position"][0] + c["size"],
                                    c["position"][1] - c["size"], c["position"][1] + c["size"])) for c in self.cats):
                 continue
             if self.put(name, x, y, "middle", on=s, scale=sc, decoy=True, depth=depth) is not None:
                 placed += 1
+
+    # --- Light: one sun on the upper left.
+    def cast_shadows(self, tapped=()):
+        """Each standing prop, and each prop that answers a tap, casts a soft shadow on what it
+        stands on, reaching out to its right and a little back, longer for a taller prop; painted
+        just before the prop, so it lies under it and over what it stands on. Nothing afloat
+        casts one on the water."""
+        item = self.items["cast-shadow"]
+        standing = [(e, e["_on"], e["_box"]) for e in self.art
+                    if "_on" in e and not e.get("fixed") and e["layer"] != "sky"]
+        standing += [(None, p["_on"]["support"], (p["position"][0] - p["size"][0] / 2, p["position"][0] + p["size"][0] / 2,
+                                                  p["position"][1], p["position"][1] + p["size"][1]))
+                     for p in tapped if p.get("_on") is not None and p["kind"] in STANDING_TAPPED]
+        for e, on, (x0, x1, y, y1) in standing:
+            if on["kind"] in FLOATING:
+                continue
+            w, h = x1 - x0, y1 - y
+            if on["area"]:
+                long_ = min(h * 0.45, 3.0 * self.scale_at(y))
+                sx0, sx1 = x0 + w * 0.05, x1 + long_
+                sh = min(w * 0.22 + h * 0.06, 2.2 * self.scale_at(y))
+                sy = y - sh * 0.3
+            else:
+                # A board seen nearly edge on: a thin shadow along it, kept to its length.
+                sx0, sx1 = max(on["x0"] - 0.1, x0 + w * 0.05), min(on["x1"] + 0.1, x1 + min(h * 0.3, 0.8))
+                sh = min(0.35, w * 0.12)
+                sy = y - sh * 0.45
+            if sx1 - sx0 < 0.15 or sh < 0.04:
+                continue
+            if e is None:
+                layer, depth, plane = "middle", y + 0.0004, self.plane_at(y)
+            else:
+                # A front prop's shadow stays under the cat it hides.
+                layer = "middle" if e["layer"] == "front" else e["layer"]
+                depth, plane = e["_depth"] + 0.0002, e.get("plane")
+            self.put("cast-shadow", (sx0 + sx1) / 2, sy, layer, scale=[(sx1 - sx0) / item["w"], sh / item["h"]],
+                     flip=False, fixed=True, surfaces=False, check_look=False, depth=depth,
+                     plane=plane if plane else "")
 
     # --- Props that answer a tap, and idle life: both are drawn over the painted level.
     def shown_from(self, s, skip=None):
@@ -408,8 +493,11 @@ class Level:
         def scale(y):
             return min(1.0, self.scale_at(y if s["area"] or owner is None else owner["position"][1]))
 
-        out = {"x0": s["x0"], "x1": s["x1"], "y": s["y"], "kind": s["kind"], "scale": scale,
-               "fits": lambda box: self.clear_for(box, depth(box[2]), owner, skip), "support": s}
+        def fits(box):
+            return self.clear_for(box, depth(box[2]), owner, skip) and not (s["area"] and self.on_pond(box))
+
+        out = {"x0": s["x0"], "x1": s["x1"], "y": s["y"], "kind": s["kind"], "scale": scale, "fits": fits,
+               "support": s}
         if s["area"]:
             out["depth"] = s["depth"]
         return out
@@ -420,7 +508,7 @@ class Level:
         count, hide = wanted
         if not count:
             return []
-        surfaces = [self.shown_from(s) for s in self.supports if s["kind"] not in ("water", "street")]
+        surfaces = [self.shown_from(s) for s in self.supports if s["kind"] not in ("street",) + FLOATING]
         taken = [c["_cover"]["_box"] for c in self.cats if "_cover" in c]
         cats = []
         for c in self.cats:
@@ -446,6 +534,18 @@ class Level:
         taken = [(p["position"][0] - p["size"][0] / 2, p["position"][0] + p["size"][0] / 2, p["position"][1],
                   p["position"][1] + p["size"][1]) for p in tapped]
         return idle.place(self.setting, random.Random(f"idle-{seed}"), bounds, art, surfaces, cats, taken)
+
+    def support_plane(self, s):
+        """The plane of what offers a surface, or where a patch of ground begins."""
+        owner = s["owner"]
+        if not s["area"] and owner is not None and "plane" in owner:
+            return owner["plane"]
+        return self.plane_at(s["y"])
+
+    def plane_of(self, cat):
+        """The plane a cat sits in: its perch's, or where it stands on the ground."""
+        s = cat["_perch"]
+        return self.plane_at(cat["position"][1] - LIFT[cat["pose"]] * cat["size"]) if s["area"] else self.support_plane(s)
 
     # --- Output.
     def finish(self, standing=(), spots=()):
@@ -479,6 +579,7 @@ class Level:
         for c in self.cats:
             out = {k: v for k, v in c.items() if not k.startswith("_")}
             out["perch"] = sup(c["_perch"])
+            out["plane"] = self.plane_of(c)
             cats.append(out)
         for entry in standing:
             if entry.get("_on") is not None:
@@ -487,6 +588,7 @@ class Level:
         for spot in spots:
             out = {k: v for k, v in spot.items() if not k.startswith("_")}
             out["perch"] = sup(spot["_perch"])
+            out["plane"] = self.plane_of(spot)
             cover = {k: v for k, v in spot["_cover"].items() if not k.startswith("_")}
             cover["rests"] = sup(spot["_cover"]["_on"])
             out["cover"] = cover
@@ -519,6 +621,8 @@ def compose(setting, seed, level_id, cats, difficulty, plain_share=0.0, music=No
     # Replays: the candidate spots the game draws new cats from, clear of both, on their own
     # sequence too, so the layout stays as it was.
     spots = candidates.spots(level, seed, tapped, living)
+    # Last, the shadows under everything that stands: they draw nothing from the sequences.
+    level.cast_shadows(tapped)
     art, placed, supports, spots = level.finish(tapped + living, spots)
     tapped = [{k: v for k, v in p.items() if not k.startswith("_")} for p in tapped]
     living = [{k: v for k, v in e.items() if not k.startswith("_")} for e in living]

@@ -102,7 +102,9 @@ def meadow(lv):
     pw = min(12.0, lv.w * 0.35)
     e = lv.put("pond", pond_x, pond_y, "ground", scale=[pw / lv.items["pond"]["w"], pw * 0.42 / lv.items["pond"]["h"]],
                fixed=True, surfaces=False, check_look=False, depth=pond_y + 0.1)
-    lv.scatter(["duck"], pond_x - pw * 0.3, pond_x + pw * 0.3, pond_y + 1.0, pond_y + 2.6, None, 3)
+    lv.pond(e)
+    water = lv.area(pond_x - pw * 0.32, pond_x + pw * 0.32, pond_y + 1.0, pond_y + 2.6, "water", e)
+    lv.scatter(["duck"], pond_x - pw * 0.3, pond_x + pw * 0.3, pond_y + 1.0, pond_y + 2.6, water, 3)
     lv.scatter(["rock", "bush", "wildflowers"], pond_x - pw * 0.5, pond_x + pw * 0.5, pond_y - 1, pond_y, None, 3)
     # Farm buildings at the back of the yard, carts and bales in front.
     big = ["barn", "farmhouse", "barn", "stone-house", "cottage"]
@@ -422,6 +424,7 @@ def winter(lv):
     item = lv.items["skating-pond"]
     pond = lv.put("skating-pond", px, py, "ground", scale=[pw / item["w"], pw * 0.4 / item["h"]], fixed=True,
                   surfaces=False, check_look=False, depth=py + pw * 0.4)
+    lv.pond(pond)
     lv.area(px - pw * 0.3, px + pw * 0.3, py + pw * 0.08, py + pw * 0.28, "ice", pond)
     lv.scatter(["market-tree"], px + pw * 0.5, px + pw * 0.5 + 5, py + pw * 0.3, py + pw * 0.4 + 1, None, 1, size=1.3)
     # Stalls round the square: a row at the back, more down the sides.

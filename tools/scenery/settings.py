@@ -363,6 +363,7 @@ MEADOW["props"] += [
     ("duck", st.hen, 70, 55, "animal", dict(colour="#f4efe4", comb="#f2b13a")),
     ("laundry", st.laundry, 420, 220, "mid", dict(colours=["#f4efe4", "#4f8fcf", "#e0483e", "#f7d36b"])),
     ("haze", st.haze, 1000, 1000, "veil", dict(colour="#d8ecf8")),
+    ("cast-shadow", st.cast_shadow, 400, 100, "shadow", dict(colour="#283048")),
 ]
 
 HARBOUR["props"] += [
@@ -380,6 +381,7 @@ HARBOUR["props"] += [
     ("nets-brown", st.net_rack, 340, 240, "mid", dict(wood="#7a5a3a", net="#8a6a4a")),
     ("laundry", st.laundry, 400, 220, "mid", dict(colours=["#eeeae0", "#3f7fb0", "#f08a2c"])),
     ("haze", st.haze, 1000, 1000, "veil", dict(colour="#e4eef4")),
+    ("cast-shadow", st.cast_shadow, 400, 100, "shadow", dict(colour="#283048")),
     ("menu-sea", st.seascape, 3000, 600, "menu", dict(sea="#3f7fb0", land="#7a9a6a", hulls=["#c0463a", "#3f7fb0", "#e6d3a3", "#f08a2c"])),
 ]
 
@@ -396,6 +398,7 @@ OLDTOWN["props"] += [
     ("laundry", st.laundry, 420, 200, "terrace", dict(colours=["#f4efe4", "#d9a441", "#5f8fc0", "#e0483e"])),
     ("water-tank", st.water_tank, 200, 240, "terrace", dict(metal="#8a9aa8")),
     ("haze", st.haze, 1000, 1000, "veil", dict(colour="#f6e8d4")),
+    ("cast-shadow", st.cast_shadow, 400, 100, "shadow", dict(colour="#3a2a30")),
 ]
 
 KITCHEN["props"] += [
@@ -411,6 +414,7 @@ KITCHEN["props"] += [
     ("dough-bowl", p.bowl, 150, 90, "tiny", dict(colour="#c9b490", content=["#f7efe0", "#f4e8d0"])),
     ("garlic-string", p.pan, 90, 160, "wall", dict(metal="#f4efe0", hung=True)),
     ("haze", st.haze, 1000, 1000, "veil", dict(colour="#f6ead4")),
+    ("cast-shadow", st.cast_shadow, 400, 100, "shadow", dict(colour="#3a2418")),
 ]
 
 ATTIC["props"] += [
@@ -421,6 +425,7 @@ ATTIC["props"] += [
     ("dress-form", st.dress_form, 140, 300, "mid", dict(cloth="#c9a8a0")),
     ("rocking-horse", st.rocking_horse, 260, 220, "mid", dict(body="#e8dcc0")),
     ("haze", st.haze, 1000, 1000, "veil", dict(colour="#5a4030")),
+    ("cast-shadow", st.cast_shadow, 400, 100, "shadow", dict(colour="#1e1208")),
 ]
 
 WINTER["props"] += [
@@ -431,6 +436,7 @@ WINTER["props"] += [
     ("string-lights-warm", st.string_lights, 500, 70, "lights", dict(colours=["#f7d36b", "#f0a050"])),
     ("sled-blue", p.cart, 240, 120, "mid", dict(wood="#3f5f9f", wheel="#5a6a8a")),
     ("haze", st.haze, 1000, 1000, "veil", dict(colour="#c8d4ea")),
+    ("cast-shadow", st.cast_shadow, 400, 100, "shadow", dict(colour="#303860")),
 ]
 
 SETTINGS = [MEADOW, HARBOUR, OLDTOWN, KITCHEN, ATTIC, WINTER]

@@ -426,6 +426,18 @@ def haze(s, colour):
     return []
 
 
+def cast_shadow(s, colour):
+    """The soft shadow a prop casts on what it stands on, away from the light on the upper left:
+    the composer stretches it under each standing prop, reaching out to its right."""
+    w, h = s.w, s.h
+    key = f"c{colour.lstrip('#')}"
+    s.defs[key] = (f'<radialGradient id="{key}" cx="0.42" cy="0.55" r="0.55"><stop offset="0" stop-color="{colour}" stop-opacity="0.36"/>'
+                   f'<stop offset="0.6" stop-color="{colour}" stop-opacity="0.2"/>'
+                   f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
+    s.ellipse(w / 2, h / 2, w / 2, h / 2, f"url(#{key})", outline="", plain=True)
+    return []
+
+
 def dress_form(s, cloth, stand="#5a3f2a"):
     w, h = s.w, s.h
     s.shadow(rx=w * 0.3)

@@ -23,7 +23,7 @@ constexpr const char* kGood = R"({
   "collectSounds": ["Collect2"],
   "cats": [
     {"position": [-4, 5], "radius": 1.5, "pose": "curled", "coat": "black", "size": 2.4},
-    {"position": [6, -3], "radius": 1.2, "size": 2, "perch": 1}
+    {"position": [6, -3], "radius": 1.2, "size": 2, "perch": 1, "plane": "far"}
   ],
   "supports": [
     {"x0": -10, "x1": 10, "y": -12, "depth": 8, "kind": "field"},
@@ -37,7 +37,8 @@ constexpr const char* kGood = R"({
     {"id": "meadow/barn", "position": [2, -6], "scale": [1.2, 0.9], "rotation": -4, "flip": true, "layer": "back",
      "tint": "#ff804020", "plane": "mid", "rests": 0},
     {"id": "meadow/bush-2", "position": [-4, 3.5], "scale": 0.8, "layer": "front", "fixed": true, "decoy": true},
-    {"id": "meadow/hay_bale", "position": [0, 0]}
+    {"id": "meadow/hay_bale", "position": [0, 0]},
+    {"id": "meadow/haze", "position": [0, 4], "plane": "far", "fixed": true, "veil": true}
   ]
 })";
 
@@ -88,7 +89,7 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_FLOAT_EQ(level.props[1].rotation, 15);
     EXPECT_NEAR(level.props[1].color.g, 0x66 / 255.0f, 1e-6);
     EXPECT_NEAR(level.props[1].color.a, 0x80 / 255.0f, 1e-6);
-    ASSERT_EQ(level.art.size(), 3u);
+    ASSERT_EQ(level.art.size(), 4u);
     const ArtLayout& barn = level.art[0];
     EXPECT_EQ(barn.id, "meadow/barn");
     EXPECT_EQ(barn.position, glm::vec2(2, -6));
@@ -104,6 +105,8 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_TRUE(level.art[1].fixed);
     EXPECT_TRUE(level.art[1].decoy);
     EXPECT_EQ(level.art[2].rests, -1);
+    EXPECT_FALSE(level.art[2].veil);
+    EXPECT_TRUE(level.art[3].veil);
     ASSERT_EQ(level.supports.size(), 2u);
     EXPECT_FLOAT_EQ(level.supports[0].depth, 8);
     EXPECT_EQ(level.supports[0].kind, "field");
@@ -111,6 +114,8 @@ TEST(LevelFile, GoodFileGivesEveryValue) {
     EXPECT_EQ(level.supports[1].of, 0);
     EXPECT_EQ(level.points[0].perch, -1);
     EXPECT_EQ(level.points[1].perch, 1);
+    EXPECT_EQ(level.points[1].plane, "far");
+    EXPECT_EQ(level.points[0].plane, "");
     // One number scales both ways; the rest may be left out.
     EXPECT_EQ(level.art[1].scale, glm::vec2(0.8f));
     EXPECT_EQ(level.art[2].scale, glm::vec2(1));
@@ -211,6 +216,10 @@ TEST(LevelFile, BrokenFilesNameTheFileAndTheField) {
          "L.json: art[0].plane: unknown plane \"back\""},
         {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "decoy": "yes"}])"),
          "L.json: art[0].decoy: expected true or false"},
+        {level(cat, R"(, "art": [{"id": "meadow/haze", "position": [0, 0], "veil": 1}])"),
+         "L.json: art[0].veil: expected true or false"},
+        {level(R"({"position": [0, 0], "radius": 1, "size": 2, "plane": "back"})"),
+         "L.json: cats[0].plane: unknown plane \"back\""},
         // What names a support by its index must name one the file has.
         {level(cat, R"(, "art": [{"id": "meadow/barn", "position": [0, 0], "rests": 0}])"),
          "L.json: art[0].rests: no support 0"},
@@ -328,7 +337,8 @@ TEST(LevelFile, MissingArtIsNamedByItemAndKeepsTheLevel) {
     engine::test::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "levels");
     std::filesystem::create_directories(folder.Path() / "art" / "meadow");
-    std::ofstream(folder.Path() / "art" / "meadow" / "barn.svg") << "<svg/>";
+    for (const char* name : {"barn", "haze"})
+        std::ofstream(folder.Path() / "art" / "meadow" / (std::string(name) + ".svg")) << "<svg/>";
     std::ofstream(folder.Path() / "levels" / "Level07.json") << kGood;
     const auto loaded = LevelFile::Load(folder.Path() / "levels" / "Level07.json", "levels/Level07.json");
     ASSERT_TRUE(loaded.layout);
