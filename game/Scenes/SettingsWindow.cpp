@@ -41,7 +41,7 @@ engine::Label& Caption(GameObject& parent, const char* name, glm::vec2 anchor, g
                        const char* text, float fontSize, glm::vec4 color) {
     auto& label = Element(parent, name, anchor, at, size).AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = kit::Theme::Current().Font(fontSize);
+    label.fontSize = fontSize;
     label.color = color;
     label.shrinkToFit = true;
     label.raycastTarget = false;
@@ -76,6 +76,7 @@ void SettingsWindow::AccessibilityPage(GameObject& window, AccessibilityPageUI& 
     ui.page = page.card;
     ui.brightness = Stepper(page, "brightnessStepper", "Brightness");
     ui.contrast = Stepper(page, "contrastStepper", "Contrast");
+    ui.textSize = Stepper(page, "textSizeStepper", "Text size");
     ui.motionView = &Switch(page, "reducedMotionView", "Less motion", "settings");
     ui.outlineView = &Switch(page, "outlineView", "Hint ring", "cathead");
     ui.leftHandedView = &Switch(page, "leftHandedView", "Left-handed", "settings");

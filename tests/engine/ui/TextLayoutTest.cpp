@@ -109,6 +109,32 @@ TEST(TextLayout, ShrinksToFitDownToTheMinimumAndAutoSizeFillsTheRectangle) {
     EXPECT_EQ(layout.fontSize, 50);  // four 50-unit characters span the width
 }
 
+// A word wider than its line is never broken while a smaller size would hold it whole; only at
+// the minimum, or with shrinking off, is it broken, and the layout then says it does not fit.
+TEST(TextLayout, AWordTooWideForItsLineShrinksTheTextRatherThanBreaking) {
+    TextLayout layout = TextLayout::Make("kittens", {100, 100}, Sized(20), kGrid);
+    EXPECT_EQ(layout.fontSize, 14);  // seven 14-unit characters in 100
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"kittens"}));
+    EXPECT_TRUE(layout.fits);
+
+    TextStyle floor = Sized(20);
+    floor.minFontSize = 18;
+    layout = TextLayout::Make("kittens", {100, 100}, floor, kGrid);
+    EXPECT_EQ(layout.fontSize, 18);
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"kitte", "ns"}));
+    EXPECT_FALSE(layout.fits);
+
+    TextStyle keep = Sized(20);
+    keep.shrinkToFit = false;
+    layout = TextLayout::Make("kittens", {100, 100}, keep, kGrid);
+    EXPECT_EQ(layout.fontSize, 20);
+    EXPECT_FALSE(layout.fits);
+
+    // A text smaller than the minimum that does not fit keeps its own size, never grows.
+    layout = TextLayout::Make("abcdefgh", {30, 500}, Sized(10), kGrid);
+    EXPECT_EQ(layout.fontSize, 10);
+}
+
 TEST(TextLayout, RichTextStylesFollowTheirCharactersAcrossWrappedLines) {
     const TextLayout layout =
         TextLayout::Make("a <color=#FF0000>bb <b>cc</b></color> d", {40, 100}, Sized(10), kGrid);
