@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,37 +22,18 @@
 #include "frontend/sdl/TextRenderer.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
-#include "game/Systems/AdsSystem/AdsManager.h"
-#include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
 #include "game/UI/DailyLevelUI/TimeFailUI.h"
-#include "game/UI/GameplayLevelUI/FailUI.h"
-#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
-#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
-#include "game/UI/GameplayLevelUI/WinUI.h"
-#include "game/UI/Global/Floating/FloatingUI.h"
-#include "game/UI/Global/Floating/InfoFloatingView.h"
-#include "game/UI/Global/Floating/WarningFloatingView.h"
-#include "game/UI/Global/GlobalCanvas.h"
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
-#include "game/UI/MainMenuScene/CampaignMapUI.h"
-#include "game/UI/MainMenuScene/CollectableRewardUI.h"
-#include "game/UI/MainMenuScene/CollectionAnimalView.h"
-#include "game/UI/MainMenuScene/CollectionUI.h"
-#include "game/UI/MainMenuScene/DailyLevelUI.h"
-#include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/PlayLevelUI.h"
-#include "kit/RatePopup/CustomRatePopupUI.h"
-#include "kit/RatePopup/RatePopupController.h"
 #include "kit/Theme/Theme.h"
-#include "sdk/Vantorell/Consent/GdprPopup.h"
+#include "tests/frontend/GameScreens.h"
 #include "tests/frontend/PixelSamples.h"
 #include "tests/game/daily/DailyFixture.h"
-#include "tests/game/level/LevelFixture.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -102,13 +82,6 @@ bool Contains(const engine::Rect& r, float x, float y, float margin) {
            y < r.y + r.height + margin;
 }
 
-struct Screen {
-    const char* name;
-    // Opens the screen; returns the object whose labels are checked.
-    std::function<const engine::GameObject*(GameHarness&)> open;
-    double settle = 1.2;
-};
-
 class LargeTextScreenshot : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override {
@@ -119,7 +92,7 @@ protected:
     void PhoneSize() { engine::Screen::SetSize(GetParam().x, GetParam().y); }
     void TearDown() override { LevelArtHooks::Remove(); }
 
-    void Check(GameHarness& game, const Screen& screen) {
+    void Check(GameHarness& game, const GameScreen& screen) {
         SCOPED_TRACE(screen.name);
         ASSERT_FLOAT_EQ(engine::Label::TextScale(), 1.5f);
         const engine::GameObject* root = screen.open(game);
@@ -206,95 +179,11 @@ protected:
     }
 };
 
-GameHarness::Options Menu() {
-    return {.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"},
-                      {AccessibilityManager::kSaveKey, kLargestText},
-                      {CollectablesManager::kSaveKey, R"({"ownedCollectables":["meadow-cat"]})"}}};
-}
-
-MenuSceneCanvas& Canvas(GameHarness& game) {
-    return *game.InScene<MenuSceneCanvas>();
-}
+const GameScreens::Prefs kLargest{{AccessibilityManager::kSaveKey, kLargestText}};
 
 TEST_P(LargeTextScreenshot, EveryMenuScreenKeepsItsTextInItsPanels) {
-    const Screen screens[] = {
-        {"menu", [](GameHarness& g) { return &Canvas(g).content->gameObject(); }},
-        {"settings",
-         [](GameHarness& g) {
-             Canvas(g).MenuSettingsUI()->ShowWindow();
-             return Canvas(g).MenuSettingsUI()->windowContent;
-         }},
-        {"accessibility",
-         [](GameHarness& g) {
-             auto* window = Canvas(g).MenuSettingsUI()->windowContent;
-             Canvas(g).MenuSettingsUI()->ShowWindow();
-             g.RunSeconds(0.6);
-             window->GetComponent<AccessibilityPageUI>()->ShowPage(true);
-             return window;
-         }},
-        {"collection",
-         [](GameHarness& g) {
-             Canvas(g).CollectionUI()->ShowMainUI();
-             return Canvas(g).CollectionUI()->mainContent;
-         }},
-        {"description",
-         [](GameHarness& g) {
-             auto* collection = Canvas(g).CollectionUI();
-             collection->ShowMainUI();
-             g.RunSeconds(0.6);
-             auto* card = collection->createdCollectionViewMap.at("meadow-cat");
-             collection->ProcessViewClick(card->collectableData, card);
-             return collection->descriptionContent;
-         }},
-        {"hint reward",
-         [](GameHarness& g) {
-             Canvas(g).HintRewardUI()->Show(2);
-             return Canvas(g).HintRewardUI()->content;
-         }},
-        {"animal reward",
-         [](GameHarness& g) {
-             Canvas(g).CollectableRewardUI()->Show(
-                 g.Project<CollectablesManager>()->AllCollectables().front());
-             return Canvas(g).CollectableRewardUI()->content;
-         }},
-        {"daily play",
-         [](GameHarness& g) {
-             Canvas(g).DailyLevelUI()->ShowPlayUI();
-             return Canvas(g).DailyLevelUI()->playContent;
-         }},
-        {"daily done",
-         [](GameHarness& g) {
-             Canvas(g).DailyLevelUI()->ShowCompletedUI();
-             return Canvas(g).DailyLevelUI()->completedContent;
-         }},
-        {"campaign map",
-         [](GameHarness& g) {
-             Canvas(g).CampaignMapUI()->openButton->Click();
-             return Canvas(g).CampaignMapUI()->mainContent;
-         }},
-        {"rate popup",
-         [](GameHarness& g) -> const engine::GameObject* {
-             kit::RatePopupController::ShowRatePopup();
-             return g.engine().scenes().persistentScene().Find(kit::CustomRatePopupUI::kResourceName);
-         }},
-        {"consent popup",
-         [](GameHarness& g) -> const engine::GameObject* {
-             vantorell::GdprPopup::ShowPopup();
-             auto* popup = vantorell::GdprPopup::instance();
-             return popup ? &popup->gameObject() : nullptr;
-         }},
-        {"warning",
-         [](GameHarness& g) -> const engine::GameObject* {
-             g.Project<AdsManager>()->ShowRewarded("rew_hint", {});
-             g.RunSeconds(0.5);
-             for (auto* view : g.Persistent<WarningFloatingView>())
-                 if (view->gameObject().activeInHierarchy()) return &view->gameObject();
-             return nullptr;
-         },
-         0.0},
-    };
-    for (const auto& screen : screens) {
-        GameHarness game(Menu());
+    for (const auto& screen : GameScreens::Menu()) {
+        GameHarness game(GameScreens::MenuPlayer(kLargest));
         PhoneSize();
         ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
         game.RunSeconds(1.5);
@@ -303,42 +192,8 @@ TEST_P(LargeTextScreenshot, EveryMenuScreenKeepsItsTextInItsPanels) {
 }
 
 TEST_P(LargeTextScreenshot, EveryLevelScreenKeepsItsTextInItsPanels) {
-    auto canvas = [](GameHarness& g) -> LevelCanvasBase& { return *g.InScene<GameplayLevelCanvas>(); };
-    const Screen screens[] = {
-        {"heads-up", [&](GameHarness& g) { return &canvas(g).gameObject(); }},
-        {"settings",
-         [&](GameHarness& g) {
-             canvas(g).GameplaySettingsUI()->ShowWindow();
-             return canvas(g).GameplaySettingsUI()->windowContent;
-         }},
-        {"win",
-         [&](GameHarness& g) {
-             canvas(g).WinUI()->Show();
-             return canvas(g).WinUI()->content;
-         }},
-        {"fail",
-         [&](GameHarness& g) {
-             canvas(g).FailUI()->Show();
-             return canvas(g).FailUI()->content;
-         }},
-        // The explanation beside the lives and "Tap To Continue" under it.
-        {"a life lost",
-         [&](GameHarness& g) -> const engine::GameObject* {
-             // A tap on the open sky, away from both cats, misses.
-             g.Tap({static_cast<float>(engine::Screen::width()) * 0.5f,
-                    static_cast<float>(engine::Screen::height()) * 0.55f});
-             g.RunSeconds(0.6);
-             for (auto* view : g.Persistent<InfoFloatingView>())
-                 if (view->content && view->content->activeInHierarchy())
-                     return g.Persistent<GlobalCanvas>().at(0)->FloatingUI()->content;
-             return nullptr;
-         },
-         0.0},
-    };
-    for (const auto& screen : screens) {
-        auto options = fixtures::Level({{{-6, 8}, 1}, {{6, -8}, 1}}, /*explanationSeen=*/false);
-        options.prefs.push_back({AccessibilityManager::kSaveKey, kLargestText});
-        GameHarness game(options);
+    for (const auto& screen : GameScreens::Level()) {
+        GameHarness game(GameScreens::LevelPlayer(kLargest));
         PhoneSize();
         ASSERT_TRUE(game.RunUntilLevelStarted());
         game.RunSeconds(1);
@@ -347,7 +202,7 @@ TEST_P(LargeTextScreenshot, EveryLevelScreenKeepsItsTextInItsPanels) {
 }
 
 TEST_P(LargeTextScreenshot, TheBootScreensNameKeepsToTheScreen) {
-    GameHarness game({.prefs = {{AccessibilityManager::kSaveKey, kLargestText}}});
+    GameHarness game({.prefs = kLargest});
     PhoneSize();
     game.RunSeconds(0.5);
     ASSERT_EQ(game.ActiveSceneName(), SceneNames::Boot);
@@ -356,7 +211,7 @@ TEST_P(LargeTextScreenshot, TheBootScreensNameKeepsToTheScreen) {
 
 TEST_P(LargeTextScreenshot, TheDailyLevelsTimeAndTimeUpScreenKeepTheirText) {
     auto options = fixtures::ShortDailyPlayer(4);
-    options.prefs.push_back({AccessibilityManager::kSaveKey, kLargestText});
+    options.prefs.insert(options.prefs.end(), kLargest.begin(), kLargest.end());
     GameHarness game(options);
     PhoneSize();
     ASSERT_TRUE(fixtures::OpenDailyLevel(game));
@@ -376,12 +231,13 @@ TEST(LargerText, AStepOnTheAccessibilityPageEnlargesTheMenusTextAtOnce) {
     ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
     game.RunSeconds(1.5);
     auto centre = [](const engine::GameObject& o) { return engine::UIRaycast::ScreenRect(o).center(); };
-    const engine::GameObject& level = Canvas(game).PlayLevelUI()->levelText->gameObject();
+    auto& canvas = *game.InScene<MenuSceneCanvas>();
+    const engine::GameObject& level = canvas.PlayLevelUI()->levelText->gameObject();
     const Rgb cocoa = Bytes(kit::Theme::Current().palette().cocoa);
     const int before = CountNear(Screenshot::Render(game.engine().scenes()), level, cocoa, 30);
     ASSERT_GT(before, 500) << "the level's number is drawn";
 
-    auto& settings = *Canvas(game).MenuSettingsUI();
+    auto& settings = *canvas.MenuSettingsUI();
     auto& page = *settings.windowContent->GetComponent<AccessibilityPageUI>();
     game.Tap(centre(settings.openButton->gameObject()));
     game.RunSeconds(0.8);
