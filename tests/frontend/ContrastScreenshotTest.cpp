@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,34 +13,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/TextRenderer.h"
-#include "game/Scenes/GameBoot.h"
-#include "game/Systems/AdsSystem/AdsManager.h"
-#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
-#include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
-#include "game/UI/DailyLevelUI/TimeFailUI.h"
-#include "game/UI/GameplayLevelUI/FailUI.h"
-#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
-#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
-#include "game/UI/GameplayLevelUI/WinUI.h"
-#include "game/UI/Global/Floating/WarningFloatingView.h"
-#include "game/UI/MainMenuScene/CollectableRewardUI.h"
-#include "game/UI/MainMenuScene/CollectionUI.h"
-#include "game/UI/MainMenuScene/DailyLevelUI.h"
-#include "game/UI/MainMenuScene/HintRewardUI.h"
-#include "game/UI/MainMenuScene/MenuSceneCanvas.h"
-#include "game/UI/MainMenuScene/MenuSettingsUI.h"
-#include "kit/RatePopup/CustomRatePopupUI.h"
-#include "kit/RatePopup/RatePopupController.h"
 #include "kit/Theme/Theme.h"
 #include "tests/frontend/GameScreens.h"
 #include "tests/frontend/PixelSamples.h"
-#include "tests/game/daily/DailyFixture.h"
-#include "tests/game/level/LevelFixture.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -125,8 +103,6 @@ protected:
         LevelArtHooks::Install();
     }
     void TearDown() override { LevelArtHooks::Remove(); }
-    // After each game is made: the one before it put the screen back to its default size.
-    void PhoneSize() { engine::Screen::SetSize(GetParam().x, GetParam().y); }
 
     void Check(GameHarness& game, const GameScreen& screen) {
         SCOPED_TRACE(screen.name);
@@ -158,34 +134,18 @@ protected:
 };
 
 TEST_P(ContrastScreenshot, EveryMenuScreensTextReads) {
-    for (const auto& screen : GameScreens::Menu()) {
-        GameHarness game(GameScreens::MenuPlayer());
-        PhoneSize();
-        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
-        game.RunSeconds(1.5);
-        Check(game, screen);
-    }
+    GameScreens::EachMenuScreen({}, GetParam(),
+                                [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 TEST_P(ContrastScreenshot, EveryLevelScreensTextReads) {
-    for (const auto& screen : GameScreens::Level()) {
-        GameHarness game(GameScreens::LevelPlayer());
-        PhoneSize();
-        ASSERT_TRUE(game.RunUntilLevelStarted());
-        game.RunSeconds(1);
-        Check(game, screen);
-    }
+    GameScreens::EachLevelScreen(
+        {}, GetParam(), [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 TEST_P(ContrastScreenshot, TheDailyLevelsTimeAndTimeUpScreenRead) {
-    GameHarness game(fixtures::ShortDailyPlayer(4));
-    PhoneSize();
-    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
-    game.RunSeconds(0.5);
-    auto& canvas = *game.InScene<DailyLevelCanvas>();
-    Check(game, {"heads-up", [&](GameHarness&) { return &canvas.gameObject(); }});
-    ASSERT_TRUE(game.RunUntil([&] { return canvas.TimeFailUI()->IsShown(); }, 8));
-    Check(game, {"time up", [&](GameHarness&) { return canvas.TimeFailUI()->content; }});
+    GameScreens::DailyScreens({}, GetParam(),
+                              [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ContrastScreenshot,

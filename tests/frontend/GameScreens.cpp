@@ -1,11 +1,16 @@
 #include "tests/frontend/GameScreens.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
+#include "game/Scenes/GameBoot.h"
 #include "game/Systems/AdsSystem/AdsManager.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
+#include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
+#include "game/UI/DailyLevelUI/TimeFailUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
@@ -26,6 +31,7 @@
 #include "kit/RatePopup/CustomRatePopupUI.h"
 #include "kit/RatePopup/RatePopupController.h"
 #include "sdk/Vantorell/Consent/GdprPopup.h"
+#include "tests/game/daily/DailyFixture.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace catnook::frontend::test {
@@ -185,6 +191,40 @@ std::vector<GameScreen> GameScreens::Level() {
          },
          0.0},
     };
+}
+
+void GameScreens::EachMenuScreen(const Prefs& more, glm::ivec2 size, const Check& check) {
+    for (const auto& screen : Menu()) {
+        GameHarness game(MenuPlayer(more));
+        // After the game is made: the one before it put the screen back to its default size.
+        engine::Screen::SetSize(size.x, size.y);
+        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
+        game.RunSeconds(1.5);
+        check(game, screen);
+    }
+}
+
+void GameScreens::EachLevelScreen(const Prefs& more, glm::ivec2 size, const Check& check) {
+    for (const auto& screen : Level()) {
+        GameHarness game(LevelPlayer(more));
+        engine::Screen::SetSize(size.x, size.y);
+        ASSERT_TRUE(game.RunUntilLevelStarted());
+        game.RunSeconds(1);
+        check(game, screen);
+    }
+}
+
+void GameScreens::DailyScreens(const Prefs& more, glm::ivec2 size, const Check& check) {
+    auto options = fixtures::ShortDailyPlayer(4);
+    Add(options, more);
+    GameHarness game(options);
+    engine::Screen::SetSize(size.x, size.y);
+    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
+    game.RunSeconds(0.5);
+    auto& canvas = *game.InScene<DailyLevelCanvas>();
+    check(game, {"daily heads-up", [&](GameHarness&) { return &canvas.gameObject(); }});
+    ASSERT_TRUE(game.RunUntil([&] { return canvas.TimeFailUI()->IsShown(); }, 8));
+    check(game, {"time up", [&](GameHarness&) { return canvas.TimeFailUI()->content; }});
 }
 
 }  // namespace catnook::frontend::test

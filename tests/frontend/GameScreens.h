@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "tests/support/GameHarness.h"
 
 namespace engine {
@@ -37,6 +39,14 @@ public:
     // no-ads warning and the explanation of a life lost (not yet seen by this player).
     static std::vector<GameScreen> Level();
     static catnook::testing::GameHarness::Options LevelPlayer(const Prefs& more = {});
+
+    // For each screen of a list, a game of its own for the player (with `more` stored), drawn
+    // at `size` and brought to the menu or into the level, handed over with the screen.
+    using Check = std::function<void(catnook::testing::GameHarness&, const GameScreen&)>;
+    static void EachMenuScreen(const Prefs& more, glm::ivec2 size, const Check& check);
+    static void EachLevelScreen(const Prefs& more, glm::ivec2 size, const Check& check);
+    // The daily level's heads-up display, then its time-up screen when the short time runs out.
+    static void DailyScreens(const Prefs& more, glm::ivec2 size, const Check& check);
 };
 
 }  // namespace catnook::frontend::test

@@ -22,10 +22,7 @@
 #include "frontend/sdl/TextRenderer.h"
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
-#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
 #include "game/UI/BootSceneUI/LoadingUI.h"
-#include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
-#include "game/UI/DailyLevelUI/TimeFailUI.h"
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
@@ -33,7 +30,6 @@
 #include "kit/Theme/Theme.h"
 #include "tests/frontend/GameScreens.h"
 #include "tests/frontend/PixelSamples.h"
-#include "tests/game/daily/DailyFixture.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -182,23 +178,18 @@ protected:
 const GameScreens::Prefs kLargest{{AccessibilityManager::kSaveKey, kLargestText}};
 
 TEST_P(LargeTextScreenshot, EveryMenuScreenKeepsItsTextInItsPanels) {
-    for (const auto& screen : GameScreens::Menu()) {
-        GameHarness game(GameScreens::MenuPlayer(kLargest));
-        PhoneSize();
-        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
-        game.RunSeconds(1.5);
-        Check(game, screen);
-    }
+    GameScreens::EachMenuScreen(kLargest, GetParam(),
+                                [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 TEST_P(LargeTextScreenshot, EveryLevelScreenKeepsItsTextInItsPanels) {
-    for (const auto& screen : GameScreens::Level()) {
-        GameHarness game(GameScreens::LevelPlayer(kLargest));
-        PhoneSize();
-        ASSERT_TRUE(game.RunUntilLevelStarted());
-        game.RunSeconds(1);
-        Check(game, screen);
-    }
+    GameScreens::EachLevelScreen(
+        kLargest, GetParam(), [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
+}
+
+TEST_P(LargeTextScreenshot, TheDailyLevelsTimeAndTimeUpScreenKeepTheirText) {
+    GameScreens::DailyScreens(kLargest, GetParam(),
+                              [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 TEST_P(LargeTextScreenshot, TheBootScreensNameKeepsToTheScreen) {
@@ -207,19 +198,6 @@ TEST_P(LargeTextScreenshot, TheBootScreensNameKeepsToTheScreen) {
     game.RunSeconds(0.5);
     ASSERT_EQ(game.ActiveSceneName(), SceneNames::Boot);
     Check(game, {"boot", [](GameHarness& g) { return g.InScene<LoadingUI>()->content; }, 0.0});
-}
-
-TEST_P(LargeTextScreenshot, TheDailyLevelsTimeAndTimeUpScreenKeepTheirText) {
-    auto options = fixtures::ShortDailyPlayer(4);
-    options.prefs.insert(options.prefs.end(), kLargest.begin(), kLargest.end());
-    GameHarness game(options);
-    PhoneSize();
-    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
-    game.RunSeconds(0.5);
-    auto& canvas = *game.InScene<DailyLevelCanvas>();
-    Check(game, {"heads-up", [&](GameHarness&) { return &canvas.gameObject(); }});
-    ASSERT_TRUE(game.RunUntil([&] { return canvas.TimeFailUI()->IsShown(); }, 8));
-    Check(game, {"time up", [&](GameHarness&) { return canvas.TimeFailUI()->content; }});
 }
 
 // A step on the accessibility page shows at once, with no restart: on the page, and on the menu
