@@ -1,7 +1,9 @@
 // What living scenes cost the still frame: the largest level at 1080x1920, its camera still, with
 // none or 30 live elements on screen (props that answer a tap, open and closed; smoke puffs,
-// glints, flags and perched birds), the game clock running so every element animates. Each is
-// a cached sprite over the painted tiles, so the budget is the still frame's: 2 ms.
+// glints, flags and perched birds), the game clock running so every element animates; and the
+// largest indoor level with its own life (steam puffs, flames, pendulums over their windows,
+// second hands, motes, mice). Each is a cached sprite over the painted tiles, so the budget is
+// the still frame's: 2 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Screen.h"
 #include "frontend/sdl/LevelArtHooks.h"
@@ -24,12 +27,15 @@ namespace {
 
 using catnook::LevelLayout;
 
-// Level48 with its own props and idle life replaced by `live` sprites in the start view: eight
-// props (every other one to be opened), then smoke (three puffs each), glints, flags and birds.
-LevelLayout WithLiveElements(int live) {
-    auto loaded = catnook::LevelFile::Load(
-        std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels" / "Level48.json", "Level48.json");
-    if (!loaded.layout) throw std::runtime_error("cannot read Level48");
+// Level48 (or indoors Level40) with its own props and idle life replaced by `live` sprites in the
+// start view: eight props (every other one to be opened), then smoke (three puffs each), glints,
+// flags and birds; or indoors steam (three puffs), flames, pendulums (two sprites), second hands,
+// motes and mice.
+LevelLayout WithLiveElements(int live, bool indoor) {
+    const std::string file = indoor ? "Level40.json" : "Level48.json";
+    auto loaded =
+        catnook::LevelFile::Load(std::filesystem::path(CATNOOK_CONTENT_DIR) / "levels" / file, file);
+    if (!loaded.layout) throw std::runtime_error("cannot read " + file);
     LevelLayout level = *loaded.layout;
     level.interactive.clear();
     level.idle.clear();
@@ -40,29 +46,34 @@ LevelLayout WithLiveElements(int live) {
         const char* kind = kinds[i % 6];
         level.interactive.push_back(
             {kind,
-             std::string("winter/") + kind,
+             std::string(indoor ? "attic/" : "winter/") + kind,
              {-6.0f + 4.0f * static_cast<float>(i % 4), -10.0f + 7.0f * static_cast<float>(i / 4)},
              {2.6f, 2.2f},
              i % 2 == 1});
     }
-    const char* idle[] = {"smoke", "shimmer", "flag", "birds"};
-    for (int i = 0; sprites < live; ++i) {
-        const std::string kind = idle[i % 4];
+    const std::vector<std::string> idle =
+        indoor ? std::vector<std::string>{"steam", "flame", "pendulum", "clock", "motes", "mouse"}
+               : std::vector<std::string>{"smoke", "shimmer", "flag", "birds"};
+    for (std::size_t i = 0; sprites < live; ++i) {
+        const std::string& kind = idle[i % idle.size()];
+        // Pendulums and motes at their sizes in the attic: they are the largest sprites.
+        const float size = kind == "pendulum" ? 3.4f : kind == "motes" ? 3.6f : 1.2f;
         level.idle.push_back(
             {kind,
              {-7.0f + 3.5f * static_cast<float>(i % 5), 2.0f + 3.0f * static_cast<float>(i / 5)},
-             1.2f});
-        sprites += kind == "smoke" ? 3 : 1;
+             size});
+        sprites += kind == "smoke" || kind == "steam" ? 3 : kind == "pendulum" ? 2 : 1;
     }
     return level;
 }
 
 void BM_SoftwareStillFrameLiveElements(benchmark::State& state) {
     const int live = static_cast<int>(state.range(0));
+    const bool indoor = state.range(1) != 0;
     catnook::frontend::LevelArtHooks::Install();
     {
         catnook::testing::GameHarness::Options options;
-        options.firstLevel = WithLiveElements(live);
+        options.firstLevel = WithLiveElements(live, indoor);
         options.skipTutorial = true;
         options.prefs.push_back({"LookBehindSaves", R"({"isShowed":true})"});
         catnook::testing::GameHarness game(options);
@@ -97,9 +108,11 @@ void BM_SoftwareStillFrameLiveElements(benchmark::State& state) {
     catnook::frontend::LevelArtHooks::Remove();
 }
 BENCHMARK(BM_SoftwareStillFrameLiveElements)
-    ->ArgName("live")
-    ->Arg(0)
-    ->Arg(30)
+    ->ArgNames({"live", "indoor"})
+    ->Args({0, 0})
+    ->Args({30, 0})
+    ->Args({0, 1})
+    ->Args({30, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

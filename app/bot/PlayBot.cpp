@@ -401,7 +401,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         waitUntil_ = now + 0.25;
         return;
     }
-    play.lensRange = controller->minMaxLensOncoSize;
+    play.lensRange = controller->ViewSizeRange();
     if (play.target) {
         TapTarget(*camera, now);
         return;

@@ -249,6 +249,9 @@ void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Came
     SDL_Texture* texture = sprites_.Get(r.art.substr(std::char_traits<char>::length(kSpritePrefix)),
                                         static_cast<int>(std::ceil(at.w)), static_cast<int>(std::ceil(at.h)));
     if (!texture) return;
+    // The cache shares a texture between the sprites that show it, so each draw sets its own tint.
+    const glm::vec4 tint = r.sharedMaterial ? r.sharedMaterial->GetColor("_Color") : glm::vec4(1.0f);
+    SDL_SetTextureColorMod(texture, UIColour::Byte(tint.r), UIColour::Byte(tint.g), UIColour::Byte(tint.b));
     // World angles turn counter-clockwise; the screen's y runs down.
     const double degrees = -glm::degrees(glm::roll(t.rotation()));
     SDL_RenderCopyExF(renderer_, texture, nullptr, &at, degrees, nullptr,

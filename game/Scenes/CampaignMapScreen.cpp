@@ -103,7 +103,7 @@ void CampaignMapScreen::Build(GameObject& content) {
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CampaignMapUI>();
     // In the bottom row, between the daily puzzle and the friends.
-    auto& button = Element(object, "buttonContent", {0.5f, 0}, {-130, 230}, {260, 260});
+    auto& button = Element(object, "buttonContent", {0.5f, 0}, {-134, 230}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
     auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});

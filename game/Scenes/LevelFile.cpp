@@ -227,13 +227,14 @@ void ReadInteractiveProp(ContentReader& reader, const Json& item, const std::str
 }
 
 void ReadIdleElement(ContentReader& reader, const Json& item, const std::string& path, LevelLayout& level) {
-    RejectUnknown(reader, item, path, {"kind", "position", "size"});
+    RejectUnknown(reader, item, path, {"kind", "position", "size", "tint"});
     IdleLayout element;
     if (reader.Read(item, path, "kind", element.kind, true) && !OneOf(LevelFile::IdleKinds(), element.kind))
         reader.Problem(ContentReader::Path(path, "kind"), fmt::format("unknown kind \"{}\"", element.kind));
     reader.Read(item, path, "position", element.position, true);
     if (reader.Read(item, path, "size", element.size, true))
         Positive(reader, ContentReader::Path(path, "size"), element.size);
+    reader.ReadColor(item, path, "tint", element.tint, false);
     level.idle.push_back(element);
 }
 
@@ -530,7 +531,8 @@ const std::vector<std::string>& LevelFile::Kinds() {
 }
 
 const std::vector<std::string>& LevelFile::IdleKinds() {
-    static const std::vector<std::string> kinds{"smoke", "shimmer", "flag", "laundry", "birds"};
+    static const std::vector<std::string> kinds{"smoke", "shimmer",  "flag",  "laundry", "birds", "steam",
+                                                "flame", "pendulum", "clock", "motes",   "mouse"};
     return kinds;
 }
 

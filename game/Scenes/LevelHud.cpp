@@ -34,7 +34,7 @@
 #include "game/UI/Motion/ScreenMotion.h"
 #include "game/UI/ShowHidePanel.h"
 #include "game/UI/UINames.h"
-#include "kit/SafeArea/SafeAreaLayout.h"
+#include "kit/SafeArea/SafeColumnLayout.h"
 #include "kit/Theme/Theme.h"
 
 namespace catnook {
@@ -181,7 +181,7 @@ template <class Canvas>
 GameObject& LevelCanvas(GameObject& root, const char* name, const LevelLayout& layout) {
     auto& canvasObject = GameObject::CreateUI(name, &root);
     canvasObject.AddComponent<engine::Canvas>();
-    canvasObject.AddComponent<kit::SafeAreaLayout>();
+    canvasObject.AddComponent<kit::SafeColumnLayout>();
     canvasObject.AddComponent<engine::CanvasGroup>();
     auto& canvas = canvasObject.AddComponent<Canvas>();
     auto& variables = canvasObject.AddComponent<LevelCanvasVariableHolder>();

@@ -97,14 +97,17 @@ struct ArtLayout {
     bool decoy = false;
 };
 
-// A bit of idle life (chimney smoke, a glint on the water, a flag, washing on a line, perched
-// birds): a square of `size` world units centred on `position`, animated from the frames
+// A bit of idle life (out of doors chimney smoke, a glint on the water, a flag, washing on a line,
+// perched birds; indoors steam, a flame, a clock's pendulum or second hand, motes in a beam of
+// light, a mouse): a square of `size` world units centred on `position`, animated from the frames
 // content/art/idle/<kind>-N.svg.
 struct IdleLayout {
-    // "smoke", "shimmer", "flag", "laundry" or "birds".
+    // One of LevelFile::IdleKinds().
     std::string kind = "smoke";
     glm::vec2 position{0.0f};
     float size = 1;
+    // A pendulum redraws its clock's window, so it takes the clock's tint.
+    glm::vec4 tint{1.0f};
 };
 
 // Where a replay may put a cat instead: the cat (on its perch, a support index) and its cover, an

@@ -24,7 +24,7 @@
 #include "game/UI/MainMenuScene/PlayLevelScreen.h"
 #include "game/UI/MainMenuScene/SettingProggressionScreen.h"
 #include "game/UI/Motion/ScreenMotion.h"
-#include "kit/SafeArea/SafeAreaLayout.h"
+#include "kit/SafeArea/SafeColumnLayout.h"
 
 namespace catnook {
 
@@ -37,13 +37,16 @@ void MenuScene::Build(engine::Scene&, const std::vector<std::shared_ptr<DailyLev
     GameObject::Create("DailyLevelManager", &root).AddComponent<DailyLevelManager>().possibleDailyLevels =
         daily;
     auto& canvasObject = GameObject::CreateUI("MenuSceneCanvas", &root);
-    canvasObject.AddComponent<engine::Canvas>();
+    // The menu is laid out for a phone's safe area: in a wider window it is a centred column of
+    // that shape, with the backdrop and the windows' dims reaching the edges.
+    constexpr glm::vec2 kPhoneSafeArea{1080, 1728};  // 1080x1920 less its banner strip
+    canvasObject.AddComponent<engine::Canvas>().scaler.referenceResolution = kPhoneSafeArea;
+    canvasObject.AddComponent<kit::SafeColumnLayout>().widestAspect = kPhoneSafeArea.x / kPhoneSafeArea.y;
     auto& canvas = canvasObject.AddComponent<MenuSceneCanvas>();
     canvas.bg = &MenuBackgroundScreen::Build(canvasObject);
     canvas.blackBG = &MenuBackgroundScreen::BuildBlack(canvasObject);
     auto& content = GameObject::CreateUI("content", &canvasObject);
     content.rectTransform()->Stretch();
-    content.AddComponent<kit::SafeAreaLayout>();
     canvas.content = &content.AddComponent<engine::CanvasGroup>();
     SettingProggressionScreen::Build(content);
     HintCollectScreen::Build(content);

@@ -2,21 +2,25 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "kit/SafeArea/SafeArea.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
 
 namespace kit {
 
-void FullScreenLayout::Awake() {
+void FullScreenLayout::Apply() {
     auto* rect = gameObject().rectTransform();
     if (!rect) return;
     rect->Stretch();
-    const glm::vec2 min = SafeArea::AnchorMin();
-    const glm::vec2 max = SafeArea::AnchorMax();
-    // Anchors (0, 0)..(0, 0): no safe area was computed, and the parent is the whole screen.
-    if (max == glm::vec2(0) || max.x <= min.x || max.y <= min.y) return;
-    // The screen's edges in the parent's own 0..1 span, which is the safe area's.
-    rect->anchorMin = -min / (max - min);
-    rect->anchorMax = (glm::vec2(1) - min) / (max - min);
+    const engine::GameObject* parent = gameObject().parent();
+    if (!parent || !parent->rectTransform()) return;
+    // The screen's edges in the parent's own 0..1 span.
+    const engine::Rect span = engine::UIRaycast::ScreenRect(*parent);
+    if (span.width <= 0 || span.height <= 0) return;
+    const glm::vec2 origin{span.x, span.y}, size{span.width, span.height};
+    const glm::vec2 screen{static_cast<float>(engine::Screen::width()),
+                           static_cast<float>(engine::Screen::height())};
+    rect->anchorMin = -origin / size;
+    rect->anchorMax = (screen - origin) / size;
 }
 
 }  // namespace kit

@@ -1,15 +1,15 @@
 #pragma once
-// Stretches its object over the whole screen though its parent is laid out in the safe area: a
-// modal's dim reaches over the notch and the banner's strip, while what sits on it stays inside
-// the safe area. Set once, when created, as the safe-area layout is.
+// Stretches its object over the whole screen though its parent is laid out in a part of it (the
+// safe area, a menu's column): a modal's dim reaches over the notch, the banner's strip and the
+// sides of a wide window, while what sits on it stays where its parent lays it out.
 
-#include "engine/object/Component.h"
+#include "kit/SafeArea/FollowingLayout.h"
 
 namespace kit {
 
-class FullScreenLayout : public engine::Component {
+class FullScreenLayout : public FollowingLayout {
 protected:
-    void Awake() override;
+    void Apply() override;
 };
 
 }  // namespace kit

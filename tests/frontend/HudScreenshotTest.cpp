@@ -90,7 +90,8 @@ TEST_P(HudScreenshot, TheTopBandShowsTheCountersAndTheHintButtonWithItsCount) {
     auto& hint = *game_.InScene<HintUI>();
     // Both of the counter's colours are inked on its cream card.
     EXPECT_GT(Count(shot, *goal.content, kCream, 8), 100);
-    EXPECT_GT(Count(shot, goal.counterText->gameObject(), kFirstGoalColour, 24), 20);
+    // (The found count is one digit, some 20 pixels high on the smaller phone.)
+    EXPECT_GT(Count(shot, goal.counterText->gameObject(), kFirstGoalColour, 24), 10);
     EXPECT_GT(Count(shot, goal.counterText->gameObject(), kSecondGoalColour, 24), 20);
     // The coral hint button (its edge, beside the bulb) carries its cocoa count badge.
     const float scale = engine::UIRaycast::ScaleOf(*hint.content);
@@ -180,10 +181,12 @@ TEST_P(HudScreenshot, TheWandOfferAndAWandInTheSceneAreDrawn) {
     EXPECT_TRUE(
         Near(ColourAt(offer, Centre(button.rvButton->gameObject()) + glm::vec2{-70, 0} * scale), kCoral, 30));
     EXPECT_GT(Count(offer, *button.rvButton->gameObject().Find("adBadge"), kCream, 24), 50);
-    const int bar = Count(offer, button.fillBar->gameObject(), kGold, 30);
-    const float full = engine::UIRaycast::ScreenRect(button.fillBar->gameObject()).width *
-                       engine::UIRaycast::ScreenRect(button.fillBar->gameObject()).height;
-    EXPECT_NEAR(bar / full, 2.0f / 3.0f, 0.15f);
+    // Along the bar's middle row: on the small phone it is only a few pixels high.
+    const engine::Rect fill = engine::UIRaycast::ScreenRect(button.fillBar->gameObject());
+    int bar = 0;
+    for (float x = fill.x + 0.5f; x < fill.x + fill.width; x += 1)
+        if (Near(ColourAt(offer, {x, fill.center().y}), kGold, 30)) ++bar;
+    EXPECT_NEAR(bar / fill.width, 2.0f / 3.0f, 0.1f);
 
     // A wand shown in the middle of the view is drawn there from its vector art: its gold star.
     constexpr Rgb kStar{0xf6, 0xc3, 0x44};

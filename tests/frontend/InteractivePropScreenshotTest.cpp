@@ -1,9 +1,11 @@
 // Living scenes on screen: closed, a prop that answers a tap hides the cat behind it; tapped open
-// it shows the cat as the level without the prop shows it, and the cat can then be found. And a
-// blink draws lids only where the cat's head shows. Pixel samples.
+// it shows the cat as the level without the prop shows it, and the cat can then be found. A blink
+// draws lids only where the cat's head shows, and a pendulum redraws its tinted clock's window
+// as the clock shows it. Pixel samples.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -42,6 +44,23 @@ GameHarness::Options Level(bool door) {
     options.skipTutorial = true;
     options.prefs.push_back({"LookBehindSaves", R"({"isShowed":true})"});
     return options;
+}
+
+GameHarness::Options Options(const LevelLayout& level) {
+    GameHarness::Options options;
+    options.firstLevel = level;
+    options.skipTutorial = true;
+    return options;
+}
+
+// Paints the level with its art, on this thread, and plays it for `seconds` past its start.
+bool StartPainted(GameHarness& game, double seconds) {
+    // After the harness, whose fresh process state has none.
+    LevelArtHooks::Install();
+    game.engine().scenes().SetThreadedPreparation(false);
+    if (!game.RunUntilLevelStarted()) return false;
+    game.RunSeconds(seconds);
+    return true;
 }
 
 struct Shots {
@@ -115,14 +134,8 @@ TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
          {4, 1.6f},
          {kHedge.r / 255.0f, kHedge.g / 255.0f, kHedge.b / 255.0f, 1},
          0}};
-    GameHarness::Options options;
-    options.firstLevel = level;
-    options.skipTutorial = true;
-    GameHarness game(options);
-    LevelArtHooks::Install();
-    game.engine().scenes().SetThreadedPreparation(false);
-    ASSERT_TRUE(game.RunUntilLevelStarted());
-    game.RunSeconds(3);
+    GameHarness game(Options(level));
+    ASSERT_TRUE(StartPainted(game, 3));
     // The sitting cat's left eye: its head centred at 0.33 of the square from the top.
     auto eye = [&](int cat) {
         return game.ScreenPointOf(glm::vec3(level.points[static_cast<std::size_t>(cat)].position, 0) +
@@ -142,6 +155,51 @@ TEST(InteractivePropScreenshot, ABlinkClosesTheEyesOnlyOfACatWhoseHeadShows) {
     EXPECT_TRUE(Near(ColourAt(open, eye(1)), kHedge));
     EXPECT_TRUE(Near(ColourAt(blink, eye(1)), kHedge)) << "no lid over the hedge";
     LevelArtHooks::Remove();
+}
+
+// A pendulum swings over the window of a grandfather clock it redraws: on a tinted clock the
+// window must keep the tint, or a pale box would stand out on the clock.
+TEST(InteractivePropScreenshot, APendulumRedrawsItsTintedClocksWindowAsTheClockShowsIt) {
+    const glm::vec4 tint{0.85f, 0.89f, 0.94f, 1};
+    // The clock is 1.6 x 4.8 world units at scale 1; its window's middle is 0.65 of it down, and
+    // the pendulum's square 0.42 of its height.
+    constexpr float kScale = 1.5f, kHeight = 4.8f * kScale;
+    constexpr glm::vec2 kFoot{0, -6};
+    const glm::vec2 window = kFoot + glm::vec2{0, kHeight * (1 - 0.65f)};
+    auto shot = [&](bool pendulum, std::vector<glm::vec2>& at) {
+        LevelLayout level;
+        level.points = {{{8, 10}, 1.2f, "cat-sitting", "white", 2},
+                        {{-8, 10}, 1.2f, "cat-sitting", "white", 2}};
+        level.props = {
+            {"back", "rect", {0, 0}, {40, 50}, {kWall.r / 255.0f, kWall.g / 255.0f, kWall.b / 255.0f, 1}, 0}};
+        ArtLayout clock;
+        clock.id = "attic/grandfather-clock";
+        clock.position = kFoot;
+        clock.scale = {kScale, kScale};
+        clock.tint = tint;
+        clock.fixed = true;
+        level.art = {clock};
+        level.artFolder = std::filesystem::path(CATNOOK_CONTENT_DIR) / "art";
+        if (pendulum) level.idle = {{"pendulum", window, 0.42f * kHeight, tint}};
+        GameHarness game(Options(level));
+        EXPECT_TRUE(StartPainted(game, 3.3));
+        // The window's corners, where neither the rod nor the bob ever swings.
+        at.clear();
+        for (glm::vec2 d : {glm::vec2{-0.26f, 1.2f}, {0.26f, 1.2f}, {-0.3f, -1.1f}, {0.3f, -1.1f}})
+            at.push_back(game.ScreenPointOf(glm::vec3(window + d, 0)));
+        Picture picture = Screenshot::Render(game.engine().scenes());
+        LevelArtHooks::Remove();
+        return picture;
+    };
+    std::vector<glm::vec2> onPlain, onSwinging;
+    const Picture plain = shot(false, onPlain);
+    const Picture swinging = shot(true, onSwinging);
+    for (std::size_t i = 0; i < onPlain.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rgb clock = ColourAt(plain, onPlain[i]);
+        ASSERT_FALSE(Near(clock, kWall, 40)) << "a sample inside the clock's window";
+        EXPECT_TRUE(Near(ColourAt(swinging, onSwinging[i]), clock, 4));
+    }
 }
 
 }  // namespace

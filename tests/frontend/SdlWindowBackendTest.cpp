@@ -21,10 +21,13 @@
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/LifeSystem/LevelLifeManager.h"
 #include "game/Systems/MagicWandSystem/MagicWandManager.h"
+#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
 #include "game/UI/GameplayLevelUI/HintUI.h"
 #include "game/UI/GameplayLevelUI/MagicWandUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
+#include "kit/Theme/Theme.h"
+#include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
 namespace catnook::frontend::test {
@@ -259,6 +262,29 @@ TEST_F(SdlWindowBackendTest, AfterAResizeAPanStopsAtTheLevelEdge) {
     EXPECT_EQ(engine::Screen::width(), 900);
     EXPECT_NEAR(rightEdgeBefore, bounds.x + bounds.width, 1e-3);
     EXPECT_NEAR(rightEdgeAfter, bounds.x + bounds.width, 1e-3);
+}
+
+// The desktop window is resizable: made wide at run time, it shows a wide view of the level with
+// no plain bars beside it, and the HUD moves out to the new edges.
+TEST_F(SdlWindowBackendTest, AWindowResizedWideShowsAWideViewWithTheHudAtItsEdges) {
+    auto* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    auto* camera = game_.InScene<engine::Camera>();
+    const auto* goal = game_.InScene<GameplayLevelCanvas>()->gameObject().Find("GoalUI");
+    ASSERT_TRUE(camera && goal);
+    RunFrames(20, [&](int frame) {
+        if (frame == 2) SDL_SetWindowSize(window, 1280, 720);
+    });
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    EXPECT_GT(camera->HalfWidth(), camera->orthographicSize * 1.7f);
+    const engine::Rect hud = engine::UIRaycast::ScreenRect(*goal);
+    EXPECT_GT(hud.x + hud.width, 1280 * 0.95f);
+    const Picture frame = window_->ReadFrame(game_.engine().scenes());
+    ASSERT_EQ(frame.width, 1280);
+    const Rgb background = Bytes(kit::Theme::Current().palette().background);
+    for (float x : {2.0f, 1277.0f})
+        for (float y : {100.0f, 360.0f, 600.0f})
+            EXPECT_FALSE(Near(ColourAt(frame, {x, y}), background, 3)) << x << ", " << y;
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
+#include "kit/SafeArea/FullScreenLayout.h"
 #include "kit/SafeArea/SafeArea.h"
 #include "kit/SafeArea/SafeAreaLayout.h"
 #include "kit/SafeArea/SafeAreaVisualizer.h"
+#include "kit/SafeArea/SafeColumnLayout.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace kit_tests {
@@ -97,6 +99,72 @@ TEST_F(SafeAreaAnchors, ALayoutFitsItsCanvasOnceAndTheVisualizerFollows) {
     EXPECT_FLOAT_EQ(visualizer.bottomPanel->anchorMax.y, 216.0f / 2340.0f);
     EXPECT_EQ(visualizer.safeAreaPanel->anchorMax, SafeArea::AnchorMax());
     EXPECT_NEAR(engine::UIRaycast::ScreenRect(panel).height, 2340 - 216 - 100, 0.5) << "the layout stays";
+}
+
+TEST(SafeColumn, IsTheSafeAreaNarrowedToTheWidestShapeAndCentred) {
+    using kit::SafeColumnLayout;
+    struct Case {
+        const char* what;
+        glm::vec2 screen, safeMin, safeMax;
+        float widest;
+        glm::vec2 min, max;
+    } cases[] = {
+        {"a phone: the whole safe area", {1080, 1920}, {0, 0.1f}, {1, 1}, 0.625f, {0, 0.1f}, {1, 1}},
+        {"16:9: a column as wide as the shape",
+         {1920, 1080},
+         {0, 0.2f},
+         {1, 1},
+         0.625f,
+         {0.5f - 0.140625f, 0.2f},
+         {0.5f + 0.140625f, 1}},
+        {"insets at one side: centred in the safe part",
+         {2000, 1000},
+         {0.2f, 0},
+         {1, 1},
+         0.5f,
+         {0.475f, 0},
+         {0.725f, 1}},
+        {"no widest shape: the whole safe area", {1920, 1080}, {0, 0.2f}, {1, 1}, 0, {0, 0.2f}, {1, 1}},
+        {"never computed: the whole screen",
+         {1920, 1080},
+         {0, 0},
+         {0, 0},
+         0.5f,
+         {0.359375f, 0},
+         {0.640625f, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto column = SafeColumnLayout::Column(c.screen, c.safeMin, c.safeMax, c.widest);
+        EXPECT_NEAR(column.min.x, c.min.x, 1e-5);
+        EXPECT_NEAR(column.min.y, c.min.y, 1e-5);
+        EXPECT_NEAR(column.max.x, c.max.x, 1e-5);
+        EXPECT_NEAR(column.max.y, c.max.y, 1e-5);
+    }
+}
+
+TEST_F(SafeAreaAnchors, AColumnAndAFullScreenChildFollowAResizedScreen) {
+    Device(1080, 1920, 420);
+    auto& canvasObject = engine::GameObject::CreateUI("canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<kit::SafeColumnLayout>().widestAspect = 0.625f;
+    auto& dim = engine::GameObject::CreateUI("dim", &canvasObject);
+    dim.AddComponent<kit::FullScreenLayout>();
+    for (const glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(size.x);
+        Device(size.x, size.y, 420);
+        Step();
+        const float banner = static_cast<float>(SafeArea::BannerHeight(size.y, 420));
+        const engine::Rect column = engine::UIRaycast::ScreenRect(canvasObject);
+        EXPECT_NEAR(column.y, banner, 0.5);
+        EXPECT_NEAR(column.width, std::min<float>(size.x, (size.y - banner) * 0.625f), 0.5);
+        EXPECT_NEAR(column.center().x, size.x / 2.0f, 0.5);
+        const engine::Rect whole = engine::UIRaycast::ScreenRect(dim);
+        EXPECT_NEAR(whole.x, 0, 0.5);
+        EXPECT_NEAR(whole.y, 0, 0.5);
+        EXPECT_NEAR(whole.width, size.x, 0.5);
+        EXPECT_NEAR(whole.height, size.y, 0.5);
+    }
 }
 
 }  // namespace

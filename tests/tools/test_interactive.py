@@ -54,6 +54,48 @@ def on(support, x, y):
     return abs(y - support["y"]) <= 0.02
 
 
+INDOOR = {"steam", "flame", "pendulum", "clock", "motes", "mouse"}
+OUTDOOR = {"smoke", "shimmer", "flag", "birds", "laundry"}
+
+
+def extent(item, drawings):
+    """An art item's box (x0, x1, y0, y1) in world units."""
+    sx, sy = item["scale"] if isinstance(item["scale"], list) else (item["scale"], item["scale"])
+    _, _, w, h, _, _ = drawings[item["id"].split("/", 1)[1]]
+    x, y = item["position"]
+    return x - w * sx / 200, x + w * sx / 200, y, y + h * sy / 100
+
+
+def inside(item, drawings, x, y, margin=0.0):
+    x0, x1, y0, y1 = extent(item, drawings)
+    return x0 - margin <= x <= x1 + margin and y0 - margin <= y <= y1 + margin
+
+
+def in_pond(item, drawings, x, y):
+    """Whether (x, y) lies on the water of a pond drawing."""
+    if item["id"].split("/", 1)[1] != "pond":
+        return False
+    x0, x1, y0, y1 = extent(item, drawings)
+    cx, cy, rx, ry = idle.POND_WATER
+    dx = (x - (x0 + (x1 - x0) * cx)) / ((x1 - x0) * rx)
+    dy = (y - (y1 - (y1 - y0) * cy)) / ((y1 - y0) * ry)
+    return dx * dx + dy * dy <= 1
+
+
+def glass_corner(item, drawings):
+    """The bottom left corner of a window's glass, or None."""
+    name = item["id"].split("/", 1)[1]
+    if name not in idle.WINDOWS:
+        return None
+    left, _, _, bottom = idle.WINDOWS[name]
+    x0, x1, y0, y1 = extent(item, drawings)
+    return round(x0 + (x1 - x0) * left, 1), round(y1 - (y1 - y0) * bottom, 1)
+
+
+def approx(point):
+    return round(point[0], 1), round(point[1], 1)
+
+
 def start_view(level):
     camera = level["camera"]
     half_w, half_h = camera["startSize"] * 1080 / 1920, camera["startSize"]
@@ -145,18 +187,18 @@ class InteractiveTest(unittest.TestCase):
                         self.assertGreater(d, (c["size"] + e["size"]) / 2, (e, c))
 
     def test_a_composed_level_has_the_idle_life_of_its_setting(self):
-        # Smoke and standing life out of doors, glints only where there is a sea, none indoors.
-        cases = {"meadow": {"smoke", "flag", "birds"}, "harbour": {"smoke", "shimmer", "flag", "birds"},
-                 "oldtown": {"smoke", "flag", "birds"}, "kitchen": set(), "attic": set(),
-                 "winter": {"smoke", "flag", "birds"}}
+        # Smoke and standing life out of doors, glints on the sea, the pond and the ice; indoors
+        # the room's own life, and nothing of the other kind either way.
+        cases = {"meadow": {"smoke", "shimmer", "flag", "birds"}, "harbour": {"smoke", "shimmer", "flag", "birds"},
+                 "oldtown": {"smoke", "flag", "birds"}, "kitchen": {"steam", "mouse"},
+                 "attic": {"flame", "pendulum", "mouse"}, "winter": {"smoke", "flag", "birds"}}
         for setting in SETTINGS:
             with self.subTest(setting=setting["name"]):
                 kinds = {e["kind"] for e in self.composed(setting).get("idle", [])}
                 self.assertTrue(cases[setting["name"]] <= kinds, kinds)
-                if setting["name"] != "harbour":
+                self.assertFalse(kinds & (OUTDOOR if setting["indoor"] else INDOOR), kinds)
+                if setting["name"] == "oldtown":
                     self.assertNotIn("shimmer", kinds)
-                if setting["indoor"]:
-                    self.assertEqual(kinds, set())
 
     def test_shipped_props_stand_on_a_support_that_suits_them(self):
         # A door on the ground or a roof terrace, shutters on a window, a crate on a lid...; a
@@ -175,24 +217,40 @@ class InteractiveTest(unittest.TestCase):
                 self.assertLessEqual(max(shown.values(), default=0), interactive.MAX_COPIES, shown)
 
     def test_shipped_idle_life_stands_on_something(self):
-        # Glints on the water, flags and birds on roofs and ledges, washing in yards and on
-        # terraces, smoke somewhere out of doors; nothing indoors.
+        # Every level lives as its place does. Glints on the sea, the ice or a pond's water; flags
+        # and birds on roofs and ledges, washing in yards and on terraces, mice on the floor;
+        # smoke somewhere out of doors; steam, flames, pendulums and second hands on the drawings
+        # that make them, a pendulum in its clock's tint; motes under a window's glass.
+        suits = {"flag": idle.FLAGS_ON, "birds": idle.BIRDS_ON, "laundry": idle.WASHING_ON, "mouse": idle.MICE_ON}
         for f, level, setting in shipped():
             with self.subTest(level=f.stem):
                 life = level.get("idle", [])
-                if setting["indoor"]:
-                    self.assertEqual(life, [])
-                    continue
-                self.assertTrue(any(e["kind"] == "smoke" for e in life))
-                suits = {"shimmer": ("water",), "flag": idle.FLAGS_ON, "birds": idle.BIRDS_ON,
-                         "laundry": idle.WASHING_ON}
+                kinds = {e["kind"] for e in life}
+                self.assertGreaterEqual(len(kinds), 2, kinds)
+                self.assertFalse(kinds & (OUTDOOR if setting["indoor"] else INDOOR), kinds)
+                if not setting["indoor"]:
+                    self.assertIn("smoke", kinds)
+                if setting["name"] in ("meadow", "harbour"):
+                    self.assertIn("shimmer", kinds)
+                drawings = {e[0]: e for e in setting["props"]}
                 for e in life:
-                    if e["kind"] not in suits:
-                        continue
                     x, y = e["position"]
-                    if e["kind"] != "shimmer":
+                    if e["kind"] == "shimmer":
+                        self.assertTrue(any(on(s, x, y) and s["kind"] in idle.GLINTS_ON for s in level["supports"])
+                                        or any(in_pond(a, drawings, x, y) for a in level["art"]), e)
+                    elif e["kind"] in suits:
                         y += (idle.FOOT[e["kind"]] - 0.5) * e["size"]
-                    self.assertTrue(any(on(s, x, y) and s["kind"] in suits[e["kind"]] for s in level["supports"]), e)
+                        self.assertTrue(any(on(s, x, y) and s["kind"] in suits[e["kind"]] for s in level["supports"]), e)
+                    elif e["kind"] == "motes":
+                        # Its top left corner at the bottom left of a window's glass.
+                        corner = (x - e["size"] / 2, y + e["size"] / 2)
+                        self.assertTrue(any(glass_corner(a, drawings) == approx(corner) for a in level["art"]), e)
+                    elif e["kind"] in idle.ON_ART:
+                        by = [a for a in level["art"] if a["id"].split("/", 1)[1] in idle.ON_ART[e["kind"]]
+                              and inside(a, drawings, x, y, e["size"] / 2)]
+                        self.assertTrue(by, e)
+                        if e["kind"] == "pendulum":
+                            self.assertTrue(any(a.get("tint") == e.get("tint") for a in by), e)
 
     def test_shipped_campaign_has_more_props_through_each_setting(self):
         files = levels()

@@ -436,10 +436,10 @@ class Level:
         return placed
 
     def idle(self, seed, tapped):
-        """Runs the idle-life pass: smoke from the chimneys that show, glints on the water, flags,
-        birds and washing on the supports, clear of the cats and of the props that answer a tap."""
-        art = [dict(e, fits=lambda box, e=e: self.clear_for(box, e["_depth"] - 0.001, e))
-               for e in self.art if not e.get("fixed")]
+        """Runs the idle-life pass over the art and the supports (out of doors smoke, glints,
+        flags, birds and washing; indoors steam, flames, pendulums, motes and mice), clear of the
+        cats and of the props that answer a tap."""
+        art = [dict(e, fits=lambda box, e=e: self.clear_for(box, e["_depth"] - 0.001, e)) for e in self.art]
         surfaces = [self.shown_from(s) for s in self.supports]
         cats = [{k: v for k, v in c.items() if not k.startswith("_")} for c in self.cats]
         bounds = (self.left, self.left + self.w, self.bottom, self.top)

@@ -15,8 +15,10 @@
 #include "engine/time/Time.h"
 #include "engine/tween/OwnedTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Screen.h"
 #include "extensions/SimpleTypeExtentions.h"
 #include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
+#include "game/Systems/CameraSystem/WindowLens.h"
 #include "game/Systems/LevelsSystem/ILevelSceneController.h"
 
 namespace catnook {
@@ -25,8 +27,10 @@ using engine::Input;
 
 void GameplayLevelCameraController::Construct(ILevelSceneController* levelController) {
     this->levelController = levelController;
-    if (defaultVirtualCamera)
-        defaultVirtualCameraConfiner = defaultVirtualCamera->GetComponent<engine::Confiner2D>();
+    if (!defaultVirtualCamera) return;
+    defaultVirtualCameraConfiner = defaultVirtualCamera->GetComponent<engine::Confiner2D>();
+    lensSize = defaultVirtualCamera->orthographicSize;
+    ApplyView();
 }
 
 void GameplayLevelCameraController::Initialize() {
@@ -37,6 +41,12 @@ void GameplayLevelCameraController::Initialize() {
 }
 
 void GameplayLevelCameraController::Update() {
+    // A resized window (or one made fullscreen) shows a view of its own shape, no wider than
+    // the level.
+    if (viewScreen != glm::ivec2{engine::Screen::width(), engine::Screen::height()}) {
+        lensSize = std::min(lensSize, WindowLensRange().y);
+        ApplyView();
+    }
     if (!isCanControll) return;
     const bool touch = Input::touchSupported();
     if (isCanZoom) {
@@ -54,13 +64,24 @@ void GameplayLevelCameraController::Update() {
     if ((touch && Input::touchCount() == 0) || (!touch && Input::GetMouseButtonUp(0))) ResetDefaultValues();
 }
 
-float GameplayLevelCameraController::CurrentSize() const {
-    return defaultVirtualCamera ? defaultVirtualCamera->orthographicSize : 0.0f;
+float GameplayLevelCameraController::RelativeSize(float size) const {
+    const glm::vec2 range = WindowLensRange();
+    return extensions::SimpleTypeExtentions::Remap(size, range.x, range.y, 0.0f, 1.0f);
 }
 
-float GameplayLevelCameraController::RelativeSize(float size) const {
-    return extensions::SimpleTypeExtentions::Remap(size, minMaxLensOncoSize.x, minMaxLensOncoSize.y, 0.0f,
-                                                   1.0f);
+glm::vec2 GameplayLevelCameraController::WindowLensRange() const {
+    const glm::vec2 range = minMaxLensOncoSize;
+    // A misconfigured range is reported where it is used, as it stands.
+    if (!defaultVirtualCameraConfiner || range.x > range.y) return range;
+    const float aspect = engine::Camera::aspect();
+    const float widest =
+        std::min(range.y, WindowLens::LargestFitting(defaultVirtualCameraConfiner->boundingShape, aspect) /
+                              WindowLens::Scale(aspect));
+    return {std::min(range.x, widest), widest};
+}
+
+glm::vec2 GameplayLevelCameraController::ViewSizeRange() const {
+    return WindowLensRange() * WindowLens::Scale(engine::Camera::aspect());
 }
 
 void GameplayLevelCameraController::ZoomCamera(glm::vec3 p0, glm::vec3 p1) {
@@ -77,11 +98,14 @@ void GameplayLevelCameraController::ZoomCamera(glm::vec3 p0, glm::vec3 p1) {
 }
 
 void GameplayLevelCameraController::ZoomCamera(float delta) {
-    float s = CurrentSize();
+    const glm::vec2 range = WindowLensRange();
+    // A lens set wider than this window's widest (an intro's, or before a resize) shows the
+    // widest view: the player's zoom goes on from what is seen.
+    float s = range.x <= range.y ? std::min(CurrentSize(), range.y) : CurrentSize();
     float k = zoomSencetiveCurve.Evaluate(1 - RelativeSize(s));
     float next = s + zoomSpeed * delta * engine::Time::deltaTime() * k;
     // A step that would leave the range is dropped whole, so the edge is never overshot.
-    if (next >= minMaxLensOncoSize.x && next <= minMaxLensOncoSize.y) SetZoom(next);
+    if (next >= range.x && next <= range.y) SetZoom(next);
 }
 
 void GameplayLevelCameraController::MoveTargetPoint(glm::vec3 p) {
@@ -123,11 +147,24 @@ bool GameplayLevelCameraController::IsLookPoint(glm::vec3 worldPoint) const {
 }
 
 void GameplayLevelCameraController::ApplySize(float size) {
-    if (defaultVirtualCamera) defaultVirtualCamera->orthographicSize = size;
-    // The confined region depends on the lens size: a stale one would let the view leave the
+    lensSize = size;
+    ApplyView();
+    onZoom_.Invoke();
+}
+
+void GameplayLevelCameraController::ApplyView() {
+    viewScreen = {engine::Screen::width(), engine::Screen::height()};
+    if (!defaultVirtualCamera) return;
+    const float aspect = engine::Camera::aspect();
+    float view = lensSize * WindowLens::Scale(aspect);
+    // Even a lens set past the range (an intro's opening size) shows no view beyond the level.
+    if (defaultVirtualCameraConfiner)
+        view =
+            std::min(view, WindowLens::LargestFitting(defaultVirtualCameraConfiner->boundingShape, aspect));
+    defaultVirtualCamera->orthographicSize = view;
+    // The confined region depends on the view's size: a stale one would let the view leave the
     // level or stop it short.
     if (defaultVirtualCameraConfiner) defaultVirtualCameraConfiner->InvalidateCache();
-    onZoom_.Invoke();
 }
 
 void GameplayLevelCameraController::SetZoom(float targetZoom) {
@@ -150,22 +187,22 @@ void GameplayLevelCameraController::SetZoomWithClamp(float targetZoom, float tim
             minMaxLensOncoSize.x, minMaxLensOncoSize.y);
         return;
     }
-    SetZoom(std::clamp(targetZoom, minMaxLensOncoSize.x, minMaxLensOncoSize.y), time);
+    const glm::vec2 range = WindowLensRange();
+    SetZoom(std::clamp(targetZoom, range.x, range.y), time);
 }
 
 void GameplayLevelCameraController::SetMaxZoom(float time) {
-    SetZoom(minMaxLensOncoSize.y, time);
+    SetZoom(WindowLensRange().y, time);
 }
 
 void GameplayLevelCameraController::SetZoomNormalized(float normalizedValue, float time) {
-    SetZoom(extensions::SimpleTypeExtentions::Remap(normalizedValue, 0.0f, 1.0f, minMaxLensOncoSize.x,
-                                                    minMaxLensOncoSize.y),
-            time);
+    const glm::vec2 range = WindowLensRange();
+    SetZoom(extensions::SimpleTypeExtentions::Remap(normalizedValue, 0.0f, 1.0f, range.x, range.y), time);
 }
 
 void GameplayLevelCameraController::SetZoomNormalizedWithClamp(float normalizedValue, float time) {
-    SetZoomWithClamp(extensions::SimpleTypeExtentions::Remap(normalizedValue, 0.0f, 1.0f,
-                                                             minMaxLensOncoSize.x, minMaxLensOncoSize.y),
+    const glm::vec2 range = WindowLensRange();
+    SetZoomWithClamp(extensions::SimpleTypeExtentions::Remap(normalizedValue, 0.0f, 1.0f, range.x, range.y),
                      time);
 }
 

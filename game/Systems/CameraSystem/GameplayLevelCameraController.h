@@ -2,6 +2,8 @@
 // The level camera: one finger (or the mouse) pans a look target that the follow rig tracks,
 // two fingers (or the wheel) change the lens size, and other services glide it and set its zoom.
 // Input is read only while isCanControll, which the level's start, end and popups switch.
+// Lens sizes are those of a phone held upright; the view takes the window's shape (WindowLens),
+// and the widest lens is the one whose view still lies inside the level.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -73,10 +75,15 @@ public:
     void ProcessWinLevel() { isCanControll = false; }
     void ProcessFailLevel() { isCanControll = false; }
 
-    // The lens's orthographic size now.
-    float CurrentSize() const;
-    // (s - min) / (max - min) clamped to 0..1; 0 when the range is empty.
+    // The lens size now (the view's orthographic size on a phone held upright).
+    float CurrentSize() const { return lensSize; }
+    // (s - min) / (max - min) over the window's range, clamped to 0..1; 0 when it is empty.
     float RelativeSize(float size) const;
+    // The lens sizes allowed in this window: the configured range, its top lowered so the view
+    // fits inside the level (and its bottom with it, should that pass it).
+    glm::vec2 WindowLensRange() const;
+    // That range as the view's orthographic sizes in this window.
+    glm::vec2 ViewSizeRange() const;
 
 protected:
     void Update() override;
@@ -87,9 +94,14 @@ private:
 
     engine::Routine<> LookAtRoutine(glm::vec3 position, float time, std::function<void()> callback);
     void ApplySize(float size);
+    // Gives the rig the view of the lens size in the window as it is now.
+    void ApplyView();
 
     ILevelSceneController* levelController = nullptr;
     engine::Confiner2D* defaultVirtualCameraConfiner = nullptr;
+    float lensSize = 0;
+    // The screen the rig's view was last fitted to.
+    glm::ivec2 viewScreen{0, 0};
     std::vector<engine::Subscription> levelSubscriptions;
     std::shared_ptr<engine::Tween> zoomTween;
     std::shared_ptr<engine::Tween> lookTween;

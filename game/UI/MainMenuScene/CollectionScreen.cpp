@@ -79,7 +79,7 @@ void CollectionScreen::Build(GameObject& content) {
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CollectionUI>();
     ui.content = &object;
-    auto& button = Element(object, "buttonContent", {0.5f, 0}, {130, 230}, {260, 260});
+    auto& button = Element(object, "buttonContent", {0.5f, 0}, {134, 230}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
     auto& open = Element(button, UINames::kOpenButton, {0.5f, 0.5f}, {0, 0}, {240, 240});
@@ -89,8 +89,7 @@ void CollectionScreen::Build(GameObject& content) {
     E::Text(open, "title", {0, -84}, {220, 60}, fonts.caption, palette.TextOn(palette.gold), "Friends");
 
     auto& screen = GameObject::CreateUI("mainContent", &object);
-    E::Modal(screen);
-    Picture(screen, "", palette.cream, true);
+    E::CoveringScreen(screen, palette.cream);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
     auto& header = Element(screen, "header", {0.5f, 1}, {0, -250}, {1000, 220});

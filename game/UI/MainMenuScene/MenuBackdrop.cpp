@@ -1,10 +1,12 @@
 #include "game/UI/MainMenuScene/MenuBackdrop.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/Systems/LevelsSystem/Data/SettingData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 
@@ -38,6 +40,23 @@ void MenuBackdrop::Initialize() {
     const Scenery scenery = setting ? SceneryOf(setting->SettingMainMenuIcon()) : Scenery{};
     Show(baseImage, scenery.base);
     Show(bandImage, scenery.band);
+}
+
+void MenuBackdrop::LateUpdate() {
+    const float scale = engine::UIRaycast::ScaleOf(gameObject());
+    if (scale <= 0) return;
+    const engine::Rect area = engine::UIRaycast::ScreenRect(gameObject());
+    const glm::vec2 size{area.width / scale, area.height / scale};
+    if (baseImage) {
+        auto* rect = baseImage->gameObject().rectTransform();
+        rect->sizeDelta = baseSize * std::max({1.0f, size.x / baseSize.x, size.y / baseSize.y});
+    }
+    if (bandImage) {
+        auto* rect = bandImage->gameObject().rectTransform();
+        rect->pivot = {0.5f, 0};
+        rect->anchoredPosition = {0, 0};
+        rect->sizeDelta = bandSize * std::max(1.0f, size.x / bandSize.x);
+    }
 }
 
 }  // namespace catnook

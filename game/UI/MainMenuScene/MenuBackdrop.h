@@ -1,9 +1,12 @@
 #pragma once
 // The current setting's own scenery behind the menu, washed out so the panels read over it: its
 // sky (or wall) filling the screen and its horizon band along the bottom. A setting without
-// scenery of its own leaves the menu's plain background.
+// scenery of its own leaves the menu's plain background. Both keep their shape and grow to cover
+// a wider or taller backdrop (a landscape window).
 
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "engine/object/Component.h"
 
@@ -24,6 +27,9 @@ public:
 
     engine::Image* baseImage = nullptr;
     engine::Image* bandImage = nullptr;
+    // The least sizes of the two, in layout units; the band sits on the bottom edge.
+    glm::vec2 baseSize{1920, 1920};
+    glm::vec2 bandSize{2400, 480};
 
     // The scenery of a setting by its menu icon's name; empty names for an unknown setting.
     static Scenery SceneryOf(const std::string& settingIcon);
@@ -32,6 +38,9 @@ public:
         this->proggressionManager = proggressionManager;
     }
     void Initialize();
+
+protected:
+    void LateUpdate() override;
 
 private:
     ProggressionManager* proggressionManager = nullptr;

@@ -40,11 +40,25 @@ engine::Button& MenuElements::ColouredButton(GameObject& parent, const char* nam
     return button;
 }
 
-void MenuElements::Modal(GameObject& window) {
-    if (!window.GetComponent<kit::FullScreenLayout>()) window.AddComponent<kit::FullScreenLayout>();
+namespace {
+void AboveTheMenu(GameObject& window) {
     auto& canvas = window.AddComponent<engine::Canvas>();
     canvas.overrideSorting = true;
     canvas.sortingOrder = kWindowSortingOrder;
+}
+}  // namespace
+
+void MenuElements::Modal(GameObject& window) {
+    if (!window.GetComponent<kit::FullScreenLayout>()) window.AddComponent<kit::FullScreenLayout>();
+    AboveTheMenu(window);
+}
+
+void MenuElements::CoveringScreen(GameObject& screen, glm::vec4 colour) {
+    screen.rectTransform()->Stretch();
+    AboveTheMenu(screen);
+    auto& cover = GameObject::CreateUI("cover", &screen);
+    cover.AddComponent<kit::FullScreenLayout>();
+    Picture(cover, "", colour, true);
 }
 
 GameObject& MenuElements::Panel(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
@@ -71,7 +85,8 @@ GameObject& MenuElements::RewardCard(GameObject& parent, const char* name, glm::
     auto& object = GameObject::CreateUI(name, &parent);
     object.rectTransform()->Stretch();
     auto& content = GameObject::CreateUI("content", &object);
-    content.rectTransform()->Stretch();
+    // The dim covers the window, past the menu's column.
+    content.AddComponent<kit::FullScreenLayout>();
     Picture(content, "", palette.dim, true);
     ShowHidePanel::Make(content);
     auto& card = Element(content, "card", {0.5f, 0.5f}, {0, 0}, size);

@@ -24,6 +24,9 @@ struct MenuElements {
     // A window over the menu: drawn and hit above every menu button, over the whole screen (the
     // banner's strip included) though it lies in the safe area's content.
     static void Modal(engine::GameObject& window);
+    // A screen over the menu: drawn above its buttons, with a colour that covers the whole window
+    // while what the screen holds keeps to the menu's column.
+    static void CoveringScreen(engine::GameObject& screen, glm::vec4 colour);
     // A cream panel whose show and hide play its preset animations.
     static engine::GameObject& Panel(engine::GameObject& parent, const char* name, glm::vec2 anchor,
                                      glm::vec2 at, glm::vec2 size);

@@ -272,16 +272,21 @@ TEST(LevelFile, InteractivePropsAndTheCatsBehindThem) {
     };
     const std::string behind = R"({"position": [0, 0], "radius": 1, "size": 2, "behind": 0})";
 
-    const auto good = LevelFile::Parse(
-        level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 1.2}])"), "L.json");
+    const auto good = LevelFile::Parse(level(behind, door,
+                                             R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 1.2},
+                            {"kind": "pendulum", "position": [-3, 8], "size": 2, "tint": "#ff8040"}])"),
+                                       "L.json");
     ASSERT_TRUE(good.layout) << good.problems[0];
     ASSERT_EQ(good.layout->interactive.size(), 1u);
     EXPECT_EQ(good.layout->interactive[0].kind, "door");
     EXPECT_EQ(good.layout->interactive[0].box().y, -1.5f);
     EXPECT_EQ(good.layout->points[0].behind, 0);
     EXPECT_EQ(good.layout->points[1].behind, -1);
-    ASSERT_EQ(good.layout->idle.size(), 1u);
+    ASSERT_EQ(good.layout->idle.size(), 2u);
     EXPECT_EQ(good.layout->idle[0].kind, "smoke");
+    EXPECT_EQ(good.layout->idle[0].tint, glm::vec4(1));
+    // A pendulum takes its clock's tint.
+    EXPECT_NEAR(good.layout->idle[1].tint.g, 0x80 / 255.0f, 1e-6);
     // Both looks of a prop are art the level needs.
     EXPECT_EQ(LevelFile::MissingArt(*good.layout, "L.json"),
               (std::vector<std::string>{"L.json: interactive[0].art: no such art 'meadow/door-closed'",
@@ -312,6 +317,9 @@ TEST(LevelFile, InteractivePropsAndTheCatsBehindThem) {
          "L.json: idle[0].kind: unknown kind \"fireworks\""},
         {level(behind, door, R"(, "idle": [{"kind": "smoke", "position": [3, 8], "size": 0}])"),
          "L.json: idle[0].size: must be more than 0"},
+        {level(behind, door,
+               R"(, "idle": [{"kind": "pendulum", "position": [3, 8], "size": 1, "tint": "oak"}])"),
+         "L.json: idle[0].tint: expected a colour"},
     };
     ExpectEachRefused(cases);
 }

@@ -9,6 +9,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
 #include "game/Systems/CameraSystem/GameplayLevelCameraController.h"
 #include "tests/game/level/LevelFixture.h"
 
@@ -183,6 +184,82 @@ TEST_F(CameraLevel, WheelZoomsOnlyWithoutTouchAndMovesRaiseTheirEvents) {
     camera->CanControll(false);
     game.Scroll(10);
     EXPECT_EQ(zooms, 1);
+}
+
+// The view's rectangle in the world, as the main camera shows it after a frame.
+engine::Rect ViewOf(const engine::Camera& main) {
+    const glm::vec3 eye = main.transform().position();
+    return {eye.x - main.HalfWidth(), eye.y - main.orthographicSize, 2 * main.HalfWidth(),
+            2 * main.orthographicSize};
+}
+
+TEST_F(CameraLevel, TheViewTakesTheWindowsShapeAndStaysInsideTheLevelAtEveryZoom) {
+    // The level is 36 x 44 units; its lens range 12..19 is a phone's.
+    struct Case {
+        int width, height;
+        float widestLens;
+    } cases[] = {
+        {1080, 1920, 19},                    // the phone itself: the range as configured
+        {720, 1280, 19},  {1920, 1080, 18},  // 16:9: the widest view is as wide as the level
+        {1280, 720, 18},  {2560, 1440, 18}, {1000, 1000, 19},  // square: the phone's area fits
+    };
+    auto* main = camera->MainCamera();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        engine::Screen::SetSize(c.width, c.height);
+        game.Step();
+        EXPECT_NEAR(camera->WindowLensRange().x, 12, 1e-4);
+        EXPECT_NEAR(camera->WindowLensRange().y, c.widestLens, 1e-3);
+        for (float lens : {12.0f, 15.0f, c.widestLens, 30.0f}) {
+            SCOPED_TRACE(lens);
+            camera->SetZoom(lens);
+            for (glm::vec3 toward : {glm::vec3{-40, -40, 0}, glm::vec3{40, 40, 0}}) {
+                camera->defaultCameraLookTarget->transform().SetPosition(toward);
+                game.Step();
+                const engine::Rect view = ViewOf(*main);
+                EXPECT_GE(view.x, -18 - 1e-3f);
+                EXPECT_GE(view.y, -22 - 1e-3f);
+                EXPECT_LE(view.x + view.width, 18 + 1e-3f);
+                EXPECT_LE(view.y + view.height, 22 + 1e-3f);
+            }
+            // A landscape window shows about the phone's share of the level, wide side across.
+            if (lens <= c.widestLens && c.width > c.height) {
+                const float phoneArea = (2 * lens) * (2 * lens * 9 / 16);
+                EXPECT_NEAR(ViewOf(*main).width * ViewOf(*main).height, phoneArea, phoneArea * 1e-3f);
+                EXPECT_GT(ViewOf(*main).width, ViewOf(*main).height);
+            }
+        }
+    }
+}
+
+TEST_F(CameraLevel, AResizedWindowRefitsTheViewWithoutAZoom) {
+    camera->SetZoom(19);
+    game.Step();
+    int zooms = 0;
+    auto sub = camera->OnZoom.Subscribe([&] { ++zooms; });
+    engine::Screen::SetSize(1920, 1080);
+    game.Step();
+    EXPECT_EQ(zooms, 0);  // the lens was not asked to change
+    auto* main = camera->MainCamera();
+    // The lens comes down to the widest that fits, and the view is exactly the level's width.
+    EXPECT_FLOAT_EQ(camera->CurrentSize(), 18);
+    EXPECT_NEAR(2 * main->HalfWidth(), 36, 1e-3);
+    // The normalized zooms and the pan's coefficient now span the window's range.
+    EXPECT_FLOAT_EQ(camera->RelativeSize(18), 1);
+    camera->SetZoomNormalized(1, 0.1f);
+    game.RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(camera->CurrentSize(), 18);
+    // A lens set past the window's widest shows the widest view, and the wheel zooms in from it.
+    camera->SetZoom(30);
+    game.Step();
+    EXPECT_NEAR(2 * main->HalfWidth(), 36, 1e-3);
+    game.Scroll(10);
+    EXPECT_LT(camera->CurrentSize(), 18);
+    camera->SetZoom(18);
+    engine::Screen::SetSize(1080, 1920);
+    game.Step();
+    EXPECT_NEAR(main->orthographicSize, 18, 1e-4);  // the lens stays where the window left it
+    EXPECT_FLOAT_EQ(camera->WindowLensRange().y, 19);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Idle life on the game clock: unfound cats blink every 5 to 15 s and found ones stop, a cat
 // behind a closed prop never does, perched birds fly off when tapped (no miss), smoke rises in
-// turn, and the same seed of the run's random source repeats all of it.
+// turn; indoors a mouse scurries off when tapped (no miss), a pendulum swings through its frames
+// over its window, a second hand ticks, flames flicker; and the same seed of the run's random
+// source repeats all of it.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <optional>
 #include <set>
@@ -108,7 +113,7 @@ TEST_F(IdleLifeTest, PerchedBirdsFlyOffWhenTappedWithoutAMissAndSmokeRisesInTurn
 
     game->Tap(game->ScreenPointOf(glm::vec3(4, -10, 0)));
     EXPECT_EQ(misses, 0);
-    EXPECT_GE(birds.tookOffAt, 0);
+    EXPECT_GE(birds.fledAt, 0);
     game->Step();
     EXPECT_EQ(birds.sprites[0]->art.rfind("sprite:idle/bird-fly-", 0), 0u);
     game->RunSeconds(Idle().birdFlightTime + 0.1);
@@ -116,6 +121,65 @@ TEST_F(IdleLifeTest, PerchedBirdsFlyOffWhenTappedWithoutAMissAndSmokeRisesInTurn
     // Gone birds take no tap: it is a miss again.
     game->Tap(game->ScreenPointOf(glm::vec3(4, -10, 0)));
     EXPECT_EQ(misses, 1);
+}
+
+TEST_F(IdleLifeTest, IndoorsAMouseScurriesOffWhenTappedAndThePendulumAndTheClockKeepTime) {
+    LevelLayout level;
+    level.points = {{{-5, 6}, 1}, {{5, 6}, 1}};
+    const glm::vec4 tint{0.9f, 0.8f, 0.7f, 1};
+    level.idle = {{"mouse", {2, -10}, 0.8f}, {"pendulum", {-6, -2}, 4, tint}, {"clock", {6, 0}, 1},
+                  {"flame", {0, 2}, 0.5f},   {"steam", {3, 4}, 0.6f},         {"motes", {-2, 8}, 5}};
+    auto options = fixtures::Level(level.points);
+    options.firstLevel = level;
+    game.emplace(options);
+    extensions::Random::Seed(5);
+    ASSERT_TRUE(game->RunUntilLevelStarted());
+    const auto& elements = Idle().elements();
+    const IdleLife::Element& mouse = elements[0];
+    const IdleLife::Element& pendulum = elements[1];
+    const IdleLife::Element& clock = elements[2];
+    ASSERT_EQ(pendulum.sprites.size(), 2u);
+    // The pendulum redraws its clock's window: both sprites take the clock's tint.
+    for (const auto* sprite : pendulum.sprites) EXPECT_EQ(sprite->sharedMaterial->GetColor("_Color"), tint);
+    std::set<std::string> windowFrames, swingFrames, flameFrames, moteFrames, hands;
+    std::set<float> steamHeights;
+    for (int f = 0; f < 180; ++f) {
+        game->Step();
+        windowFrames.insert(pendulum.sprites[0]->art);
+        swingFrames.insert(pendulum.sprites[1]->art);
+        flameFrames.insert(elements[3].sprites[0]->art);
+        steamHeights.insert(elements[4].sprites[0]->gameObject().transform().localPosition.y);
+        moteFrames.insert(elements[5].sprites[0]->art);
+        const auto& hand = clock.sprites[0]->gameObject().transform().localRotation;
+        hands.insert(clock.sprites[0]->art + fmt::format("@{:.3f}", glm::roll(hand)));
+    }
+    EXPECT_EQ(windowFrames, std::set<std::string>{"sprite:idle/pendulum-0"});
+    // Three seconds are a swing and a half: every one of its sixteen frames.
+    EXPECT_EQ(swingFrames.size(), 16u);
+    EXPECT_EQ(swingFrames.count("sprite:idle/pendulum-0"), 0u);
+    EXPECT_EQ(flameFrames.size(), 4u);
+    EXPECT_GE(moteFrames.size(), 7u) << "0.45 s a frame, for three seconds";
+    EXPECT_GT(steamHeights.size(), 100u);
+    // A tick a second: three or four seconds' hands.
+    EXPECT_GE(hands.size(), 3u);
+    EXPECT_LE(hands.size(), 4u);
+    EXPECT_EQ(mouse.sprites[0]->art.rfind("sprite:idle/mouse-sit-", 0), 0u);
+
+    int misses = 0;
+    auto missed = Find().OnMissClick.Subscribe([&] { ++misses; });
+    // Tapped on its right, it runs off to the left, facing that way.
+    game->Tap(game->ScreenPointOf(glm::vec3(2.3f, -10, 0)));
+    EXPECT_EQ(misses, 0);
+    EXPECT_GE(mouse.fledAt, 0);
+    game->RunSeconds(0.5);
+    const auto& running = mouse.sprites[0]->gameObject().transform();
+    EXPECT_EQ(mouse.sprites[0]->art.rfind("sprite:idle/mouse-run-", 0), 0u);
+    EXPECT_LT(running.localPosition.x, -1.0f);
+    EXPECT_LT(running.localScale.x, 0.0f);
+    game->RunSeconds(Idle().mouseRunTime);
+    EXPECT_FALSE(mouse.sprites[0]->gameObject().activeInHierarchy());
+    game->Tap(game->ScreenPointOf(glm::vec3(2, -10, 0)));
+    EXPECT_EQ(misses, 1) << "where the mouse was is a miss again";
 }
 
 TEST_F(IdleLifeTest, TheSameSeedRepeatsTheIdleLife) {

@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
@@ -48,9 +51,15 @@ void KeepOnScreen(engine::GameObject& view) {
     }
 }
 
-// What a floating message must not cover: the titles and buttons on screen.
-std::vector<engine::Rect> Obstacles(const engine::GameObject* floatingLayer) {
-    std::vector<engine::Rect> rects;
+// What a floating message should not cover: the titles and buttons on screen, which it must
+// not hide, and the panels, which it had better leave whole where there is room.
+struct Obstacles {
+    std::vector<engine::Rect> titlesAndButtons;
+    std::vector<engine::Rect> panels;
+};
+
+Obstacles ObstaclesOnScreen(const engine::GameObject* floatingLayer) {
+    Obstacles obstacles;
     const float screenArea = static_cast<float>(engine::Screen::width()) * engine::Screen::height();
     auto shown = [floatingLayer](const engine::GameObject& object) {
         for (const auto* o = &object; o; o = o->parent()) {
@@ -60,11 +69,11 @@ std::vector<engine::Rect> Obstacles(const engine::GameObject* floatingLayer) {
         }
         return true;
     };
-    auto add = [&](const engine::GameObject& object) {
+    auto add = [&](const engine::GameObject& object, std::vector<engine::Rect>& to) {
         if (!shown(object)) return;
         const engine::Rect r = engine::UIRaycast::ScreenRect(object);
-        // A stretched label or button is a layer, not a title.
-        if (r.width > 0 && r.height > 0 && r.width * r.height < screenArea / 2) rects.push_back(r);
+        // A stretched label, button or panel is a layer, not a title.
+        if (r.width > 0 && r.height > 0 && r.width * r.height < screenArea / 2) to.push_back(r);
     };
     auto& scenes = engine::Engine::Current().scenes();
     std::vector<engine::Scene*> all = scenes.loadedScenes();
@@ -72,10 +81,13 @@ std::vector<engine::Rect> Obstacles(const engine::GameObject* floatingLayer) {
     for (auto* scene : all)
         for (auto* root : scene->GetRootGameObjects()) {
             for (auto* label : root->GetComponentsInChildren<engine::Label>())
-                if (!label->text.empty()) add(label->gameObject());
-            for (auto* button : root->GetComponentsInChildren<engine::Button>()) add(button->gameObject());
+                if (!label->text.empty()) add(label->gameObject(), obstacles.titlesAndButtons);
+            for (auto* button : root->GetComponentsInChildren<engine::Button>())
+                add(button->gameObject(), obstacles.titlesAndButtons);
+            for (auto* image : root->GetComponentsInChildren<engine::Image>())
+                if (image->sprite == "panel") add(image->gameObject(), obstacles.panels);
         }
-    return rects;
+    return obstacles;
 }
 
 float Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -92,22 +104,34 @@ glm::vec3 FloatingUI::WarningPoint() const {
     const glm::vec2 size = WarningFloatingView::kSize * scale;
     // While it reads: its pop and hold, and the first half of its drift before it fades out.
     const float reach = WarningFloatingView::kDrift * scale / 2;
-    const auto obstacles = Obstacles(content);
+    const Obstacles obstacles = ObstaclesOnScreen(content);
+    auto cover = [&](const engine::Rect& way, const std::vector<engine::Rect>& rects) {
+        float sum = 0;
+        for (const auto& r : rects) sum += Overlap(way, r);
+        return sum;
+    };
     glm::vec3 best{width / 2, 0.7f * height, 0};
-    float bestCover = -1;
-    // From the usual 70% of the height outwards, a tenth of the message's height at a time.
-    for (int step = 0; step < 64; ++step) {
-        const float offset = static_cast<float>((step + 1) / 2) * size.y / 10 * (step % 2 ? -1.0f : 1.0f);
-        const float y = 0.7f * height + offset;
-        if (y - size.y / 2 < 0 || y + size.y / 2 + reach > height) continue;
-        const engine::Rect way{width / 2 - size.x / 2, y - size.y / 2, size.x, size.y + reach};
-        float cover = 0;
-        for (const auto& r : obstacles) cover += Overlap(way, r);
-        if (bestCover < 0 || cover < bestCover) {
-            best.y = y;
-            bestCover = cover;
+    // Titles and buttons first, panels after: a message never hides a title to spare a panel.
+    std::pair<float, float> bestCover{-1, -1};
+    // Down the middle, from the usual 70% of the height outwards a tenth of the message's height at
+    // a time; then, in a window wide enough, down its left and right edges.
+    const float side = size.x / 2 + size.y / 4;
+    for (float x : {width / 2, side, width - side}) {
+        if (x != width / 2 && std::abs(x - width / 2) < size.x) continue;
+        if (x - size.x / 2 < 0 || x + size.x / 2 > width) continue;
+        for (int step = 0; step < 64; ++step) {
+            const float offset = static_cast<float>((step + 1) / 2) * size.y / 10 * (step % 2 ? -1.0f : 1.0f);
+            const float y = 0.7f * height + offset;
+            if (y - size.y / 2 < 0 || y + size.y / 2 + reach > height) continue;
+            const engine::Rect way{x - size.x / 2, y - size.y / 2, size.x, size.y + reach};
+            const std::pair<float, float> covered{cover(way, obstacles.titlesAndButtons),
+                                                  cover(way, obstacles.panels)};
+            if (bestCover.first < 0 || covered < bestCover) {
+                best = {x, y, 0};
+                bestCover = covered;
+            }
+            if (covered == std::pair<float, float>{0, 0}) return best;
         }
-        if (cover == 0) break;
     }
     return best;
 }
