@@ -60,6 +60,8 @@ struct Line {
     std::vector<const Character*> characters;
     std::vector<float> advances;
     float width = 0;
+    // The line ends inside a word that was too wide for a line of its own.
+    bool breaksWord = false;
 };
 
 std::vector<Line> Wrap(const std::vector<Paragraph>& paragraphs, float width, bool wrap, float size,
@@ -84,6 +86,7 @@ std::vector<Line> Wrap(const std::vector<Paragraph>& paragraphs, float width, bo
             const float advance = metrics.Advance(c.code, c.bold, size);
             if (wrap && c.code != U' ' && x + advance > width && !line.characters.empty()) {
                 Line rest;
+                line.breaksWord = breakAt == 0;
                 if (breakAt > 0) {
                     rest.characters.assign(line.characters.begin() + static_cast<std::ptrdiff_t>(breakAt),
                                            line.characters.end());
@@ -113,7 +116,8 @@ std::vector<Line> Wrap(const std::vector<Paragraph>& paragraphs, float width, bo
 
 bool Fits(const std::vector<Line>& lines, glm::vec2 size, float lineHeight) {
     if (static_cast<float>(lines.size()) * lineHeight > size.y + 0.01f) return false;
-    return std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return l.width <= size.x + 0.01f; });
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const Line& l) { return !l.breaksWord && l.width <= size.x + 0.01f; });
 }
 
 }  // namespace
@@ -127,7 +131,10 @@ TextLayout TextLayout::Make(std::string_view richText, glm::vec2 size, const Tex
     std::vector<Line> lines = attempt(fontSize);
     if (style.autoSize || (style.shrinkToFit && !Fits(lines, size, metrics.LineHeight(fontSize)))) {
         // The largest whole size that fits, found by halving the range.
-        const float low = std::max(1.0f, std::floor(style.minFontSize));
+        // Never above the text's own size: a small text that does not fit gets no larger.
+        const float low = std::max(
+            1.0f,
+            std::floor(std::min(style.minFontSize, style.autoSize ? style.maxFontSize : style.fontSize)));
         const float high = std::max(low, std::floor(style.autoSize ? style.maxFontSize : style.fontSize));
         int lo = static_cast<int>(low);
         int hi = static_cast<int>(high);

@@ -1,8 +1,8 @@
 #pragma once
 // Places a label's rich text in its rectangle: wrapped at spaces (a word wider than the line is
 // broken between characters), aligned left, centre or right and top, middle or bottom, and at a
-// size that fits when asked. Each character keeps its own position, so effects that move
-// characters one by one start from where the text would be drawn.
+// size that fits. Each character keeps its own position, so effects that move characters one by
+// one start from where the text would be drawn.
 
 #include <glm/vec2.hpp>
 #include <optional>
@@ -23,8 +23,11 @@ struct TextStyle {
     float fontSize = 36;
     // Grows or shrinks the text to the largest size in [minFontSize, maxFontSize] that fits.
     bool autoSize = false;
-    // Shrinks from fontSize down to minFontSize until the text fits.
-    bool shrinkToFit = false;
+    // Shrinks from fontSize down to minFontSize until the text fits: its lines within the width,
+    // their block within the height and no word broken between characters. On by default, so a
+    // longer text or a larger text scale stays in its box; off, the text keeps its size and may
+    // overflow.
+    bool shrinkToFit = true;
     float minFontSize = 12;
     float maxFontSize = 160;
     HorizontalAlignment alignment = HorizontalAlignment::Center;
@@ -56,7 +59,7 @@ struct TextLayout {
     // Visible characters in reading order (spaces where a line wraps are dropped).
     std::vector<LaidCharacter> characters;
     std::size_t lineCount = 0;
-    // Whether the text fits its rectangle at fontSize.
+    // Whether the text fits its rectangle at fontSize, with no word broken.
     bool fits = true;
 
     static TextLayout Make(std::string_view richText, glm::vec2 size, const TextStyle& style,

@@ -37,6 +37,8 @@ std::optional<std::uint64_t> FrameFingerprint::Of(const engine::SceneManager& sc
     FrameFingerprint print(14695981039346656037ull);
     print.Add(engine::Screen::width());
     print.Add(engine::Screen::height());
+    // Every label is laid out again at a new text scale.
+    print.Add(engine::Label::TextScale());
     // A button under a held pointer is drawn pressed.
     print.Add(glm::vec2(engine::Input::mousePosition()));
     print.Add(engine::Input::GetMouseButton());

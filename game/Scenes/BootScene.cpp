@@ -50,7 +50,7 @@ void BootScene::Build(engine::Scene&) {
     auto& name =
         ui::Element(content, "nameText", {0.5f, 0.5f}, {0, 560}, {1000, 220}).AddComponent<engine::Label>();
     name.text = kGameName;
-    name.fontSize = theme.Font(theme.fonts().name);
+    name.fontSize = theme.fonts().name;
     name.color = palette.cocoa;
     name.shrinkToFit = true;
     name.raycastTarget = false;

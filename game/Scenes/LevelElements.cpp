@@ -43,7 +43,7 @@ engine::Label& LevelElements::Text(GameObject& parent, const char* name, const s
     object.rectTransform()->Stretch();
     auto& label = object.AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = kit::Theme::Current().Font(size);
+    label.fontSize = size;
     label.color = color;
     label.shrinkToFit = true;
     label.raycastTarget = false;

@@ -41,7 +41,7 @@ engine::Label& Caption(GameObject& parent, const char* name, glm::vec2 anchor, g
                        const char* text, float fontSize, glm::vec4 color) {
     auto& label = Element(parent, name, anchor, at, size).AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = kit::Theme::Current().Font(fontSize);
+    label.fontSize = fontSize;
     label.color = color;
     label.shrinkToFit = true;
     label.raycastTarget = false;
@@ -76,6 +76,7 @@ void SettingsWindow::AccessibilityPage(GameObject& window, AccessibilityPageUI& 
     ui.page = page.card;
     ui.brightness = Stepper(page, "brightnessStepper", "Brightness");
     ui.contrast = Stepper(page, "contrastStepper", "Contrast");
+    ui.textSize = Stepper(page, "textSizeStepper", "Text size");
     ui.motionView = &Switch(page, "reducedMotionView", "Less motion", "settings");
     ui.outlineView = &Switch(page, "outlineView", "Hint ring", "cathead");
     ui.leftHandedView = &Switch(page, "leftHandedView", "Left-handed", "settings");
@@ -122,8 +123,9 @@ SettingsView& SettingsWindow::Switch(Page& page, const char* name, const char* c
     view.clickButton = &row.AddComponent<engine::Button>();
     view.settingIcon =
         &Picture(Element(row, "settingIcon", {0, 0.5f}, {50, 0}, {96, 96}), icon, {1, 1, 1, 1}, false);
+    // The caption has the room up to the switch, for larger text.
     auto& label =
-        Caption(row, "Label", {0, 0.5f}, {290, 0}, {340, 110}, caption, Fonts().label, Colours().cocoa);
+        Caption(row, "Label", {0, 0.5f}, {320, 0}, {400, 110}, caption, Fonts().label, Colours().cocoa);
     label.alignment = engine::HorizontalAlignment::Left;
     // The switch: teal with its knob at the right when on, all covered by the grey off mark
     // when off.
@@ -139,8 +141,9 @@ SettingsView& SettingsWindow::Switch(Page& page, const char* name, const char* c
 
 AccessibilityPageUI::Stepper SettingsWindow::Stepper(Page& page, const char* name, const char* caption) {
     auto& row = Row(page, name, 120);
+    // Clear of the minus button by a gap, however large the text.
     auto& label =
-        Caption(row, "Label", {0, 0.5f}, {170, 0}, {340, 110}, caption, Fonts().label, Colours().cocoa);
+        Caption(row, "Label", {0, 0.5f}, {150, 0}, {300, 110}, caption, Fonts().label, Colours().cocoa);
     label.alignment = engine::HorizontalAlignment::Left;
     AccessibilityPageUI::Stepper stepper;
     auto step = [&](const char* buttonName, float x, const char* sign) {

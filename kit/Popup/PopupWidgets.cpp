@@ -44,7 +44,7 @@ engine::Label& PopupWidgets::Text(engine::GameObject& parent, const char* name, 
                                   glm::vec2 at, glm::vec2 size, float fontSize) {
     auto& label = Element(parent, name, at, size).AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = Theme::Current().Font(fontSize);
+    label.fontSize = fontSize;
     label.color = Theme::Current().palette().cocoa;
     label.shrinkToFit = true;
     label.minFontSize = fontSize / 2;

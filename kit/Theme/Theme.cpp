@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Label.h"
 
 namespace kit {
 
@@ -45,6 +46,7 @@ void Theme::SetTextScale(float scale) {
     }
     if (scale == textScale_) return;
     textScale_ = scale;
+    engine::Label::SetTextScale(scale);
     Changed();
 }
 

@@ -2,8 +2,8 @@
 // The screens' look, read at run time: one palette for panels, buttons and their texts, the type
 // sizes, the shapes the renderer draws, and the player's text and motion scales. Screens take
 // their colours and sizes from `Theme::Current()`; the accessibility settings change the scales
-// while the game runs, and whoever lays text out re-reads it when `Version()` moves on (or on
-// `onChanged`).
+// while the game runs. Labels follow the text scale by themselves; whatever else depends on the
+// theme re-reads it when `Version()` moves on (or on `onChanged`).
 //
 // The palette's pairs are chosen for contrast: white on coral, teal, locked grey, cocoa and the
 // dim reads at 4.5:1 or more; gold and the tan track carry cocoa text.
@@ -83,10 +83,10 @@ public:
     const FontSizes& fonts() const { return fonts_; }
     const Shapes& shapes() const { return shapes_; }
 
-    // A type size with the text scale applied.
-    float Font(float size) const { return size * textScale_; }
-
-    // 1 as designed; larger reads larger. Refused (with a log line) outside 0.5..3 or not a number.
+    // 1 as designed; larger reads larger. Every label multiplies its designed sizes by it when
+    // it lays its text out (engine::Label::TextScale), so screens give labels the sizes above
+    // and a change shows on every screen at once. Refused (with a log line) outside 0.5..3 or
+    // not a number.
     float TextScale() const { return textScale_; }
     void SetTextScale(float scale);
     // Stretches every motion's time (2: half speed; reduced motion sets it), on the running

@@ -108,12 +108,15 @@ TEST_F(AccessibilityScreenshot, ThePageIsReachedFromTheWindowAndItsControlsSetTh
     EXPECT_FALSE(page.firstPage->activeSelf());
     EXPECT_GT(CountNear(Shot(), *page.page, kCream, 8), 1000) << "the page's card is drawn";
     EXPECT_EQ(page.brightness.value->text, "Normal");
+    EXPECT_EQ(page.textSize.value->text, "100%");
 
     game_.Tap(Centre(page.brightness.more->gameObject()));
     game_.Tap(Centre(page.contrast.less->gameObject()));
     game_.Tap(Centre(page.contrast.less->gameObject()));  // already at the bottom step
     game_.Tap(Centre(page.cueView->gameObject()));
     game_.Tap(Centre(page.leftHandedView->gameObject()));
+    for (int i = 0; i < 3; ++i) game_.Tap(Centre(page.textSize.more->gameObject()));  // the last at the top
+    game_.Tap(Centre(page.textSize.less->gameObject()));
     game_.RunSeconds(0.5);
     const auto& data = AccessibilityManager::Options();
     EXPECT_EQ(data.brightness, 1);
@@ -123,9 +126,12 @@ TEST_F(AccessibilityScreenshot, ThePageIsReachedFromTheWindowAndItsControlsSetTh
     EXPECT_FALSE(data.reducedMotion);
     EXPECT_EQ(page.brightness.value->text, "Bright");
     EXPECT_EQ(page.contrast.value->text, "Soft");
+    EXPECT_EQ(page.textSize.value->text, "125%");
+    EXPECT_EQ(data.textSize, 125);
+    EXPECT_FLOAT_EQ(engine::Label::TextScale(), 1.25f);
     EXPECT_EQ(
         game_.prefs().GetString(AccessibilityManager::kSaveKey),
-        R"({"brightness":1,"contrast":-1,"reducedMotion":false,"outlineTwoTone":false,"leftHanded":true,"lastCatsCue":false})");
+        R"({"brightness":1,"contrast":-1,"reducedMotion":false,"outlineTwoTone":false,"leftHanded":true,"lastCatsCue":false,"textSize":125})");
 
     game_.Tap(Centre(page.backButton->gameObject()));
     game_.RunSeconds(0.6);

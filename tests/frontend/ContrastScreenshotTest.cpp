@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,33 +13,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UIRaycast.h"
 #include "frontend/sdl/LevelArtHooks.h"
 #include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/TextRenderer.h"
-#include "game/Scenes/GameBoot.h"
-#include "game/Systems/AdsSystem/AdsManager.h"
-#include "game/Systems/SceneManagementSystem/LocalSceneManager.h"
-#include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
-#include "game/UI/DailyLevelUI/TimeFailUI.h"
-#include "game/UI/GameplayLevelUI/FailUI.h"
-#include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
-#include "game/UI/GameplayLevelUI/GameplaySettingsUI.h"
-#include "game/UI/GameplayLevelUI/WinUI.h"
-#include "game/UI/Global/Floating/WarningFloatingView.h"
-#include "game/UI/MainMenuScene/CollectableRewardUI.h"
-#include "game/UI/MainMenuScene/CollectionUI.h"
-#include "game/UI/MainMenuScene/DailyLevelUI.h"
-#include "game/UI/MainMenuScene/HintRewardUI.h"
-#include "game/UI/MainMenuScene/MenuSceneCanvas.h"
-#include "game/UI/MainMenuScene/MenuSettingsUI.h"
-#include "kit/RatePopup/CustomRatePopupUI.h"
-#include "kit/RatePopup/RatePopupController.h"
 #include "kit/Theme/Theme.h"
+#include "tests/frontend/GameScreens.h"
 #include "tests/frontend/PixelSamples.h"
-#include "tests/game/daily/DailyFixture.h"
-#include "tests/game/level/LevelFixture.h"
 
 namespace catnook::frontend::test {
 namespace {
@@ -117,24 +96,15 @@ std::vector<const engine::Label*> Readable(const engine::GameObject& root) {
     return labels;
 }
 
-struct Screen {
-    const char* name;
-    // Opens the screen; returns the object whose labels are on top.
-    std::function<const engine::GameObject*(GameHarness&)> open;
-    // How long its show plays before the shot; a floating message is read while it floats.
-    double settle = 1.2;
-};
-
 class ContrastScreenshot : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override {
         if (!TextRenderer::FindFont(false)) GTEST_SKIP() << "no font installed";
         LevelArtHooks::Install();
-        engine::Screen::SetSize(GetParam().x, GetParam().y);
     }
     void TearDown() override { LevelArtHooks::Remove(); }
 
-    void Check(GameHarness& game, const Screen& screen) {
+    void Check(GameHarness& game, const GameScreen& screen) {
         SCOPED_TRACE(screen.name);
         const engine::GameObject* root = screen.open(game);
         ASSERT_NE(root, nullptr);
@@ -163,99 +133,19 @@ protected:
     }
 };
 
-MenuSceneCanvas& Menu(GameHarness& game) {
-    return *game.InScene<MenuSceneCanvas>();
-}
-
 TEST_P(ContrastScreenshot, EveryMenuScreensTextReads) {
-    const Screen screens[] = {
-        {"menu", [](GameHarness& g) { return &Menu(g).content->gameObject(); }},
-        {"settings",
-         [](GameHarness& g) {
-             Menu(g).MenuSettingsUI()->ShowWindow();
-             return Menu(g).MenuSettingsUI()->windowContent;
-         }},
-        {"collection",
-         [](GameHarness& g) {
-             Menu(g).CollectionUI()->ShowMainUI();
-             return Menu(g).CollectionUI()->mainContent;
-         }},
-        {"hint reward",
-         [](GameHarness& g) {
-             Menu(g).HintRewardUI()->Show(2);
-             return Menu(g).HintRewardUI()->content;
-         }},
-        {"daily play",
-         [](GameHarness& g) {
-             Menu(g).DailyLevelUI()->ShowPlayUI();
-             return Menu(g).DailyLevelUI()->playContent;
-         }},
-        {"rate popup",
-         [](GameHarness& g) -> const engine::GameObject* {
-             kit::RatePopupController::ShowRatePopup();
-             return g.engine().scenes().persistentScene().Find(kit::CustomRatePopupUI::kResourceName);
-         }},
-        {"daily done",
-         [](GameHarness& g) {
-             Menu(g).DailyLevelUI()->ShowCompletedUI();
-             return Menu(g).DailyLevelUI()->completedContent;
-         }},
-    };
-    for (const auto& screen : screens) {
-        GameHarness game({.prefs = {{"FirstInTutorialSaves", R"({"isCompleted":true})"}}});
-        ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 5));
-        game.RunSeconds(1.5);
-        Check(game, screen);
-    }
+    GameScreens::EachMenuScreen({}, GetParam(),
+                                [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 TEST_P(ContrastScreenshot, EveryLevelScreensTextReads) {
-    auto canvas = [](GameHarness& g) -> LevelCanvasBase& { return *g.InScene<GameplayLevelCanvas>(); };
-    const Screen screens[] = {
-        {"heads-up", [&](GameHarness& g) { return &canvas(g).gameObject(); }},
-        {"settings",
-         [&](GameHarness& g) {
-             canvas(g).GameplaySettingsUI()->ShowWindow();
-             return canvas(g).GameplaySettingsUI()->windowContent;
-         }},
-        {"win",
-         [&](GameHarness& g) {
-             canvas(g).WinUI()->Show();
-             return canvas(g).WinUI()->content;
-         }},
-        {"fail",
-         [&](GameHarness& g) {
-             canvas(g).FailUI()->Show();
-             return canvas(g).FailUI()->content;
-         }},
-        {"no ads warning",
-         [&](GameHarness& g) -> const engine::GameObject* {
-             canvas(g).FailUI()->Show();
-             g.RunSeconds(0.5);
-             g.Project<AdsManager>()->ShowRewarded("rew_revive", {});
-             g.RunSeconds(0.5);
-             for (auto* view : g.Persistent<WarningFloatingView>())
-                 if (view->gameObject().activeInHierarchy()) return &view->gameObject();
-             return nullptr;
-         },
-         0.0},
-    };
-    for (const auto& screen : screens) {
-        GameHarness game(fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}}));
-        ASSERT_TRUE(game.RunUntilLevelStarted());
-        game.RunSeconds(1);
-        Check(game, screen);
-    }
+    GameScreens::EachLevelScreen(
+        {}, GetParam(), [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 TEST_P(ContrastScreenshot, TheDailyLevelsTimeAndTimeUpScreenRead) {
-    GameHarness game(fixtures::ShortDailyPlayer(4));
-    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
-    game.RunSeconds(0.5);
-    auto& canvas = *game.InScene<DailyLevelCanvas>();
-    Check(game, {"heads-up", [&](GameHarness&) { return &canvas.gameObject(); }});
-    ASSERT_TRUE(game.RunUntil([&] { return canvas.TimeFailUI()->IsShown(); }, 8));
-    Check(game, {"time up", [&](GameHarness&) { return canvas.TimeFailUI()->content; }});
+    GameScreens::DailyScreens({}, GetParam(),
+                              [this](GameHarness& game, const GameScreen& screen) { Check(game, screen); });
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ContrastScreenshot,

@@ -71,6 +71,7 @@ TEST_F(FrameFingerprintTest, EachChangeAFrameShowsChangesTheDigest) {
         {"a group faded", [this] { image->gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f; }},
         {"a label's text", [this] { label->text = "Level 3"; }},
         {"a label's size", [this] { label->fontSize += 2; }},
+        {"the text scale", [] { engine::Label::SetTextScale(1.5f); }},
         {"a pattern's colour", [this] { pattern->color.r = 0.5f; }},
         {"a pattern moved by two pixels", [this] { pattern->uvRect.x += 2.0f / 270; }},
         {"the pointer moved",

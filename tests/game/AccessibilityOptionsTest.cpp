@@ -6,9 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonObject.h"
+#include "engine/ui/Label.h"
 #include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/SaveLoadSystem/SaveRegistry.h"
 #include "kit/SimpleAnimation/CoreModule/Core/ReducedMotion.h"
+#include "kit/Theme/Theme.h"
 #include "support/GameHarness.h"
 
 namespace catnook {
@@ -17,8 +19,9 @@ namespace {
 using testing::GameHarness;
 using Options = AccessibilityManager::SaveData;
 
-// What is stored is read over the defaults; what cannot be read (or a step outside the three)
-// keeps the defaults with an error line, and the stored text stays until the player changes it.
+// What is stored is read over the defaults; what cannot be read (or a step outside the three, or
+// a text size not offered) keeps the defaults with an error line, and the stored text stays until the player
+// changes it.
 TEST(AccessibilityOptions, StoredRecordsReadLenientlyAndApplyAtStart) {
     struct Case {
         const char* name;
@@ -29,11 +32,15 @@ TEST(AccessibilityOptions, StoredRecordsReadLenientlyAndApplyAtStart) {
         {"a first run", nullptr, {}, nullptr},
         {"a full record",
          R"({"brightness":-1,"contrast":1,"reducedMotion":true,"outlineTwoTone":true,)"
-         R"("leftHanded":true,"lastCatsCue":false})",
-         {-1, 1, true, true, true, false},
+         R"("leftHanded":true,"lastCatsCue":false,"textSize":150})",
+         {-1, 1, true, true, true, false, 150},
          nullptr},
         {"an older record", R"({"reducedMotion":true})", {0, 0, true, false, false, true}, nullptr},
         {"a step out of range", R"({"brightness":7,"contrast":-1})", {0, -1}, "brightness step 7"},
+        {"a text size not offered",
+         R"({"textSize":130,"leftHanded":true})",
+         {.leftHanded = true},
+         "text size 130%"},
         {"not JSON", "{brightness", {}, "\"AccessibilitySaves\""},
         {"a member of the wrong type", R"({"leftHanded":"yes"})", {}, "\"AccessibilitySaves\""},
     };
@@ -51,6 +58,7 @@ TEST(AccessibilityOptions, StoredRecordsReadLenientlyAndApplyAtStart) {
         const Options& read = AccessibilityManager::Options();
         EXPECT_EQ(engine::json::ToJson(read), engine::json::ToJson(c.expected));
         EXPECT_EQ(Features::SimpleAnimation::ReducedMotion::On(), c.expected.reducedMotion);
+        EXPECT_FLOAT_EQ(engine::Label::TextScale(), static_cast<float>(c.expected.textSize) / 100);
         if (c.error)
             EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
         else
@@ -75,13 +83,20 @@ TEST(AccessibilityOptions, AChangeIsStoredAtOnceAndKeptAcrossARestart) {
         EXPECT_TRUE(Features::SimpleAnimation::ReducedMotion::On());
         EXPECT_FLOAT_EQ(AccessibilityManager::GlideTime(0.8f), 0.2f);
         EXPECT_FLOAT_EQ(AccessibilityManager::GlideTime(0.1f), 0.1f);
+        manager.SetTextSize(125);
+        manager.SetTextSize(140);  // not offered: refused
+        EXPECT_EQ(AccessibilityManager::Options().textSize, 125);
+        EXPECT_FLOAT_EQ(kit::Theme::Current().TextScale(), 1.25f);
+        EXPECT_FLOAT_EQ(engine::Label::TextScale(), 1.25f);
         stored = game.prefs().GetString(AccessibilityManager::kSaveKey);
         EXPECT_NE(stored.find(R"("brightness":1)"), std::string::npos) << stored;
+        EXPECT_NE(stored.find(R"("textSize":125)"), std::string::npos) << stored;
     }
     GameHarness game({.startSdk = false, .prefs = {{AccessibilityManager::kSaveKey, stored}}});
     game.Step();
     EXPECT_EQ(AccessibilityManager::Options().brightness, 1);
     EXPECT_TRUE(AccessibilityManager::Options().reducedMotion);
+    EXPECT_FLOAT_EQ(engine::Label::TextScale(), 1.25f);
 }
 
 // The record travels with the player's save, following the furthest progression as the other

@@ -6,6 +6,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Label.h"
 #include "kit/Theme/Theme.h"
 
 namespace kit {
@@ -38,7 +39,8 @@ TEST_F(ThemeTest, AChangeMovesTheVersionOnAndTellsItsListenersOnce) {
     const auto start = theme.Version();
     theme.SetTextScale(1.25f);
     EXPECT_EQ(theme.Version(), start + 1);
-    EXPECT_FLOAT_EQ(theme.Font(40), 50);
+    // Labels lay out at the new scale.
+    EXPECT_FLOAT_EQ(engine::Label::TextScale(), 1.25f);
     theme.SetTextScale(1.25f);  // no change
     theme.SetTextScale(9);      // refused
     EXPECT_EQ(theme.Version(), start + 1);

@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
 #include "kit/SimpleAnimation/CoreModule/Core/ReducedMotion.h"
+#include "kit/Theme/Theme.h"
 
 namespace catnook {
 
@@ -21,6 +22,11 @@ void CheckStep(int& step, const char* name) {
     engine::Log::Format(engine::LogLevel::Error,
                         "AccessibilityManager: stored {} step {} is out of range; using 0", name, step);
     step = 0;
+}
+
+bool IsTextSize(int percent) {
+    const auto& sizes = AccessibilityManager::kTextSizes;
+    return std::find(sizes.begin(), sizes.end(), percent) != sizes.end();
 }
 }  // namespace
 
@@ -44,6 +50,13 @@ void AccessibilityManager::Initialize() {
     if (sls_) sls_->LoadOver(kSaveKey, saveData_);
     CheckStep(saveData_.brightness, "brightness");
     CheckStep(saveData_.contrast, "contrast");
+    if (!IsTextSize(saveData_.textSize)) {
+        engine::Log::Format(
+            engine::LogLevel::Error,
+            "AccessibilityManager: stored text size {}% is not one of 100, 125, 150; using 100",
+            saveData_.textSize);
+        saveData_.textSize = SaveData{}.textSize;
+    }
     // Applied without writing: what could not be read stays stored until the player changes it.
     Apply();
 }
@@ -60,6 +73,16 @@ void AccessibilityManager::SetBrightness(int step) {
 
 void AccessibilityManager::SetContrast(int step) {
     saveData_.contrast = std::clamp(step, kMinStep, kMaxStep);
+    Changed();
+}
+
+void AccessibilityManager::SetTextSize(int percent) {
+    if (!IsTextSize(percent)) {
+        engine::Log::Format(engine::LogLevel::Warning, "AccessibilityManager: no text size {}%; keeping {}%",
+                            percent, saveData_.textSize);
+        return;
+    }
+    saveData_.textSize = percent;
     Changed();
 }
 
@@ -91,6 +114,7 @@ void AccessibilityManager::Changed() {
 void AccessibilityManager::Apply() {
     inForce = saveData_;
     Features::SimpleAnimation::ReducedMotion::Set(saveData_.reducedMotion);
+    kit::Theme::Current().SetTextScale(static_cast<float>(saveData_.textSize) / 100.0f);
 }
 
 }  // namespace catnook

@@ -1,9 +1,12 @@
 #pragma once
 // The player's comfort and accessibility options, saved under "AccessibilitySaves": the scene's
-// brightness and contrast, reduced motion (no pops, punches or shakes, short camera glides, fewer
-// sparks), the two-tone hint ring, the left-handed HUD and the sound cue for the last cats. Each
+// brightness and contrast, the text size, reduced motion (no pops, punches or shakes, short camera
+// glides, fewer sparks), the two-tone hint ring, the left-handed HUD and the sound cue for the
+// last cats. Each
 // change is written and applied at once; the frontend and the HUD read the options in force
 // through Options(), so none of them needs a restart.
+
+#include <array>
 
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
@@ -20,6 +23,8 @@ public:
     static constexpr int kMaxStep = 1;
     // The longest camera glide under reduced motion, in seconds.
     static constexpr float kReducedGlide = 0.2f;
+    // The text sizes, in percent of the designed size.
+    static constexpr std::array<int, 3> kTextSizes{100, 125, 150};
 
     struct SaveData {
         int brightness = 0;
@@ -28,18 +33,23 @@ public:
         bool outlineTwoTone = false;
         bool leftHanded = false;
         bool lastCatsCue = true;
-        CATNOOK_FIELDS(SaveData, brightness, contrast, reducedMotion, outlineTwoTone, leftHanded, lastCatsCue)
+        // Percent, one of kTextSizes.
+        int textSize = 100;
+        CATNOOK_FIELDS(SaveData, brightness, contrast, reducedMotion, outlineTwoTone, leftHanded, lastCatsCue,
+                       textSize)
     };
 
     void Construct(SLS* sls);
-    // Reads the stored options (a step out of range is logged and put back to the default) and
-    // applies them.
+    // Reads the stored options (a step or text size out of range is logged and put back to the
+    // default) and applies them.
     void Initialize();
     // Reads the record again from its defaults, as after an import.
     void Reload();
 
     void SetBrightness(int step);
     void SetContrast(int step);
+    // One of kTextSizes; another is refused with a log line.
+    void SetTextSize(int percent);
     void SetReducedMotion(bool isOn);
     void SetOutlineTwoTone(bool isOn);
     void SetLeftHanded(bool isOn);

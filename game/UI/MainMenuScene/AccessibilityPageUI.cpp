@@ -1,5 +1,7 @@
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/object/GameObject.h"
@@ -38,6 +40,18 @@ void AccessibilityPageUI::Start() {
     Step(
         contrast, [](const AccessibilityManager& m) { return m.Data().contrast; },
         [](AccessibilityManager& m, int step) { m.SetContrast(step); });
+    // Stepped by its place among the sizes, and held at the ends like the others.
+    Step(
+        textSize,
+        [](const AccessibilityManager& m) {
+            const auto& sizes = AccessibilityManager::kTextSizes;
+            return static_cast<int>(std::find(sizes.begin(), sizes.end(), m.Data().textSize) - sizes.begin());
+        },
+        [](AccessibilityManager& m, int step) {
+            const auto& sizes = AccessibilityManager::kTextSizes;
+            m.SetTextSize(
+                sizes[static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(sizes.size()) - 1))]);
+        });
     ShowValues();
 }
 
@@ -80,6 +94,7 @@ void AccessibilityPageUI::ShowValues() {
     };
     if (brightness.value) brightness.value->text = name(kBrightnessNames, options.brightness);
     if (contrast.value) contrast.value->text = name(kContrastNames, options.contrast);
+    if (textSize.value) textSize.value->text = std::to_string(options.textSize) + "%";
 }
 
 }  // namespace catnook

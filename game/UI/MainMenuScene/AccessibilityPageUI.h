@@ -1,6 +1,6 @@
 #pragma once
-// The settings window's second page: steppers for the scene's brightness and contrast and
-// switches for reduced motion, the two-tone hint ring, the left-handed HUD and the last cats'
+// The settings window's second page: steppers for the scene's brightness and contrast and the
+// text size, and switches for reduced motion, the two-tone hint ring, the left-handed HUD and the last cats'
 // sound cue. The first page's button opens it, its back button returns; the window opens on the
 // first page each time. Every change goes to the accessibility options at once.
 
@@ -39,6 +39,7 @@ public:
     engine::Button* backButton = nullptr;
     Stepper brightness;
     Stepper contrast;
+    Stepper textSize;
     SettingsView* motionView = nullptr;
     SettingsView* outlineView = nullptr;
     SettingsView* leftHandedView = nullptr;

@@ -34,6 +34,8 @@ void HintRewardScreen::Build(GameObject& canvas) {
     ui.claimRVButton = &E::ColouredButton(card, UINames::kClaimRVButton, "Claim x2", {0, -230}, {600, 150},
                                           palette.teal, fonts.button);
     Picture(Element(ui.claimRVButton->gameObject(), "ad", {0, 0.5f}, {70, 0}, {90, 90}), "ad", {1, 1, 1, 1});
+    // The caption keeps clear of the ad mark on both sides, so it stays centred.
+    ui.claimRVButton->gameObject().Find("Label")->rectTransform()->sizeDelta.x = 600 - 2 * 125;
     ui.claimButton = &E::ColouredButton(card, UINames::kClaimButton, "Claim", {0, -400}, {600, 150},
                                         palette.coral, fonts.button);
 }

@@ -5,7 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/Scenes/UIElements.h"
-#include "kit/Theme/Theme.h"
 
 namespace catnook {
 
@@ -20,7 +19,7 @@ engine::Label& MapElements::Text(engine::GameObject& object, float fontSize, glm
                                  std::string text) {
     auto& label = object.AddComponent<engine::Label>();
     label.text = std::move(text);
-    label.fontSize = kit::Theme::Current().Font(fontSize);
+    label.fontSize = fontSize;
     label.color = color;
     label.shrinkToFit = true;
     label.raycastTarget = false;

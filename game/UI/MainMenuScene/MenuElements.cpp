@@ -25,7 +25,7 @@ engine::Label& MenuElements::Text(GameObject& parent, const char* name, glm::vec
     auto& object = Element(parent, name, {0.5f, 0.5f}, at, size);
     auto& label = object.AddComponent<engine::Label>();
     label.text = text;
-    label.fontSize = kit::Theme::Current().Font(fontSize);
+    label.fontSize = fontSize;
     label.color = color;
     label.raycastTarget = false;
     return label;

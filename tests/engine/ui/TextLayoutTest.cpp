@@ -1,13 +1,16 @@
-// Labels laid out in their rectangles: wrapping at spaces, alignment, fitting sizes, and rich
-// text that keeps its styles across the lines it wraps onto.
+// Labels laid out in their rectangles: wrapping at spaces, alignment, fitting sizes, rich text
+// that keeps its styles across the lines it wraps onto, and the player's text scale.
 
 #include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
 namespace {
@@ -109,6 +112,32 @@ TEST(TextLayout, ShrinksToFitDownToTheMinimumAndAutoSizeFillsTheRectangle) {
     EXPECT_EQ(layout.fontSize, 50);  // four 50-unit characters span the width
 }
 
+// A word wider than its line is never broken while a smaller size would hold it whole; only at
+// the minimum, or with shrinking off, is it broken, and the layout then says it does not fit.
+TEST(TextLayout, AWordTooWideForItsLineShrinksTheTextRatherThanBreaking) {
+    TextLayout layout = TextLayout::Make("kittens", {100, 100}, Sized(20), kGrid);
+    EXPECT_EQ(layout.fontSize, 14);  // seven 14-unit characters in 100
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"kittens"}));
+    EXPECT_TRUE(layout.fits);
+
+    TextStyle floor = Sized(20);
+    floor.minFontSize = 18;
+    layout = TextLayout::Make("kittens", {100, 100}, floor, kGrid);
+    EXPECT_EQ(layout.fontSize, 18);
+    EXPECT_EQ(Lines(layout), (std::vector<std::string>{"kitte", "ns"}));
+    EXPECT_FALSE(layout.fits);
+
+    TextStyle keep = Sized(20);
+    keep.shrinkToFit = false;
+    layout = TextLayout::Make("kittens", {100, 100}, keep, kGrid);
+    EXPECT_EQ(layout.fontSize, 20);
+    EXPECT_FALSE(layout.fits);
+
+    // A text smaller than the minimum that does not fit keeps its own size, never grows.
+    layout = TextLayout::Make("abcdefgh", {30, 500}, Sized(10), kGrid);
+    EXPECT_EQ(layout.fontSize, 10);
+}
+
 TEST(TextLayout, RichTextStylesFollowTheirCharactersAcrossWrappedLines) {
     const TextLayout layout =
         TextLayout::Make("a <color=#FF0000>bb <b>cc</b></color> d", {40, 100}, Sized(10), kGrid);
@@ -123,6 +152,69 @@ TEST(TextLayout, RichTextStylesFollowTheirCharactersAcrossWrappedLines) {
     }
     // Multi-byte characters are laid out as one character each.
     EXPECT_EQ(TextLayout::Make("é✓", {100, 100}, Sized(10), kGrid).characters.size(), 2u);
+}
+
+// A label's sizes times the player's text scale: larger text until its box is full, then wrapped
+// and shrunk back into it, and laid out again as soon as the scale changes.
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override { FontMetrics::Use(&kGrid); }
+    void TearDown() override {
+        FontMetrics::Use(nullptr);
+        ProcessState::ResetAll();
+    }
+};
+
+TEST_F(LabelTest, TheTextScaleGrowsTheTextUntilItsBoxIsFull) {
+    Label label;
+    label.text = "ab cd";
+    label.fontSize = 20;
+    const glm::vec2 box{200, 100};
+    struct Case {
+        float scale;
+        float size;
+        std::size_t lines;
+    } cases[] = {
+        {1, 20, 1},
+        {1.5f, 30, 1},
+        // 60 would need two lines of 60 in a box 100 high: the largest size that fits, wrapped.
+        {3, 50, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        Label::SetTextScale(c.scale);
+        // The same label, laid out again at the new scale.
+        const TextLayout& layout = label.Layout(box);
+        EXPECT_EQ(layout.fontSize, c.size);
+        EXPECT_EQ(layout.lineCount, c.lines);
+        EXPECT_TRUE(layout.fits);
+    }
+
+    // A long text in a tall box wraps at the larger size before it shrinks.
+    label.text = "ab cd ef";
+    Label::SetTextScale(1.5f);
+    EXPECT_EQ(label.Layout({100, 100}).fontSize, 30);
+    EXPECT_EQ(label.Layout({100, 100}).lineCount, 3u);
+}
+
+TEST_F(LabelTest, AutoSizedTextGrowsToItsScaledLargestSize) {
+    Label label;
+    label.text = "ab";
+    label.autoSize = true;
+    label.maxFontSize = 20;
+    Label::SetTextScale(1.5f);
+    EXPECT_EQ(label.Layout({500, 500}).fontSize, 30);
+}
+
+TEST_F(LabelTest, AScaleThatIsNotAPositiveNumberIsIgnored) {
+    Label::SetTextScale(1.25f);
+    for (float bad :
+         {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Label::SetTextScale(bad);
+        EXPECT_FLOAT_EQ(Label::TextScale(), 1.25f) << bad;
+    }
+    ProcessState::ResetAll();
+    EXPECT_FLOAT_EQ(Label::TextScale(), 1);
 }
 
 }  // namespace

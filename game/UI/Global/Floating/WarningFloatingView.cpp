@@ -67,7 +67,7 @@ void WarningFloatingView::BuildPrefab(engine::GameObject& root) {
     textObject.rectTransform()->sizeDelta = {-60, -30};
     auto& label = textObject.AddComponent<engine::Label>();
     label.color = palette.cream;
-    label.fontSize = kit::Theme::Current().Font(kit::Theme::Current().fonts().label);
+    label.fontSize = kit::Theme::Current().fonts().label;
     label.shrinkToFit = true;
     label.minFontSize = 28;
     label.raycastTarget = false;
