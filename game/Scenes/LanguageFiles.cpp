@@ -43,6 +43,9 @@ std::string Sorted(std::vector<std::string> placeholders) {
 std::map<std::string, Texts> LanguageFiles::Load(const std::filesystem::path& folder,
                                                  std::vector<std::string>& problems) {
     std::map<std::string, Texts> languages;
+    // A content folder without texts plays as the screens are built, in English.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder / kFolder, ec)) return languages;
     auto english = Read(folder, LanguageManager::kEnglish, problems);
     if (!english) return languages;
     for (const auto& language : LanguageManager::kLanguages) {

@@ -4,7 +4,8 @@
 // others are checked against: every English key present, no other keys, and the same
 // placeholders ({1}..{5}) as the English text. What does not pass shows in English: a missing
 // or broken file leaves the whole language to English, a missing or mismatched text that one
-// text. Every problem is one line "lang/<code>.json: key: what is wrong".
+// text; a folder without lang/ plays in English as built. Every problem is one line "lang/<code>.json: key:
+// what is wrong".
 
 #include <filesystem>
 #include <map>

@@ -23,11 +23,11 @@
 #include "game/Systems/FindSystem/FindManager.h"
 #include "game/Systems/FindSystem/FindPoint.h"
 #include "game/Systems/HintSystem/LevelHintManager.h"
-#include "game/Systems/LevelBestSystem/LevelStopwatch.h"
 #include "game/Systems/IdleSystem/IdleLife.h"
 #include "game/Systems/InteractiveSystem/InteractiveKind.h"
 #include "game/Systems/InteractiveSystem/InteractiveProp.h"
 #include "game/Systems/InteractiveSystem/InteractivePropManager.h"
+#include "game/Systems/LevelBestSystem/LevelStopwatch.h"
 #include "game/Systems/LevelTimerSystem/LevelTimerManager.h"
 #include "game/Systems/LevelsSystem/GameplayLevelController.h"
 #include "game/Systems/LevelsSystem/GameplayLevelIntro.h"
@@ -190,6 +190,7 @@ GameObject& Gameplay(const LevelLayout& layout) {
     for (auto& track : layout.music)
         if (auto music = resources.Load<AudioData>(track)) controller.randomOSTAudio.push_back(music);
     Services(root, layout);
+    Service<LevelStopwatch>(root, "LevelStopwatch").levelId = layout.id;
     LevelHud::BuildGameplay(root, layout);
     Intro<GameplayLevelIntro>(root, layout);
     return root;

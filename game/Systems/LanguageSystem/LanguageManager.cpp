@@ -11,8 +11,6 @@
 #include "engine/core/ProcessState.h"
 #include "engine/ui/TextTranslation.h"
 #include "game/Systems/SaveLoadSystem/SLS.h"
-#include "sdk/Vantorell/Localization/VantorellLocalization.h"
-#include "sdk/Vantorell/VantorellManager.h"
 
 namespace catnook {
 
@@ -57,23 +55,23 @@ void LanguageManager::Initialize() {
             "LanguageManager: stored language \"{}\" is not one of the game's; following the device",
             saveData_.language);
     if (!chosen) {
-        const auto device = vantorell::VantorellLocalization::SystemLanguage();
+        const auto device = vantorell::Vantorell::SystemLanguage();
         for (const auto& language : kLanguages)
             if (language.sdk == device) chosen = &language;
     }
     // Texts of a language the content folder could not give are English in the table as well.
     if (chosen && !texts.contains(chosen->code) && texts.contains(kEnglish)) chosen = &kLanguages[0];
 
-    vantorell::LocalizationRows rows;
+    std::map<std::string, std::map<vantorell::VantorellLanguages, std::string>> rows;
     for (const auto& [code, table] : texts)
         if (const Language* language = Find(code))
             for (const auto& [key, text] : table) rows[key][language->sdk] = text;
-    vantorell::VantorellLocalization::SetShippedTexts(std::move(rows));
+    vantorell::Vantorell::SetShippedTexts(std::move(rows));
     if (const auto english = texts.find(kEnglish); english != texts.end())
         translator_.emplace(english->second);
 
     // A configuration applied later puts the device's language back: the game's choice stands.
-    setup_ = vantorell::VantorellLocalization::OnSetup().Subscribe([this] { Apply(*current_); });
+    setup_ = vantorell::Vantorell::OnLocalizationSetup().Subscribe([this] { Apply(*current_); });
     engine::TextTranslation::Install([this](const std::string& text) { return Translate(text); });
     Apply(chosen ? *chosen : kLanguages[0]);
 }
@@ -103,7 +101,7 @@ const LanguageManager::Language& LanguageManager::Next() const {
 void LanguageManager::Apply(const Language& language) {
     current_ = &language;
     inForce = language.code;
-    vantorell::VantorellManager::OverrideLanguage(language.sdk);
+    vantorell::Vantorell::OverrideLanguage(language.sdk);
     engine::TextTranslation::Changed();
 }
 
@@ -116,12 +114,13 @@ std::string LanguageManager::Translate(const std::string& text) const {
         const std::string& value = match->values[i];
         // A value may be a text of its own (a setting's name) or a number.
         const auto inner = translator_->Find(value);
-        values[i] = inner && inner->values.empty() ? vantorell::VantorellManager::GetLocalizedText(inner->key)
-                                                   : FormatNumber(value, current_->code);
+        std::optional<std::string> word;
+        if (inner && inner->values.empty()) word = vantorell::Vantorell::GetLocalizedText(inner->key);
+        values[i] = word ? *word : FormatNumber(value, current_->code);
     }
-    std::string translated = vantorell::VantorellManager::GetLocalizedText(match->key, values[0], values[1],
-                                                                           values[2], values[3], values[4]);
-    return vantorell::VantorellLocalization::statics.keyNotFound ? text : translated;
+    return vantorell::Vantorell::GetLocalizedText(match->key, values[0], values[1], values[2], values[3],
+                                                  values[4])
+        .value_or(text);
 }
 
 std::string LanguageManager::FormatNumber(const std::string& value, const std::string& code) {

@@ -15,7 +15,7 @@
 #include "engine/json/Field.h"
 #include "engine/object/Component.h"
 #include "game/Systems/LanguageSystem/TextTranslator.h"
-#include "sdk/Vantorell/Localization/VantorellLanguages.h"
+#include "sdk/Vantorell/Vantorell.h"
 
 namespace catnook {
 
