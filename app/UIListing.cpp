@@ -118,7 +118,7 @@ std::vector<std::string> UIListing::Buttons(engine::Engine&) {
     return names;
 }
 
-std::vector<std::string> UIListing::Texts(engine::Engine&) {
+std::vector<std::string> UIListing::Texts(engine::Engine&, Wording wording) {
     std::vector<std::string> texts;
     for (engine::GameObject* object : DrawOrder()) {
         auto* label = object->GetComponent<engine::Label>();
@@ -126,7 +126,8 @@ std::vector<std::string> UIListing::Texts(engine::Engine&) {
         if (engine::CanvasGroup::EffectiveFor(*object).alpha <= 0 || !OnScreen(*object)) continue;
         std::string plain;
         bool firstLine = true;
-        for (const auto& line : engine::RichText::Parse(label->Shown())) {
+        for (const auto& line :
+             engine::RichText::Parse(wording == Wording::Shown ? label->Shown() : label->text)) {
             if (!firstLine) plain += '\n';
             firstLine = false;
             for (const auto& run : line) plain += run.text;

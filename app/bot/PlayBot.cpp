@@ -377,7 +377,7 @@ void PlayBot::PlayLevel(engine::Engine& engine, double now) {
         }
         if (FollowPointer(engine, now)) return;
         // A message that waits for a tap anywhere.
-        const auto texts = UIListing::Texts(engine);
+        const auto texts = UIListing::Texts(engine, UIListing::Wording::Source);
         if (std::find(texts.begin(), texts.end(), kTapToContinue) != texts.end()) {
             Script::Command tap;
             tap.kind = Script::Kind::Tap;
