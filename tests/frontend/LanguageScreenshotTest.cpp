@@ -25,14 +25,23 @@
 #include "game/Scenes/GameBoot.h"
 #include "game/Systems/LanguageSystem/LanguageManager.h"
 #include "game/Systems/LanguageSystem/TextTranslator.h"
+#include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
+#include "game/UI/DailyLevelUI/TimeFailUI.h"
 #include "game/UI/GameplayLevelUI/FailUI.h"
 #include "game/UI/GameplayLevelUI/GameplayLevelCanvas.h"
 #include "game/UI/GameplayLevelUI/WinUI.h"
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
+#include "game/UI/MainMenuScene/CollectableRewardUI.h"
 #include "game/UI/MainMenuScene/CollectionUI.h"
+#include "game/UI/MainMenuScene/DailyLevelUI.h"
+#include "game/UI/MainMenuScene/HintRewardUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
+#include "kit/RatePopup/RatePopupController.h"
+#include "sdk/Vantorell/Consent/GdprPopup.h"
+#include "sdk/Vantorell/Vantorell.h"
+#include "tests/game/daily/DailyFixture.h"
 #include "tests/game/level/LevelFixture.h"
 #include "tests/support/GameHarness.h"
 
@@ -70,7 +79,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> Prefs() const {
         return {{"FirstInTutorialSaves", R"({"isCompleted":true})"},
                 {"ProggressionSaves",
-                 R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":10})"},
+                 R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":12})"},
                 {LanguageManager::kSaveKey, R"({"language":")" + Code() + R"("})"}};
     }
 
@@ -157,6 +166,37 @@ TEST_P(LanguageScreenshot, MenuScreensFitTheirBoxes) {
     Check(game, "map");
 }
 
+TEST_P(LanguageScreenshot, WindowsRewardsAndPopupsFitTheirBoxes) {
+    GameHarness::Options options{.content = Shipped(), .prefs = Prefs()};
+    GameHarness game(options);
+    ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 8));
+    game.RunSeconds(1.5);
+    auto& canvas = *game.InScene<MenuSceneCanvas>();
+    auto& daily = *canvas.DailyLevelUI();
+    ASSERT_TRUE(daily.openButton->Click());
+    game.RunSeconds(0.8);
+    Check(game, "daily");
+    ASSERT_TRUE(daily.closeButton->Click());
+    game.RunSeconds(0.8);
+    canvas.HintRewardUI()->Show(3);
+    game.RunSeconds(0.8);
+    Check(game, "hint reward");
+    canvas.HintRewardUI()->Hide();
+    game.RunSeconds(0.8);
+    canvas.CollectableRewardUI()->Show(Shipped().collection->data.back());
+    game.RunSeconds(0.8);
+    Check(game, "new friend");
+    canvas.CollectableRewardUI()->Hide();
+    game.RunSeconds(0.8);
+    kit::RatePopupController::ShowRatePopup();
+    game.RunSeconds(0.8);
+    Check(game, "rate");
+    vantorell::Vantorell::ShowGDPRPopup();
+    game.RunSeconds(0.8);
+    ASSERT_NE(vantorell::GdprPopup::instance(), nullptr);
+    Check(game, "consent");
+}
+
 TEST_P(LanguageScreenshot, LevelEndScreensFitTheirBoxes) {
     GameHarness::Options options = fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}});
     options.content->texts = Shipped().texts;
@@ -175,6 +215,18 @@ TEST_P(LanguageScreenshot, LevelEndScreensFitTheirBoxes) {
     canvas.WinUI()->Show();
     game.RunSeconds(0.8);
     Check(game, "win");
+}
+
+TEST_P(LanguageScreenshot, TheDailyLevelsTimeUpScreenFitsItsBoxes) {
+    GameHarness::Options options = fixtures::ShortDailyPlayer(3);
+    options.content->texts = Shipped().texts;
+    options.prefs.push_back(Prefs().back());
+    GameHarness game(options);
+    ASSERT_TRUE(fixtures::OpenDailyLevel(game));
+    auto& canvas = *game.InScene<DailyLevelCanvas>();
+    ASSERT_TRUE(game.RunUntil([&] { return canvas.TimeFailUI()->IsShown(); }, 8));
+    game.RunSeconds(1);
+    Check(game, "time up");
 }
 
 std::vector<Param> Params() {
