@@ -199,6 +199,7 @@ TEST_P(LanguageScreenshot, WindowsRewardsAndPopupsFitTheirBoxes) {
 
 TEST_P(LanguageScreenshot, LevelEndScreensFitTheirBoxes) {
     GameHarness::Options options = fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}});
+    options.content = GameContent::BuiltIn();
     options.content->texts = Shipped().texts;
     options.prefs.push_back(Prefs().back());
     GameHarness game(options);
@@ -219,6 +220,7 @@ TEST_P(LanguageScreenshot, LevelEndScreensFitTheirBoxes) {
 
 TEST_P(LanguageScreenshot, TheDailyLevelsTimeUpScreenFitsItsBoxes) {
     GameHarness::Options options = fixtures::ShortDailyPlayer(3);
+    ASSERT_TRUE(options.content);
     options.content->texts = Shipped().texts;
     options.prefs.push_back(Prefs().back());
     GameHarness game(options);
