@@ -9,6 +9,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/json/JsonObject.h"
 #include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
+#include "game/Systems/LanguageSystem/LanguageManager.h"
 
 namespace catnook::app {
 
@@ -85,6 +86,7 @@ nlohmann::ordered_json RunReport::Build(std::string_view scene, long frames, flo
     }
     report["accessibility"] =
         nlohmann::ordered_json::parse(engine::json::ToJson(AccessibilityManager::Options()));
+    report["language"] = LanguageManager::InForce();
     report["prefs"] = std::move(values);
     return report;
 }

@@ -118,15 +118,16 @@ std::vector<std::string> UIListing::Buttons(engine::Engine&) {
     return names;
 }
 
-std::vector<std::string> UIListing::Texts(engine::Engine&) {
+std::vector<std::string> UIListing::Texts(engine::Engine&, Wording wording) {
     std::vector<std::string> texts;
     for (engine::GameObject* object : DrawOrder()) {
         auto* label = object->GetComponent<engine::Label>();
-        if (!label || !label->enabled() || label->text.empty() || label->color.a <= 0) continue;
+        if (!label || !label->enabled() || label->Shown().empty() || label->color.a <= 0) continue;
         if (engine::CanvasGroup::EffectiveFor(*object).alpha <= 0 || !OnScreen(*object)) continue;
         std::string plain;
         bool firstLine = true;
-        for (const auto& line : engine::RichText::Parse(label->text)) {
+        for (const auto& line :
+             engine::RichText::Parse(wording == Wording::Shown ? label->Shown() : label->text)) {
             if (!firstLine) plain += '\n';
             firstLine = false;
             for (const auto& run : line) plain += run.text;

@@ -21,8 +21,11 @@ public:
     // Active, interactable buttons that a tap reaches (ReachableByTap), topmost first: their
     // names, or their paths where a name is shared by more than one of them.
     static std::vector<std::string> Buttons(engine::Engine& engine);
+    // What the player reads in their language, or the wording the game built the label with (its
+    // English source, the same whatever the language: for the bot, which reads no language).
+    enum class Wording { Shown, Source };
     // The plain texts (tags removed) of enabled, visible labels on screen, in drawing order.
-    static std::vector<std::string> Texts(engine::Engine& engine);
+    static std::vector<std::string> Texts(engine::Engine& engine, Wording wording = Wording::Shown);
 
     // Active, interactable buttons (on screen or not) that the path names.
     static std::vector<engine::Button*> Matching(engine::Engine& engine, const std::string& path);

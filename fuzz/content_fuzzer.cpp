@@ -1,7 +1,8 @@
 // The content folder's files as designers edit them: the campaign, the collection, the hint
-// schedule, the daily puzzle's rotation and the screens' motion (ui/*.json). The first byte picks which file
-// the text replaces in a small folder that is otherwise sound, so the readers' cross-checks (levels named by
-// the campaign, animals named by settings, daily levels that must not be campaign levels) run too.
+// schedule, the daily puzzle's rotation, the screens' motion (ui/*.json) and the texts
+// (lang/*.json). The first byte picks which file the text replaces in a small folder that is
+// otherwise sound, so the readers' cross-checks (levels named by the campaign, animals named by
+// settings, daily levels that must not be campaign levels, texts against English) run too.
 #include <unistd.h>
 #include <array>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "game/Scenes/ContentFolder.h"
+#include "game/Scenes/LanguageFiles.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ struct File {
     const char* defaultText;
 };
 
-const std::array<File, 8> kFiles{{
+const std::array<File, 10> kFiles{{
     {catnook::ContentFolder::kCampaignFile,
      R"({"allSetting":[{"levels":[{"levelScene":"Level01"}],"settingMainMenuIcon":"meadow",
          "settingMainMenuName":"Meadow","collectableReward":{"uniqueID":"fox"}}]})"},
@@ -35,6 +37,8 @@ const std::array<File, 8> kFiles{{
     {"ui/Menu.json", R"({"counters":["settingProggress"],"titles":["headerText"]})"},
     {"ui/Level.json", "{}"},
     {"ui/Global.json", R"({"coverShow":{"animationTime":{"singleValue":0.3}}})"},
+    {"lang/en.json", R"({"play":"Play","level":"Level {1}","best":"{1} best {2}"})"},
+    {"lang/de.json", R"({"play":"Spielen","level":"Level {1}","best":"{1} Rekord {2}"})"},
 }};
 
 constexpr const char* kLevel =
@@ -55,6 +59,7 @@ const fs::path& Folder() {
         auto path = fs::temp_directory_path() / ("catnook-content-fuzz-" + std::to_string(getpid()));
         fs::create_directories(path / catnook::ContentFolder::kLevelsFolder);
         fs::create_directories(path / catnook::ContentFolder::kUiFolder);
+        fs::create_directories(path / catnook::LanguageFiles::kFolder);
         Write(path / catnook::ContentFolder::kLevelsFolder / "Level01.json", kLevel);
         Write(path / catnook::ContentFolder::kLevelsFolder / "Daily1.json", kDailyLevel);
         return path;

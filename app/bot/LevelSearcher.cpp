@@ -141,7 +141,7 @@ void LevelSearcher::FollowTutorial(engine::Engine& engine, double now) {
     }
     if (FollowPointer(engine, now)) return;
     // A message that waits for a tap anywhere.
-    const auto texts = UIListing::Texts(engine);
+    const auto texts = UIListing::Texts(engine, UIListing::Wording::Source);
     if (std::find(texts.begin(), texts.end(), kTapToContinue) != texts.end()) {
         hands_.Tap({engine::Screen::width() / 2.0f, engine::Screen::height() * 0.3f}, now);
         hands_.WaitUntil(now + hands_.Between(0.6, 1.0));

@@ -19,8 +19,11 @@ namespace engine {
 // The style's fields (fontSize, autoSize, shrinkToFit, the alignments, wrap) are the label's own.
 class Label : public Graphic, public TextStyle {
 public:
+    // The text as given, in the game's own language; Shown() is what the player reads.
     std::string text;
 
+    // `text` in the player's language (TextTranslation), looked up again when either changes.
+    const std::string& Shown() const;
     const TextStyle& Style() const { return *this; }
     // The style it is laid out with: the sizes times the text scale. The smallest size a text
     // shrinks to is not scaled, so larger text still has all the room down to it.
@@ -35,6 +38,9 @@ public:
     static void SetTextScale(float scale);
 
 private:
+    mutable std::string shown_;
+    mutable std::string shownSource_;
+    mutable unsigned shownGeneration_ = 0;
     mutable TextLayout layout_;
     mutable std::string laidText_;
     mutable TextStyle laidStyle_;

@@ -110,7 +110,7 @@ bool FrameFingerprint::AddUI(const engine::GameObject& object) {
             const auto* holder =
                 object.GetComponent<Features::SimpleAnimation::TextAddon::TextAnimatorHolder>();
             if (holder && holder->CurrentAnimator()) return false;
-            Add(label->text.data(), label->text.size());
+            Add(label->Shown().data(), label->Shown().size());
             Add(label->color);
             const engine::TextStyle& style = label->Style();
             Add(style.fontSize);

@@ -89,8 +89,9 @@ TextRenderer::Cached* TextRenderer::Render(const engine::Label& label, const SDL
     const auto style = label.Style();
     const int styleBits = static_cast<int>(style.alignment) | static_cast<int>(style.verticalAlignment) << 2 |
                           (style.wrap ? 16 : 0);
-    Key key{label.text, pixels, static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h)),
-            styleBits,  rgb};
+    Key key{
+        label.Shown(), pixels, static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h)),
+        styleBits,     rgb};
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.used = true;
         return &it->second;
@@ -157,7 +158,8 @@ TextRenderer::Cached* TextRenderer::Render(const engine::Label& label, const SDL
 
 void TextRenderer::Draw(const engine::Label& label, const SDL_FRect& rect, float scale, Rgba colour,
                         float alpha) {
-    if (!regularPath_ || label.text.empty() || alpha <= 0 || scale <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    if (!regularPath_ || label.Shown().empty() || alpha <= 0 || scale <= 0 || rect.w <= 0 || rect.h <= 0)
+        return;
     Cached* cached = Render(label, rect, scale, colour);
     if (!cached->texture) return;
     SDL_SetTextureAlphaMod(cached->texture, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255));
@@ -194,7 +196,8 @@ TextRenderer::Glyph* TextRenderer::RenderGlyph(const std::string& text, int pixe
 void TextRenderer::Draw(
     const engine::Label& label, const SDL_FRect& rect, float scale, float alpha,
     const std::vector<Features::SimpleAnimation::TextAddon::TextAnimator::CharLook>& looks) {
-    if (!regularPath_ || label.text.empty() || alpha <= 0 || scale <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    if (!regularPath_ || label.Shown().empty() || alpha <= 0 || scale <= 0 || rect.w <= 0 || rect.h <= 0)
+        return;
     const glm::vec2 size{rect.w / scale, rect.h / scale};
     const engine::TextLayout& layout = label.Layout(size);
     const int pixels = Pixels(layout.fontSize, scale);

@@ -10,6 +10,7 @@
 #include "engine/json/JsonObject.h"
 #include "game/Scenes/ContentReader.h"
 #include "game/Scenes/GameAudioAssets.h"
+#include "game/Scenes/LanguageFiles.h"
 #include "game/Scenes/LevelFile.h"
 #include "game/UI/Motion/ScreenMotionLimits.h"
 
@@ -343,6 +344,7 @@ ContentFolder::Result ContentFolder::Load(const std::filesystem::path& folder) {
         content.levels = builtIn.levels;
     }
     content.motion = LoadMotion(folder, problems);
+    content.texts = LanguageFiles::Load(folder, problems);
     content.hints = hintsUsable ? hints : std::make_shared<HintRewardData>();
     content.startHintCount = hintsUsable ? startHintCount : GameContent{}.startHintCount;
     return result;

@@ -7,7 +7,8 @@
 // file leaves its level without a layout (its scene returns to the menu), and a daily entry
 // without a usable level of its own is left out of the rotation (none left: the puzzle stays
 // closed). ui/<screen>.json, when present, gives a screen its motion (see ScreenMotion); a
-// broken one leaves it as built in.
+// broken one leaves it as built in. lang/<code>.json holds the texts of each language (see
+// LanguageFiles).
 
 #include <filesystem>
 #include <string>

@@ -30,6 +30,9 @@ struct GameContent {
     std::vector<LevelLayout> dailyLevels;
     // The screens' motion read from ui/<screen>.json; a screen without one moves as built in.
     std::map<std::string, ScreenMotion, std::less<>> motion;
+    // The texts of each language read from lang/<code>.json: code → key → text. English is the
+    // wording the screens build; without it every label shows its text as built.
+    std::map<std::string, std::map<std::string, std::string>> texts;
 
     // A small campaign of its own, one setting with one level and one daily level, for runs without a content
     // folder.

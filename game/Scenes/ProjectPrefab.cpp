@@ -18,6 +18,7 @@
 #include "game/Systems/AudioSystem/AudioManager.h"
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/LanguageSystem/LanguageManager.h"
 #include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
 #include "game/Systems/ReplaySystem/ReplaySession.h"
@@ -116,6 +117,7 @@ void ProjectPrefab::Build(engine::GameObject& root, const GameContent& content) 
     Child<AccessibilityManager>(root, "AccessibilityManager");
     Child<LevelBestManager>(root, "LevelBestManager");
     Child<ReplaySession>(root, "ReplaySession");
+    Child<LanguageManager>(root, "LanguageManager").texts = content.texts;
     BuildGlobalCanvas(root);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/Scenes/UIElements.h"
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
+#include "game/UI/MainMenuScene/LanguageSettingUI.h"
 #include "game/UI/MainMenuScene/MenuSettingsUI.h"
 #include "game/UI/MainMenuScene/SettingsView.h"
 #include "game/UI/ShowHidePanel.h"
@@ -65,6 +66,7 @@ SettingsWindow::SettingsWindow(GameObject& screen, MenuSettingsUI& ui) {
     ui.musicView = &AddSwitch("musicView", "Music", "music");
     ui.soundView = &AddSwitch("soundView", "Sounds", "sound");
     ui.hapticView = &AddSwitch("hapticView", "Haptics", "haptic");
+    LanguageRow(window.AddComponent<LanguageSettingUI>());
     AccessibilityPage(window, window.AddComponent<AccessibilityPageUI>());
 }
 
@@ -158,6 +160,18 @@ AccessibilityPageUI::Stepper SettingsWindow::Stepper(Page& page, const char* nam
     stepper.value =
         &Caption(row, "valueText", {1, 0.5f}, {-190, 0}, {180, 100}, "", Fonts().label, Colours().cocoa);
     return stepper;
+}
+
+void SettingsWindow::LanguageRow(LanguageSettingUI& ui) {
+    auto& row = Row(first_, "languageView", 120);
+    auto& label =
+        Caption(row, "Label", {0, 0.5f}, {200, 0}, {360, 110}, "Language", Fonts().label, Colours().cocoa);
+    label.alignment = engine::HorizontalAlignment::Left;
+    auto& button = Element(row, "languageButton", {1, 0.5f}, {-170, 0}, {340, 100});
+    Picture(button, "panel", Colours().coral, true);
+    ui.button = &button.AddComponent<engine::Button>();
+    ui.valueText = &Caption(button, "valueText", {0.5f, 0.5f}, {0, 4}, {310, 90}, "", Fonts().label,
+                            Colours().TextOn(Colours().coral));
 }
 
 engine::Button& SettingsWindow::ButtonRow(Page& page, const char* name, const char* caption) {

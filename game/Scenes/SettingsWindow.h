@@ -1,10 +1,9 @@
 #pragma once
 // Builds the settings window that the menu and the level both open: a dim over the whole screen
-// and a card with the title, a labelled switch for music, sounds and haptics, the button to the
-// accessibility page, the app's version at the bottom and a close button in the corner. Rows
-// stack down from the title in the order they are added and the card grows with them, so another
-// row is one more call. The accessibility page is a second card in the same window, shown in
-// place of the first.
+// and a card with the title, a labelled switch for music, sounds and haptics, the language row,
+// the button to the accessibility page, the app's version at the bottom and a close button in the corner.
+// Rows stack down from the title in the order they are added and the card grows with them, so another row is
+// one more call. The accessibility page is a second card in the same window, shown in place of the first.
 
 #include "game/UI/MainMenuScene/AccessibilityPageUI.h"
 
@@ -15,6 +14,7 @@ class GameObject;
 
 namespace catnook {
 
+class LanguageSettingUI;
 class MenuSettingsUI;
 class SettingsView;
 
@@ -43,6 +43,7 @@ private:
     static AccessibilityPageUI::Stepper Stepper(Page& page, const char* name, const char* caption);
     static engine::Button& ButtonRow(Page& page, const char* name, const char* caption);
     void AccessibilityPage(engine::GameObject& window, AccessibilityPageUI& ui);
+    void LanguageRow(LanguageSettingUI& ui);
 
     Page first_;
 };

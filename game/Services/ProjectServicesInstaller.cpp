@@ -11,6 +11,7 @@
 #include "game/Systems/CollectionSystem/CollectablesManager.h"
 #include "game/Systems/CollectionSystem/Data/AllCollectablesData.h"
 #include "game/Systems/HintSystem/HintGlobalData.h"
+#include "game/Systems/LanguageSystem/LanguageManager.h"
 #include "game/Systems/LevelBestSystem/LevelBestManager.h"
 #include "game/Systems/LevelsSystem/Data/AllSettingData.h"
 #include "game/Systems/ProggressionSystem/ProggressionManager.h"
@@ -37,7 +38,8 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     signalBus->DeclareSignal<DailyLevelCanvasSignal>();
 
     // Initialised once, at Awake, in this order: tutorial, analytics, progression, hints,
-    // collection, settings, global canvas, accessibility.
+    // collection, settings, global canvas, accessibility, best times,
+    // language.
     Service<engine::EventSystem>(container);
     Service<LocalSceneManager>(container);
     Service<ProggressionManager>(container, 2);
@@ -57,6 +59,7 @@ void ProjectServicesInstaller::InstallBindings(engine::Container& container) {
     Service<AccessibilityManager>(container, 7);
     Service<LevelBestManager>(container, 8);
     Service<ReplaySession>(container);
+    Service<LanguageManager>(container, 9);
 }
 
 void ProjectServicesInstaller::Awake() {

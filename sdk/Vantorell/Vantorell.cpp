@@ -9,6 +9,7 @@
 #include "sdk/Vantorell/Consent/GdprPopup.h"
 #include "sdk/Vantorell/Events/VantorellEventNames.h"
 #include "sdk/Vantorell/Events/VantorellPayloads.h"
+#include "sdk/Vantorell/Localization/VantorellLocalization.h"
 #include "sdk/Vantorell/RemoteConfig/VantorellRemoteConfig.h"
 #include "sdk/Vantorell/Server/VantorellServerManager.h"
 #include "sdk/Vantorell/VantorellManager.h"
@@ -161,6 +162,33 @@ engine::Sink<bool> Vantorell::OnFullScreenAd() {
 
 bool Vantorell::FullScreenAdShowing() {
     return VantorellAds::FullScreenAdShowing();
+}
+
+void Vantorell::SetShippedTexts(std::map<std::string, std::map<VantorellLanguages, std::string>> rows) {
+    VantorellLocalization::SetShippedTexts(std::move(rows));
+}
+
+std::optional<std::string> Vantorell::GetLocalizedText(const std::string& key,
+                                                       const std::optional<std::string>& val1,
+                                                       const std::optional<std::string>& val2,
+                                                       const std::optional<std::string>& val3,
+                                                       const std::optional<std::string>& val4,
+                                                       const std::optional<std::string>& val5) {
+    std::string text = VantorellManager::GetLocalizedText(key, val1, val2, val3, val4, val5);
+    if (VantorellLocalization::statics.keyNotFound) return std::nullopt;
+    return text;
+}
+
+void Vantorell::OverrideLanguage(VantorellLanguages language) {
+    VantorellManager::OverrideLanguage(language);
+}
+
+VantorellLanguages Vantorell::SystemLanguage() {
+    return VantorellLocalization::SystemLanguage();
+}
+
+engine::Sink<> Vantorell::OnLocalizationSetup() {
+    return VantorellLocalization::OnSetup();
 }
 
 int Vantorell::GetServerTime() {

@@ -3,10 +3,12 @@
 // finished starting are dropped.
 
 #include <functional>
-
+#include <map>
+#include <optional>
 #include <string>
-#include "engine/core/Event.h"
 
+#include "engine/core/Event.h"
+#include "sdk/Vantorell/Localization/VantorellLanguages.h"
 #include "sdk/Vantorell/RemoteConfig/RemoteGameConfig.h"
 
 namespace engine {
@@ -68,6 +70,22 @@ public:
     // Reports how long the game took to reach its menu; only the first call in a process.
     static void LogGameLoadTime();
     static void CrashlyticsCustomKey(const std::string& key, const std::string& value);
+
+    // The SDK's localization table: the configuration's texts, and the app's own shipped beside
+    // them (key → language → text), which no configuration clears.
+    static void SetShippedTexts(std::map<std::string, std::map<VantorellLanguages, std::string>> rows);
+    // The text of a key in the current language, or nothing when the table lacks the key.
+    static std::optional<std::string> GetLocalizedText(const std::string& key,
+                                                       const std::optional<std::string>& val1 = {},
+                                                       const std::optional<std::string>& val2 = {},
+                                                       const std::optional<std::string>& val3 = {},
+                                                       const std::optional<std::string>& val4 = {},
+                                                       const std::optional<std::string>& val5 = {});
+    static void OverrideLanguage(VantorellLanguages language);
+    // The device's language, as the platform numbers it.
+    static VantorellLanguages SystemLanguage();
+    // After each configuration's table is set up: the language is the device's again.
+    static engine::Sink<> OnLocalizationSetup();
 
     static bool initialized();
     static const std::string& appVersion();

@@ -46,6 +46,11 @@ struct FileCloser {
 CatnookProcess::CatnookProcess(const std::filesystem::path& sandbox) {
     overrides_["HOME"] = (sandbox / "home").string();
     overrides_["XDG_DATA_HOME"] = std::nullopt;
+    // The game speaks the device's language: runs are English wherever the suite runs, unless a
+    // test sets a locale.
+    overrides_["LANG"] = "C.UTF-8";
+    overrides_["LC_ALL"] = std::nullopt;
+    overrides_["LC_MESSAGES"] = std::nullopt;
 }
 
 void CatnookProcess::SetEnv(const std::string& name, std::optional<std::string> value) {

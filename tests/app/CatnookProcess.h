@@ -22,7 +22,7 @@ struct ProcessResult {
 class CatnookProcess {
 public:
     // HOME points into `sandbox` and XDG_DATA_HOME is unset, so a run that forgets --data-dir still
-    // never touches the real home folder.
+    // never touches the real home folder; the locale is C (English) until a test sets one.
     explicit CatnookProcess(const std::filesystem::path& sandbox);
 
     // Sets (or, with nothing, unsets) a variable for the runs that follow.

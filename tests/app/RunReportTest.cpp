@@ -23,7 +23,7 @@ std::string ReadFile(const fs::path& file) {
 // The accessibility options in force, before the prefs.
 const std::string kDefaultOptions =
     R"("accessibility":{"brightness":0,"contrast":0,"reducedMotion":false,"outlineTwoTone":false,)"
-    R"("leftHanded":false,"lastCatsCue":true,"textSize":100},)";
+    R"("leftHanded":false,"lastCatsCue":true,"textSize":100},"language":"en",)";
 
 TEST(AppRunReportTest, KeepsEachPrefTypeAndTextsVerbatim) {
     const std::vector<engine::PrefEntry> prefs{

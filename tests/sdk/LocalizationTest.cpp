@@ -118,6 +118,30 @@ TEST_F(Localization, LanguagesFallBackToEnglishAndTheLastRowWins) {
     EXPECT_TRUE(VantorellLocalization::statics.keyNotFound);
 }
 
+// The app's shipped table answers what the configuration lacks, in any language (Polish too),
+// outlives every configuration, and gives way to a configuration row of the same key.
+TEST_F(Localization, TheShippedTableFillsInAndOutlivesConfigurations) {
+    DeviceLocale("de");
+    VantorellLocalization::SetShippedTexts(
+        {{"play", {{L::English, "Play"}, {L::Polish, "Graj"}}},
+         {"level", {{L::English, "Level {1}"}, {L::German, "Stufe {1}"}}}});
+    int setups = 0;
+    const auto counted = VantorellLocalization::OnSetup().Subscribe([&] { ++setups; });
+    VantorellLocalization::Setup({Row("play", "Go", "Los")});
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(VantorellLocalization::GetLocalizedText("play"), "Los") << "the configuration's row wins";
+    EXPECT_EQ(VantorellLocalization::GetLocalizedText("level", "3"), "Stufe 3");
+    EXPECT_FALSE(VantorellLocalization::NoLocalizationKey("level"));
+    VantorellManager::OverrideLanguage(L::Polish);
+    EXPECT_EQ(VantorellLocalization::GetLocalizedText("level", "3"), "Level 3")
+        << "English where Polish is missing";
+    VantorellLocalization::Setup({});
+    EXPECT_EQ(setups, 2);
+    VantorellManager::OverrideLanguage(L::Polish);
+    EXPECT_EQ(VantorellLocalization::GetLocalizedText("play"), "Graj");
+    EXPECT_FALSE(VantorellLocalization::statics.keyNotFound);
+}
+
 TEST_F(Localization, TheTableComesWithTheRemoteConfiguration) {
     DeviceLocale("fr");
     ServeConfig(

@@ -38,11 +38,11 @@ const std::vector<glm::u8vec4>& TextAnimator::PlainColours() const {
         counted_ = false;
         return plainColours_;
     }
-    if (counted_ && countedText_ == label->text) return plainColours_;
-    countedText_ = label->text;
+    if (counted_ && countedText_ == label->Shown()) return plainColours_;
+    countedText_ = label->Shown();
     counted_ = true;
     plainColours_.clear();
-    for (const auto& c : engine::TextLayout::Characters(label->text)) {
+    for (const auto& c : engine::TextLayout::Characters(label->Shown())) {
         glm::vec4 colour = label->color;
         if (c.color)
             colour = glm::vec4(glm::vec3(c.color->r, c.color->g, c.color->b) / 255.0f, label->color.a);

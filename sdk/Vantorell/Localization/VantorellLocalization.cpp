@@ -69,10 +69,15 @@ void VantorellLocalization::Setup(const std::vector<LocalizationData>& localizat
         for (const auto& [language, text] : columns)
             if (*text) row.emplace(language, **text);
     }
+    setupDone_.Invoke();
 }
 
 bool VantorellLocalization::NoLocalizationKey(const std::string& key) {
-    return !statics.localizationTexts.contains(key);
+    return !statics.localizationTexts.contains(key) && !statics.shippedTexts.contains(key);
+}
+
+void VantorellLocalization::SetShippedTexts(LocalizationRows rows) {
+    statics.shippedTexts = std::move(rows);
 }
 
 void VantorellLocalization::OverrideLanguage(VantorellLanguages language) {
@@ -87,9 +92,11 @@ std::string VantorellLocalization::GetLocalizedText(const std::string& key,
                                                     const std::optional<std::string>& val5) {
     auto& s = statics;
     s.keyNotFound = false;
-    const auto row = s.localizationTexts.find(key);
-    const std::map<VantorellLanguages, std::string>* texts =
-        row == s.localizationTexts.end() ? nullptr : &row->second;
+    const std::map<VantorellLanguages, std::string>* texts = nullptr;
+    if (const auto row = s.localizationTexts.find(key); row != s.localizationTexts.end())
+        texts = &row->second;
+    else if (const auto shipped = s.shippedTexts.find(key); shipped != s.shippedTexts.end())
+        texts = &shipped->second;
     auto text = texts ? texts->find(s.currentLanguage) : decltype(texts->end()){};
     if (texts && text == texts->end()) text = texts->find(VantorellLanguages::English);
     // A row without even an English text is as good as no row: the caller shows its own text.
