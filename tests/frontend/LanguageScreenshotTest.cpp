@@ -1,4 +1,5 @@
-// The game's screens in each of its languages on the two phone sizes: every label on screen has
+// The game's screens in each of its languages on the two phone sizes, at the usual and the largest
+// text size: every label on screen has
 // its text in the language (or no words at all) and fits its box with the shipped font, and no
 // word is broken between letters. Measured by the renderer's own font metrics after a screenshot,
 // so what is checked is what is drawn.
@@ -23,6 +24,7 @@
 #include "frontend/sdl/TtfFontMetrics.h"
 #include "game/Scenes/ContentFolder.h"
 #include "game/Scenes/GameBoot.h"
+#include "game/Systems/AccessibilitySystem/AccessibilityManager.h"
 #include "game/Systems/LanguageSystem/LanguageManager.h"
 #include "game/Systems/LanguageSystem/TextTranslator.h"
 #include "game/UI/DailyLevelUI/DailyLevelCanvas.h"
@@ -64,7 +66,7 @@ bool HasLetters(const std::string& text) {
     return false;
 }
 
-using Param = std::tuple<const char*, glm::ivec2>;
+using Param = std::tuple<const char*, glm::ivec2, int>;
 
 class LanguageScreenshot : public ::testing::TestWithParam<Param> {
 protected:
@@ -76,11 +78,22 @@ protected:
     void TearDown() override { LevelArtHooks::Remove(); }
 
     std::string Code() const { return std::get<0>(GetParam()); }
+    // The player's language and text size.
+    std::vector<std::pair<std::string, std::string>> Choices() const {
+        return {{LanguageManager::kSaveKey, R"({"language":")" + Code() + R"("})"},
+                {AccessibilityManager::kSaveKey,
+                 R"({"textSize":)" + std::to_string(std::get<2>(GetParam())) + "}"}};
+    }
     std::vector<std::pair<std::string, std::string>> Prefs() const {
-        return {{"FirstInTutorialSaves", R"({"isCompleted":true})"},
-                {"ProggressionSaves",
-                 R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":12})"},
-                {LanguageManager::kSaveKey, R"({"language":")" + Code() + R"("})"}};
+        std::vector<std::pair<std::string, std::string>> prefs{
+            {"FirstInTutorialSaves", R"({"isCompleted":true})"},
+            {"ProggressionSaves",
+             R"({"currentSettingIndex":1,"currentLevelIndex":2,"currentSumLevelIndex":12})"}};
+        for (auto& choice : Choices()) prefs.push_back(std::move(choice));
+        return prefs;
+    }
+    void AddChoices(GameHarness::Options& options) const {
+        for (auto& choice : Choices()) options.prefs.push_back(std::move(choice));
     }
 
     // Draws the screen, then checks each label a player can see on it.
@@ -142,6 +155,7 @@ TEST_P(LanguageScreenshot, MenuScreensFitTheirBoxes) {
     GameHarness game(options);
     ASSERT_TRUE(game.RunUntilScene(SceneNames::Menu, 8));
     game.RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(engine::Label::TextScale(), static_cast<float>(std::get<2>(GetParam())) / 100);
     EXPECT_EQ(LanguageManager::InForce(), Code());
     Check(game, "menu");
     auto& canvas = *game.InScene<MenuSceneCanvas>();
@@ -201,7 +215,7 @@ TEST_P(LanguageScreenshot, LevelEndScreensFitTheirBoxes) {
     GameHarness::Options options = fixtures::Level({{{0, 0}, 1}, {{5, 5}, 1}});
     options.content = GameContent::BuiltIn();
     options.content->texts = Shipped().texts;
-    options.prefs.push_back(Prefs().back());
+    AddChoices(options);
     GameHarness game(options);
     ASSERT_TRUE(game.RunUntilLevelStarted());
     game.RunSeconds(1);
@@ -222,7 +236,7 @@ TEST_P(LanguageScreenshot, TheDailyLevelsTimeUpScreenFitsItsBoxes) {
     GameHarness::Options options = fixtures::ShortDailyPlayer(3);
     ASSERT_TRUE(options.content);
     options.content->texts = Shipped().texts;
-    options.prefs.push_back(Prefs().back());
+    AddChoices(options);
     GameHarness game(options);
     ASSERT_TRUE(fixtures::OpenDailyLevel(game));
     auto& canvas = *game.InScene<DailyLevelCanvas>();
@@ -235,14 +249,15 @@ std::vector<Param> Params() {
     std::vector<Param> params;
     for (const auto& language : LanguageManager::kLanguages)
         for (glm::ivec2 size : {glm::ivec2{1080, 1920}, glm::ivec2{720, 1280}})
-            params.emplace_back(language.code, size);
+            for (int textSize : {100, 150}) params.emplace_back(language.code, size, textSize);
     return params;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshot, ::testing::ValuesIn(Params()), [](const auto& info) {
     std::string name = std::get<0>(info.param);
     std::erase(name, '-');
-    return name + "_" + std::to_string(std::get<1>(info.param).x);
+    return name + "_" + std::to_string(std::get<1>(info.param).x) + "_" +
+           std::to_string(std::get<2>(info.param));
 });
 
 }  // namespace
