@@ -10,6 +10,7 @@
 #include "game/Scenes/UIElements.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
 #include "game/UI/MainMenuScene/MapElements.h"
+#include "game/UI/MainMenuScene/MenuElements.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/Theme/Theme.h"
 
@@ -50,7 +51,8 @@ engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) 
 // The screen: a header with the title and the close button over the scrolling list of cards.
 void MapScreen(GameObject& object, CampaignMapUI& ui) {
     auto& screen = GameObject::CreateUI("mainContent", &object);
-    screen.rectTransform()->Stretch();
+    // Over the whole window, above the menu's backdrop, like the collection.
+    MenuElements::Modal(screen);
     Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
@@ -81,7 +83,7 @@ void MapScreen(GameObject& object, CampaignMapUI& ui) {
 // Over the screen: a won level's two ways to play it again.
 void ReplayChoice(GameObject& object, CampaignMapUI& ui) {
     auto& choice = GameObject::CreateUI("choiceContent", &object);
-    choice.rectTransform()->Stretch();
+    MenuElements::Modal(choice);
     Picture(choice, "", Colours().dim, true);
     ShowHidePanel::Make(choice);
     ui.choiceContent = &choice;
@@ -100,15 +102,16 @@ void CampaignMapScreen::Build(GameObject& content) {
     auto& object = GameObject::CreateUI("campaignMapUI", &content);
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CampaignMapUI>();
-    // At the left, between the hints panel and the play panel.
-    auto& button = Element(object, "buttonContent", {0, 0}, {190, 1010}, {220, 220});
+    // In the bottom row, between the daily puzzle and the friends.
+    auto& button = Element(object, "buttonContent", {0.5f, 0}, {-130, 230}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
-    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    auto& open = Element(button, "openButton", {0.5f, 0.5f}, {0, 0}, {240, 240});
     Picture(open, "button", Colours().teal, true);
     ui.openButton = &open.AddComponent<engine::Button>();
-    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {120, 120}), "map", {1, 1, 1, 1});
-    Text(open, "title", {0, -70}, {190, 50}, 36, Colours().cream, "Map");
+    Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {150, 150}), "map", {1, 1, 1, 1});
+    Text(open, "title", {0, -84}, {220, 60}, kit::Theme::Current().fonts().caption,
+         Colours().TextOn(Colours().teal), "Map");
     MapScreen(object, ui);
     ReplayChoice(object, ui);
 }

@@ -190,6 +190,7 @@ GameObject& Gameplay(const LevelLayout& layout) {
     for (auto& track : layout.music)
         if (auto music = resources.Load<AudioData>(track)) controller.randomOSTAudio.push_back(music);
     Services(root, layout);
+    Service<LevelStopwatch>(root, "LevelStopwatch").levelId = layout.id;
     LevelHud::BuildGameplay(root, layout);
     Intro<GameplayLevelIntro>(root, layout);
     return root;

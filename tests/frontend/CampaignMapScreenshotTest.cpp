@@ -17,6 +17,7 @@
 #include "game/Systems/LevelsSystem/Data/SettingData.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
 #include "game/UI/MainMenuScene/MenuSceneCanvas.h"
+#include "kit/Theme/Theme.h"
 #include "tests/frontend/PixelSamples.h"
 #include "tests/support/GameHarness.h"
 
@@ -26,11 +27,14 @@ namespace {
 using catnook::testing::GameHarness;
 using State = CampaignMapUI::TileState;
 
-constexpr Rgb kTeal{46, 153, 153};
-constexpr Rgb kCoral{245, 107, 97};
-// A locked tile's grey, faded as a button that takes no taps is, over the cream card.
-constexpr Rgb kLocked{197, 196, 185};
-constexpr Rgb kPaw{90, 58, 46};
+const kit::Palette& Colours() {
+    return kit::Theme::Current().palette();
+}
+const Rgb kTeal = Bytes(Colours().teal);
+const Rgb kCoral = Bytes(Colours().coral);
+// A locked tile's grey, faded to half as a button that takes no taps is, over the cream card.
+const Rgb kLocked = Bytes((Colours().locked + Colours().cream) / 2.0f);
+const Rgb kPaw = Bytes(Colours().cocoa);
 
 int Count(const Picture& shot, const engine::Rect& rect, Rgb colour) {
     int n = 0;
@@ -102,7 +106,7 @@ TEST_P(CampaignMapScreenshot, OpensOnTheCurrentSettingWithEverySettingsTiles) {
     EXPECT_GT(Count(shot, current, kCoral), area / 3);
     EXPECT_GT(Count(shot, locked, kLocked), area / 3);
     EXPECT_GT(Count(shot, won, kPaw), 10) << "won without a miss";
-    EXPECT_EQ(Count(shot, locked, kPaw), 0);
+    EXPECT_EQ(map_->tiles[1][2]->gameObject().Find("paw"), nullptr);
     EXPECT_FALSE(map_->tiles[1][2]->interactable);
 
     // A setting not reached: its name and what unlocks it.

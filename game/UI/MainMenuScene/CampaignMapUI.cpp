@@ -164,13 +164,15 @@ GameObject& CampaignMapUI::Card(GameObject& list, int s, float top, float height
         Picture(tile, "button", color, true);
         auto& button = tile.AddComponent<engine::Button>();
         tiles.back().push_back(&button);
-        E::Text(E::Pinned(tile, "number", {0.5f, 1}, {0, -14}, {kTile - 20, 64}), 52, {1, 1, 1, 1},
+        // A locked tile is drawn faded, so its number takes the dark ink to stay readable.
+        const glm::vec4 ink = state == TileState::Locked ? Colours().cocoa : Colours().TextOn(color);
+        E::Text(E::Pinned(tile, "number", {0.5f, 1}, {0, -14}, {kTile - 20, 64}), 52, ink,
                 fmt::format("{}", first + l + 1));
         const auto& scene = setting.levels[static_cast<std::size_t>(l)];
         const auto* best =
             scene && levelBestManager ? levelBestManager->Find(scene->LevelScene().sceneName) : nullptr;
         if (state == TileState::Won && best) {
-            E::Text(E::Pinned(tile, "bestTime", {0.5f, 0}, {0, 14}, {kTile - 20, 50}), 38, {1, 1, 1, 1},
+            E::Text(E::Pinned(tile, "bestTime", {0.5f, 0}, {0, 14}, {kTile - 20, 50}), 38, ink,
                     LevelBestManager::FormatTime(best->bestTime));
             if (best->wonWithoutMiss)
                 Picture(E::Pinned(tile, "paw", {1, 1}, {-4, -4}, {52, 52}), "paw", {1, 1, 1, 1});

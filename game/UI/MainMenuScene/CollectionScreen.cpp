@@ -79,7 +79,7 @@ void CollectionScreen::Build(GameObject& content) {
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<CollectionUI>();
     ui.content = &object;
-    auto& button = Element(object, "buttonContent", {0.5f, 0}, {0, 230}, {260, 260});
+    auto& button = Element(object, "buttonContent", {0.5f, 0}, {130, 230}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
     auto& open = Element(button, UINames::kOpenButton, {0.5f, 0.5f}, {0, 0}, {240, 240});

@@ -40,7 +40,7 @@ engine::Label& FaceLine(engine::Button& face, const char* name, glm::vec4 color,
 DailyLevelUI& DailyLevelScreen::Build(GameObject& content) {
     const auto& palette = kit::Theme::Current().palette();
     auto& ui =
-        Element(content, UINames::kDailyLevelUI, {0, 0}, {190, 230}, {260, 260}).AddComponent<DailyLevelUI>();
+        Element(content, UINames::kDailyLevelUI, {0, 0}, {150, 230}, {260, 260}).AddComponent<DailyLevelUI>();
     ui.content = &ui.gameObject();
     // Closed (locked grey, its opening level), open (teal, the time left today) or completed
     // (gold).

@@ -41,7 +41,7 @@ void MenuSettingsScreen::Build(GameObject& content) {
     object.rectTransform()->Stretch();
     auto& ui = object.AddComponent<MenuSettingsUI>();
     ui.content = &object;
-    auto& button = Element(object, "buttonContent", {1, 0}, {-190, 230}, {260, 260});
+    auto& button = Element(object, "buttonContent", {1, 0}, {-150, 230}, {260, 260});
     ShowHidePanel::Pop(button);
     ui.buttonContent = &button;
     auto& open = Element(button, UINames::kOpenButton, {0.5f, 0.5f}, {0, 0}, {240, 240});
