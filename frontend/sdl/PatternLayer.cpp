@@ -12,14 +12,17 @@ bool SamePlace(const RawImageDrawer::Placement& a, const RawImageDrawer::Placeme
            a.firstX == b.firstX && a.firstY == b.firstY && a.coverage == b.coverage;
 }
 
-// b over a by coverage c, a byte a channel.
+// Each 16-bit lane of v (at most 255 * 255 + 127) over 255, rounded down.
+std::uint32_t LanesOver255(std::uint32_t v) {
+    return ((v + ((v >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
+}
+
+// b over a by coverage c, a byte a channel, rounded: red and blue side by side in one word.
 std::uint32_t Mixed(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const std::uint32_t k = 255 - c;
-    auto channel = [&](int shift) {
-        const std::uint32_t v = (((a >> shift) & 0xff) * k + ((b >> shift) & 0xff) * c + 127) / 255;
-        return v << shift;
-    };
-    return 0xff000000u | channel(16) | channel(8) | channel(0);
+    const std::uint32_t redBlue = LanesOver255((a & 0x00ff00ffu) * k + (b & 0x00ff00ffu) * c + 0x007f007fu);
+    const std::uint32_t green = LanesOver255(((a >> 8) & 0xffu) * k + ((b >> 8) & 0xffu) * c + 0x7fu);
+    return 0xff000000u | redBlue | green << 8;
 }
 
 int Wrapped(int value, int period) {
