@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -121,6 +122,8 @@ bool StillLayer::Draw(const std::vector<const engine::GameObject*>& roots, const
         Mix(key, reinterpret_cast<std::uintptr_t>(node.object));
         Mix(key, live ? 1 : *node.digest);
     }
+    // A held pointer shows a button pressed, which no object's digest tells.
+    if (engine::Input::GetMouseButton()) return false;
     if (key != key_) {
         // Drawn as usual while what holds still changes (a panel sliding in, a fade).
         key_ = key;

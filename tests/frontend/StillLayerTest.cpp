@@ -1,6 +1,7 @@
 // A screen over a scrolling pattern, drawn through the still layer once what is on it holds
 // still: every frame matches the frame drawn layer by layer, wherever the pattern has moved, with
-// a pulsing panel and a badge over it drawn each frame, and a change is drawn at once.
+// a pulsing panel and a badge over it drawn each frame, and a change or a pressed button is drawn
+// at once.
 
 #include "frontend/sdl/StillLayer.h"
 
@@ -13,9 +14,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIRaycast.h"
 #include "extensions/UI/RawImage.h"
 #include "frontend/sdl/Renderer.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -67,10 +71,13 @@ protected:
         band.rectTransform()->sizeDelta = {300, 120};
         band.AddComponent<engine::Image>().color = {0.2f, 0.5f, 0.1f, 0.55f};
         // A still panel; a pulsing one, and a badge drawn after it over its corner.
-        auto& panel = engine::GameObject::CreateUI("panel", &canvas);
-        panel.rectTransform()->sizeDelta = {200, 100};
-        panel.rectTransform()->anchoredPosition = {0, 200};
-        panel.AddComponent<engine::Image>().color = {1, 1, 1, 0.8f};
+        panel = &engine::GameObject::CreateUI("panel", &canvas);
+        panel->rectTransform()->sizeDelta = {200, 100};
+        panel->rectTransform()->anchoredPosition = {0, 600};
+        auto& panelImage = panel->AddComponent<engine::Image>();
+        panelImage.sprite = "button";
+        panelImage.color = {1, 1, 1, 0.8f};
+        panel->AddComponent<engine::Button>();
         auto& pulsing = engine::GameObject::CreateUI("pulse", &canvas);
         pulse = pulsing.rectTransform();
         pulse->sizeDelta = {160, 80};
@@ -101,6 +108,7 @@ protected:
     extensions::RawImage* pattern = nullptr;
     engine::Image* washImage = nullptr;
     engine::RectTransform* pulse = nullptr;
+    engine::GameObject* panel = nullptr;
 };
 
 TEST_F(StillLayerTest, EveryFrameMatchesTheFrameDrawnLayerByLayer) {
@@ -113,7 +121,14 @@ TEST_F(StillLayerTest, EveryFrameMatchesTheFrameDrawnLayerByLayer) {
         pattern->uvRect.x = -0.013f * static_cast<float>(frame);
         pattern->uvRect.y = 0.021f * static_cast<float>(frame);
         pulse->sizeDelta = glm::vec2{160, 80} * (1.0f + 0.05f * static_cast<float>(frame % 7));
-        if (frame == settled + 4) washImage->color = {0.9f, 0.2f, 0.2f, 0.3f};
+        if (frame == settled + 6) washImage->color = {0.9f, 0.2f, 0.2f, 0.3f};
+        // The still button held down shows pressed, and let go, not.
+        if (frame == settled + 1 || frame == settled + 3) {
+            const engine::Rect button = engine::UIRaycast::ScreenRect(*panel);
+            engine::Input::FeedPointer({button.x + button.width / 2, button.y + button.height / 2});
+            engine::Input::FeedButton(frame == settled + 1);
+            Step();
+        }
         if (frame > 2 && frame < settled - 2) {
             kept.Draw(engine.scenes());
             continue;
