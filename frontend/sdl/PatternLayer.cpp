@@ -46,8 +46,9 @@ void PatternLayer::Use(std::vector<std::uint32_t> bare, std::vector<std::uint32_
 }
 
 void PatternLayer::Forget() {
-    bare_.clear();
-    filled_.clear();
+    // Their memory goes too: two screens' worth.
+    std::vector<std::uint32_t>().swap(bare_);
+    std::vector<std::uint32_t>().swap(filled_);
     mixed_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;

@@ -277,6 +277,7 @@ void Renderer::DrawCanvases() {
     if (!drawnOver_ && still_.Draw(
                            objects, [this] { ClearToBackground(); }, drawRoots))
         return;
+    if (drawnOver_) still_.Forget();
     drawRoots();
 }
 

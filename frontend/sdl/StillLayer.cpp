@@ -90,8 +90,7 @@ bool StillLayer::Draw(const std::vector<const engine::GameObject*>& roots, const
                         : std::nullopt;
     if (!at || !nodes.front().digest || width != engine::Screen::width() ||
         height != engine::Screen::height()) {
-        key_.reset();
-        layer_.Forget();
+        Forget();
         return false;
     }
 
@@ -144,6 +143,13 @@ bool StillLayer::Draw(const std::vector<const engine::GameObject*>& roots, const
     drawRoots();
     pass_ = Pass::All;
     return true;
+}
+
+void StillLayer::Forget() {
+    key_.reset();
+    layer_.Forget();
+    seen_.clear();
+    live_.clear();
 }
 
 bool StillLayer::Draws(const engine::GameObject& object) const {

@@ -33,6 +33,8 @@ public:
     // drawn and the caller draws them as usual.
     bool Draw(const std::vector<const engine::GameObject*>& roots, const std::function<void()>& clear,
               const std::function<void()>& drawRoots);
+    // Lets go of the layer's pictures (a screen that cannot use them, a level).
+    void Forget();
     // Whether the object's own widgets are drawn in the pass under way.
     bool Draws(const engine::GameObject& object) const;
 
