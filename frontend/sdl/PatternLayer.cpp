@@ -96,7 +96,11 @@ void PatternLayer::Mix(std::uint32_t* out, int pitch, const RawImageDrawer::Plac
         for (int tile = firstTile; tile < area.x + area.w; tile += at.tileWidth)
             for (const auto& [start, end] : spans_[static_cast<std::size_t>(tileRow)]) {
                 const int x0 = std::max(tile + start, area.x), x1 = std::min(tile + end, area.x + area.w);
-                for (int x = x0; x < x1; ++x) row[x] = Mixed(bare[x], filled[x], coverRow[x - tile]);
+                for (int x = x0; x < x1; ++x) {
+                    // Most covered texels are wholly covered: the paws' insides.
+                    const Uint8 c = coverRow[x - tile];
+                    row[x] = c == 255 ? filled[x] : Mixed(bare[x], filled[x], c);
+                }
             }
     }
 }
