@@ -3,10 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include "support/GameHarness.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,6 +75,7 @@ public:
 
     bool started() const { return vantorell::VantorellManager::initialized(); }
     std::uintmax_t LogSize() const { return fs::file_size(log_->path()); }
+    const fs::path& folder() const { return folder_; }
 
 private:
     fs::path folder_;
@@ -84,6 +87,26 @@ private:
 // A context of the size a game event carries.
 constexpr const char* kContext = R"({"level":12,"time":83,"hints_used":1,"lives_left":3})";
 
+// Microseconds per append of a line of `bytes` to a file of its own in `folder` by one write(2):
+// the least an event flushed line by line can cost.
+double RawWriteUs(const fs::path& folder, std::size_t bytes, int lines) {
+    const fs::path file = folder / "raw.jsonl";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) return 0;
+    std::string line(bytes > 0 ? bytes - 1 : 0, 'x');
+    line.push_back('\n');
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < lines; ++i)
+        if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) break;
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ::close(fd);
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    return std::chrono::duration<double, std::micro>(elapsed).count() / lines;
+}
+
+// Counters: line_bytes (one event's line), raw_write_us (a write(2) of a line that long, in the
+// same run) and ratio_to_raw_write (an event's time over it).
 void BM_EventPipeline(benchmark::State& state) {
     DesktopSdk sdk;
     if (!sdk.started()) {
@@ -91,9 +114,18 @@ void BM_EventPipeline(benchmark::State& state) {
         return;
     }
     const auto sizeBefore = sdk.LogSize();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) vantorell::Vantorell::SendEvent("level_complete", kContext);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
     if (sdk.LogSize() == sizeBefore) state.SkipWithError("nothing reached events.jsonl");
     state.SetItemsProcessed(state.iterations());
+    const double events = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const auto lineBytes = static_cast<std::size_t>(static_cast<double>(sdk.LogSize() - sizeBefore) / events);
+    const double eventUs = std::chrono::duration<double, std::micro>(elapsed).count() / events;
+    const double rawUs = RawWriteUs(sdk.folder(), lineBytes, static_cast<int>(events));
+    state.counters["line_bytes"] = static_cast<double>(lineBytes);
+    state.counters["raw_write_us"] = rawUs;
+    state.counters["ratio_to_raw_write"] = rawUs > 0 ? eventUs / rawUs : 0;
 }
 // Fixed iterations keep each run's log file to about ten megabytes.
 BENCHMARK(BM_EventPipeline)->Iterations(20000);

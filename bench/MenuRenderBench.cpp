@@ -1,6 +1,7 @@
 // The menu at rest on a software-rendered 1080x1920 screen, as a window runs it: each frame
 // steps the game and is drawn only when it would look different from the last (the paw pattern
-// behind the menu drifts by a pixel every other frame or so). Counters: drawn_share (the frames
+// behind the menu drifts by a pixel every other frame or so, the play button pulses). After two
+// seconds what holds still is in the renderer's still layer. Counters: drawn_share (the frames
 // drawn), draw_ms (one drawn frame), floor_ms (an opaque full-screen copy, measured in the same
 // run) and ratio_to_floor (draw_ms over floor_ms).
 
@@ -39,7 +40,11 @@ void BM_SoftwareMenuFrameAtRest(benchmark::State& state) {
     const double floor = BlitFloor::CopyMs(software, kWidth, kHeight);
     {
         catnook::frontend::Renderer renderer(software, true);
-        renderer.Draw(game.engine().scenes());
+        // Two seconds of frames: what holds still settles into the renderer's still layer.
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Step();
+            renderer.Draw(game.engine().scenes());
+        }
         long frames = 0, drawn = 0;
         BlitFloor::Clock::duration drawing{};
         for (auto _ : state) {

@@ -83,12 +83,27 @@ void FrameFingerprint::AddWorld(const engine::Scene& scene) {
     }
 }
 
+std::optional<std::uint64_t> FrameFingerprint::OfObject(const engine::GameObject& object) {
+    FrameFingerprint print(14695981039346656037ull);
+    print.withScroll_ = false;
+    if (!print.AddObject(object, engine::CanvasGroup::EffectiveFor(object).alpha)) return std::nullopt;
+    return print.digest_;
+}
+
 bool FrameFingerprint::AddUI(const engine::GameObject& object) {
     if (!object.activeInHierarchy()) return true;
-    const auto group = engine::CanvasGroup::EffectiveFor(object);
+    const float alpha = engine::CanvasGroup::EffectiveFor(object).alpha;
+    if (!AddObject(object, alpha)) return false;
+    if (alpha <= 0) return true;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (!AddUI(object.GetChild(i))) return false;
+    return true;
+}
+
+bool FrameFingerprint::AddObject(const engine::GameObject& object, float alpha) {
     Add(&object);
-    Add(group.alpha);
-    if (group.alpha <= 0) return true;
+    Add(alpha);
+    if (alpha <= 0) return true;
     const engine::Rect rect = engine::UIRaycast::ScreenRect(object);
     Add(rect.x);
     Add(rect.y);
@@ -125,7 +140,7 @@ bool FrameFingerprint::AddUI(const engine::GameObject& object) {
             Add(raw->pattern.data(), raw->pattern.size());
             // A scrolling pattern looks the same until it has moved by a whole pixel.
             const engine::Rect& uv = raw->uvRect;
-            if (uv.width > 0 && uv.height > 0) {
+            if (withScroll_ && uv.width > 0 && uv.height > 0) {
                 Add(std::lround(uv.x * rect.width / uv.width));
                 Add(std::lround(uv.y * rect.height / uv.height));
             }
@@ -137,8 +152,6 @@ bool FrameFingerprint::AddUI(const engine::GameObject& object) {
         }
     }
     if (const auto* mask = object.GetComponent<engine::RectMask>()) Add(mask->enabled());
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        if (!AddUI(object.GetChild(i))) return false;
     return true;
 }
 

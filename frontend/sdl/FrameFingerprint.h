@@ -19,6 +19,9 @@ namespace catnook::frontend {
 class FrameFingerprint {
 public:
     static std::optional<std::uint64_t> Of(const engine::SceneManager& scenes);
+    // The digest of what one UI object draws itself (not its children), leaving out where a
+    // scrolling pattern has moved to.
+    static std::optional<std::uint64_t> OfObject(const engine::GameObject& object);
 
 private:
     explicit FrameFingerprint(std::uint64_t seed) : digest_(seed) {}
@@ -30,8 +33,11 @@ private:
     void AddWorld(const engine::Scene& scene);
     // False when the object's subtree holds something the digest cannot follow.
     bool AddUI(const engine::GameObject& object);
+    // The object's own part, at the alpha its canvas groups give it.
+    bool AddObject(const engine::GameObject& object, float alpha);
 
     std::uint64_t digest_;
+    bool withScroll_ = true;
 };
 
 }  // namespace catnook::frontend

@@ -132,8 +132,9 @@ std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layou
     auto scene = std::make_shared<const LevelArtScene>(layout, SceneryFor(layout));
     auto art =
         std::make_shared<PaintedLevelArt>(scene, texelsPerUnit, CoarsestLevel(layout.bounds, texelsPerUnit));
-    // Painted in one piece and cut into tiles: a drawing across many tiles (a ground strip, a
-    // backdrop) is then replayed once instead of once per tile, which was most of the cost.
+    // Painted in bands a tile row high and cut into tiles: a drawing across many tiles (a ground
+    // strip, a backdrop) is then replayed once per band instead of once per tile, which was most
+    // of the cost, and the bands are painted side by side.
     constexpr int kTile = PaintedLevelArt::kTileTexels;
     const int level = art->coarsest();
     const float d = art->Density(level);
@@ -144,7 +145,8 @@ std::shared_ptr<PaintedLevelArt> LevelArtPainter::Paint(const LevelLayout& layou
     const int width = (columns - 1) * kTile + static_cast<int>(std::lround(last.width * d));
     const int height = (rows - 1) * kTile + static_cast<int>(std::lround(last.height * d));
     const engine::Rect whole{first.x, last.y, last.x + last.width - first.x, first.y + first.height - last.y};
-    const ArtImage all = scene->PaintFlat(whole, width, height, {});
+    scene->MakePictures(d);
+    const ArtImage all = scene->PaintFlatInBands(whole, width, height, kTile);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             ArtTile tile{art->TileWorld({level, column, row}), {}};

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "frontend/sdl/CatPainter.h"
+#include "frontend/sdl/PaintThreads.h"
 #include "frontend/sdl/SvgLibrary.h"
 #include "frontend/sdl/Theme.h"
 #include "game/Scenes/LevelFile.h"
@@ -157,8 +158,17 @@ void Sky(cairo_t* cr, const engine::Rect& b) {
 LevelArtScene::LevelArtScene(const LevelLayout& layout, std::vector<PropLayout> props)
     : bounds_(layout.bounds), props_(std::move(props)), art_(layout.art) {
     for (const auto& p : props_) items_.push_back({LayerRank(p.layer), PropBox(p), &p, nullptr, nullptr});
+    // Each drawing is read once, the level's files side by side.
+    std::vector<std::string> ids;
+    for (const auto& a : art_) ids.push_back(a.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<std::shared_ptr<const SvgDrawing>> drawings(ids.size());
+    PaintThreads::ForEach(ids.size(),
+                          [&](std::size_t i) { drawings[i] = SvgLibrary::Get(layout.artFolder, ids[i]); });
     for (const auto& a : art_) {
-        auto drawing = SvgLibrary::Get(layout.artFolder, a.id);
+        auto drawing =
+            drawings[static_cast<std::size_t>(std::lower_bound(ids.begin(), ids.end(), a.id) - ids.begin())];
         const engine::Rect box = ArtBox(a, drawing ? drawing->size() : kPlaceholderSize);
         items_.push_back({LayerRank(a.layer), box, nullptr, &a, std::move(drawing)});
     }
@@ -303,19 +313,67 @@ ArtImage LevelArtScene::PaintFlat(const engine::Rect& world, int width, int heig
     image.width = width;
     image.height = height;
     image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    PaintRows(image.pixels.data(), world, width, height, 0, height, withCats);
+    return image;
+}
+
+ArtImage LevelArtScene::PaintFlatInBands(const engine::Rect& world, int width, int height,
+                                         int bandRows) const {
+    ArtImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    bandRows = std::max(1, bandRows);
+    const int bands = (height + bandRows - 1) / bandRows;
+    PaintThreads::ForEach(static_cast<std::size_t>(bands), [&](std::size_t band) {
+        const int top = static_cast<int>(band) * bandRows;
+        PaintRows(image.pixels.data() + static_cast<std::ptrdiff_t>(top) * width, world, width, height, top,
+                  std::min(height, top + bandRows), {});
+    });
+    return image;
+}
+
+void LevelArtScene::MakePictures(float texelsPerUnit) const {
+    std::vector<std::pair<const SvgDrawing*, int>> pictures;
+    for (const Item& item : items_) {
+        if (!item.drawing) continue;
+        const glm::vec2 scale = glm::abs(item.art->scale);
+        const double density =
+            static_cast<double>(texelsPerUnit) * std::max(scale.x, scale.y) / kUnitsPerWorld;
+        if (const auto exponent = item.drawing->PictureExponent(density))
+            pictures.emplace_back(item.drawing.get(), *exponent);
+    }
+    std::sort(pictures.begin(), pictures.end());
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    PaintThreads::ForEach(pictures.size(),
+                          [&](std::size_t i) { pictures[i].first->MakePicture(pictures[i].second); });
+}
+
+void LevelArtScene::PaintRows(std::uint32_t* rows, const engine::Rect& world, int width, int height, int top,
+                              int bottom, const std::vector<bool>& withCats) const {
     // Painted straight into the image's words: opaque, so premultiplied and straight agree.
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_RGB24, width, height, width * 4);
-    cairo_t* cr = WorldContext(surface, world, width, height);
-    PaintBelow(cr, world);
+        reinterpret_cast<unsigned char*>(rows), CAIRO_FORMAT_RGB24, width, bottom - top, width * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, 0, -top);
+    cairo_scale(cr, width / world.width, -height / world.height);
+    cairo_translate(cr, -world.x, -(world.y + world.height));
+    // The world the rows show (y up), for leaving out what lies wholly outside them.
+    const float rowHeight = world.height / static_cast<float>(height);
+    const engine::Rect area =
+        top == 0 && bottom == height
+            ? world
+            : engine::Rect{world.x, world.y + world.height - static_cast<float>(bottom) * rowHeight,
+                           world.width, static_cast<float>(bottom - top) * rowHeight};
+    PaintBelow(cr, area);
     for (std::size_t i = 0; i < cats_.size(); ++i)
-        if ((i >= withCats.size() || withCats[i]) && Overlaps(cats_[i].box(), world)) PaintCat(cr, i);
-    PaintFront(cr, world);
+        if ((i >= withCats.size() || withCats[i]) && Overlaps(cats_[i].box(), area)) PaintCat(cr, i);
+    PaintFront(cr, area);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    for (auto& p : image.pixels) p |= 0xff000000u;
-    return image;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(bottom - top);
+    for (std::size_t i = 0; i < count; ++i) rows[i] |= 0xff000000u;
 }
 
 }  // namespace catnook::frontend

@@ -53,6 +53,12 @@ public:
     // cats marked in `withCats` (one flag per cat; missing flags count as true), the front.
     ArtImage PaintFlat(const engine::Rect& world, int width, int height,
                        const std::vector<bool>& withCats) const;
+    // The same picture with every cat, painted in bands of `bandRows` rows on several threads:
+    // each band is the whole picture's transform moved by whole rows, so the texels match.
+    ArtImage PaintFlatInBands(const engine::Rect& world, int width, int height, int bandRows) const;
+    // Makes ahead, on several threads, the small drawings' pictures that painting at
+    // `texelsPerUnit` uses.
+    void MakePictures(float texelsPerUnit) const;
 
     // A context on an ARGB32 surface of width x height whose user space is `world`, y up.
     static cairo_t* WorldContext(cairo_surface_t* surface, const engine::Rect& world, int width, int height);
@@ -74,6 +80,9 @@ private:
     // the same as painting it before the veil, which the scenery around it is already under.
     template <typename Paint>
     void UnderVeil(cairo_t* cr, const engine::Rect& box, Paint&& paint) const;
+    // Rows [top, bottom) of the picture PaintFlat makes, into `rows` (width words a row).
+    void PaintRows(std::uint32_t* rows, const engine::Rect& world, int width, int height, int top, int bottom,
+                   const std::vector<bool>& withCats) const;
 
     engine::Rect bounds_;
     std::vector<PropLayout> props_;

@@ -71,14 +71,15 @@ Uint8 Byte(float v) {
 }  // namespace
 
 RawImageDrawer::~RawImageDrawer() {
-    for (auto& [key, texture] : tiles_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, tile] : tiles_)
+        if (tile.texture) SDL_DestroyTexture(tile.texture);
 }
 
-SDL_Texture* RawImageDrawer::Tile(const std::string& name, int width, int height, SDL_Color colour) {
+const RawImageDrawer::Tile* RawImageDrawer::TileOf(const std::string& name, int width, int height,
+                                                   SDL_Color colour) {
     const TileKey key{name, width, height,
                       static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b};
-    if (auto it = tiles_.find(key); it != tiles_.end()) return it->second;
+    if (auto it = tiles_.find(key); it != tiles_.end()) return &it->second;
     if (name != "paws") {
         if (unknown_.insert(name).second)
             engine::Log::Warning("A raw image asks for the unknown pattern '" + name + "'; it is not drawn");
@@ -87,49 +88,71 @@ SDL_Texture* RawImageDrawer::Tile(const std::string& name, int width, int height
     // A background takes one size and colour for a long while: older tiles go.
     constexpr std::size_t kKept = 8;
     if (tiles_.size() >= kKept) {
-        for (auto& [k, texture] : tiles_)
-            if (texture) SDL_DestroyTexture(texture);
+        for (auto& [k, tile] : tiles_)
+            if (tile.texture) SDL_DestroyTexture(tile.texture);
         tiles_.clear();
     }
     const ArtImage image = PaintPaws(width, height, colour);
-    SDL_Texture* texture =
+    Tile tile;
+    tile.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (tile.texture) {
+        SDL_UpdateTexture(tile.texture, nullptr, image.pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
     }
-    return tiles_[key] = texture;
+    tile.coverage.reserve(image.pixels.size());
+    for (const std::uint32_t p : image.pixels) tile.coverage.push_back(static_cast<Uint8>(p >> 24));
+    return &(tiles_[key] = std::move(tile));
 }
 
-void RawImageDrawer::Draw(const extensions::RawImage& image, const SDL_FRect& rect, float alpha) {
+std::optional<RawImageDrawer::Placement> RawImageDrawer::Place(const extensions::RawImage& image,
+                                                               const SDL_FRect& rect, float alpha) {
     const auto& uv = image.uvRect;
-    const Uint8 a = Byte(image.color.a * alpha);
-    if (a == 0 || rect.w < 1 || rect.h < 1 || uv.width <= 0 || uv.height <= 0 ||
+    if (Byte(image.color.a * alpha) == 0 || rect.w < 1 || rect.h < 1 || uv.width <= 0 || uv.height <= 0 ||
         uv.width * uv.height > kMaxTiles)
-        return;
+        return std::nullopt;
     // The tile painted at its size on screen in the image's colour: every copy is then a plain
     // blend, where scaling and tinting a full-screen pattern each frame was the slowest path of
     // a software renderer.
-    const int tileW = std::max(1, static_cast<int>(std::lround(rect.w / uv.width)));
-    const int tileH = std::max(1, static_cast<int>(std::lround(rect.h / uv.height)));
-    SDL_Texture* texture = Tile(image.pattern, tileW, tileH,
-                                {Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), 255});
-    if (!texture) return;
-    SDL_SetTextureAlphaMod(texture, a);
-
+    Placement at;
+    at.tileWidth = std::max(1, static_cast<int>(std::lround(rect.w / uv.width)));
+    at.tileHeight = std::max(1, static_cast<int>(std::lround(rect.h / uv.height)));
+    const Tile* tile = TileOf(image.pattern, at.tileWidth, at.tileHeight,
+                              {Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), 255});
+    if (!tile) return std::nullopt;
+    at.texture = tile->texture;
+    at.coverage = &tile->coverage;
     const int left = static_cast<int>(std::lround(rect.x)), top = static_cast<int>(std::lround(rect.y));
-    const int right = static_cast<int>(std::lround(rect.x + rect.w));
-    const int bottom = static_cast<int>(std::lround(rect.y + rect.h));
+    at.area = {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left,
+               static_cast<int>(std::lround(rect.y + rect.h)) - top};
     // Texture v grows upwards and the screen's y downwards: the rectangle's top shows v = uv top.
     const float vTop = uv.y + uv.height;
-    const int firstX =
-        left - static_cast<int>(std::lround((uv.x - std::floor(uv.x)) * static_cast<float>(tileW)));
-    const int firstY =
-        top - static_cast<int>(std::lround((std::ceil(vTop) - vTop) * static_cast<float>(tileH)));
-    for (int x = firstX; x < right; x += tileW) {
-        const int x0 = std::max(x, left), x1 = std::min(x + tileW, right);
-        for (int y = firstY; y < bottom; y += tileH) {
-            const int y0 = std::max(y, top), y1 = std::min(y + tileH, bottom);
+    at.firstX =
+        left - static_cast<int>(std::lround((uv.x - std::floor(uv.x)) * static_cast<float>(at.tileWidth)));
+    at.firstY =
+        top - static_cast<int>(std::lround((std::ceil(vTop) - vTop) * static_cast<float>(at.tileHeight)));
+    return at;
+}
+
+void RawImageDrawer::Draw(const extensions::RawImage& image, const SDL_FRect& rect, float alpha) {
+    if (mode_ == Mode::Nothing) return;
+    const auto at = Place(image, rect, alpha);
+    if (!at) return;
+    const Uint8 a = Byte(image.color.a * alpha);
+    if (mode_ == Mode::Filled) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), a);
+        SDL_RenderFillRect(renderer_, &at->area);
+        return;
+    }
+    SDL_Texture* texture = at->texture;
+    if (!texture) return;
+    SDL_SetTextureAlphaMod(texture, a);
+    const int right = at->area.x + at->area.w, bottom = at->area.y + at->area.h;
+    for (int x = at->firstX; x < right; x += at->tileWidth) {
+        const int x0 = std::max(x, at->area.x), x1 = std::min(x + at->tileWidth, right);
+        for (int y = at->firstY; y < bottom; y += at->tileHeight) {
+            const int y0 = std::max(y, at->area.y), y1 = std::min(y + at->tileHeight, bottom);
             if (x1 <= x0 || y1 <= y0) continue;
             const SDL_Rect src{x0 - x, y0 - y, x1 - x0, y1 - y0};
             const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};

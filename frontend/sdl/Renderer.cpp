@@ -77,7 +77,8 @@ Renderer::Renderer(SDL_Renderer* renderer, bool window)
       sprites_(renderer),
       shapes_(renderer),
       blinks_(renderer),
-      catSprites_(renderer, &CatPainter::Picture) {
+      catSprites_(renderer, &CatPainter::Picture),
+      still_(renderer, rawImages_) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) prescale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     tiles_ = std::make_unique<ArtTileCache>(renderer, prescale_, !window);
@@ -108,17 +109,20 @@ void Renderer::Draw(const engine::SceneManager& scenes) {
     UseArt(world ? PaintedLevelArt::For(world->name()) : nullptr);
     // The level's scenery covers the view (the camera is kept inside its bounds), so clearing
     // first would only paint every pixel twice.
-    if (!art_ || !CoversScreen(*camera)) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        const glm::vec4 background = kit::Theme::Current().palette().background;
-        SDL_SetRenderDrawColor(renderer_, UIColour::Byte(background.r), UIColour::Byte(background.g),
-                               UIColour::Byte(background.b), 255);
-        SDL_RenderClear(renderer_);
-    }
+    if (!art_ || !CoversScreen(*camera)) ClearToBackground();
+    drawnOver_ = false;
     if (world) DrawWorld(*world, *camera);
     DrawCanvases();
     text_.EndFrame();
     sprites_.EndFrame();
+}
+
+void Renderer::ClearToBackground() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const glm::vec4 background = kit::Theme::Current().palette().background;
+    SDL_SetRenderDrawColor(renderer_, UIColour::Byte(background.r), UIColour::Byte(background.g),
+                           UIColour::Byte(background.b), 255);
+    SDL_RenderClear(renderer_);
 }
 
 bool Renderer::NeedsDraw(const engine::SceneManager& scenes) {
@@ -236,6 +240,7 @@ void Renderer::DrawWorld(const engine::Scene& scene, const engine::Camera& camer
         [&camera](glm::vec2 center, glm::vec2 size) { return ToScreen(camera, center, size); },
         AccessibilityManager::Options().reducedMotion ? ParticleDrawer::kFewerSparks
                                                       : ParticleDrawer::kSparks);
+    drawnOver_ = art_ || !renderers.empty() || particles_.busy();
 }
 
 void Renderer::DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera) {
@@ -267,7 +272,16 @@ void Renderer::DrawCanvases() {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const auto* canvas : roots) DrawUIObject(canvas->gameObject());
+    std::vector<const engine::GameObject*> objects;
+    for (const auto* canvas : roots) objects.push_back(&canvas->gameObject());
+    auto drawRoots = [&] {
+        for (const auto* object : objects) DrawUIObject(*object);
+    };
+    if (!drawnOver_ && still_.Draw(
+                           objects, [this] { ClearToBackground(); }, drawRoots))
+        return;
+    if (drawnOver_) still_.Forget();
+    drawRoots();
 }
 
 void Renderer::DrawUIObject(const engine::GameObject& object) {
@@ -278,7 +292,7 @@ void Renderer::DrawUIObject(const engine::GameObject& object) {
     std::optional<UIDrawContext> context;
     for (const auto& component : object.components()) {
         const UIDrawTable::DrawFunction draw = UIDrawTable::Find(*component);
-        if (!draw) continue;
+        if (!draw || !still_.Draws(object)) continue;
         if (!context) {
             context.emplace(UIDrawContext{renderer_, text_, sprites_, shapes_, rawImages_, &object,
                                           ToSdl(engine::UIRaycast::ScreenRect(object)), group.alpha,

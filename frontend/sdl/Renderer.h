@@ -18,6 +18,7 @@
 #include "frontend/sdl/RawImageDrawer.h"
 #include "frontend/sdl/ShapeCache.h"
 #include "frontend/sdl/SpriteCache.h"
+#include "frontend/sdl/StillLayer.h"
 #include "frontend/sdl/TextRenderer.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ private:
     void DrawWorldSprite(const engine::MeshRenderer& r, const engine::Camera& camera);
     void DrawCanvases();
     void DrawUIObject(const engine::GameObject& object);
+    void ClearToBackground();
     void UseArt(const std::shared_ptr<PaintedLevelArt>& art);
 
     SDL_Renderer* renderer_;
@@ -82,6 +84,10 @@ private:
     CatSprites catSprites_;
     std::optional<std::uint64_t> lastPrint_;
     int settleFrames_ = 0;
+    // Draws the canvases over a scrolling pattern at rest; only over a screen nothing else drew on.
+    StillLayer still_;
+    // Whether the world drew anything this frame.
+    bool drawnOver_ = false;
 };
 
 }  // namespace catnook::frontend

@@ -22,6 +22,10 @@ constexpr double kMinFrameSeconds = 1.0 / 60.0;
 // A window at rest is drawn again this often all the same: a safety net for a change the frame
 // digest cannot see, at a sixtieth of the cost of drawing every frame.
 constexpr double kRestRedrawSeconds = 1.0;
+// A window the player has not touched for a while draws what still moves on it (a pulse, the
+// menu's drifting paws) at half the game's rate: slow motion looks the same, at half the cost.
+constexpr double kUntouchedSeconds = 2.0;
+constexpr double kUntouchedFrameSeconds = 1.0 / 30.0;
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(Hooks hooks, std::string& error) {
@@ -247,8 +251,12 @@ long SdlWindowBackend::Run(engine::Engine& engine, std::optional<double> seconds
         // only a frame that would look different from the last one is drawn.
         const bool adOnScreen = hooks_.adShowing && hooks_.adShowing();
         const bool banner = hooks_.bannerShowing && hooks_.bannerShowing();
-        const bool changed = renderer_->NeedsDraw(engine.scenes());
         const double sinceDrawn = static_cast<double>(now - lastDrawn_) / frequency;
+        if (events) lastEvent_ = now;
+        const bool untouched = static_cast<double>(now - lastEvent_) / frequency >= kUntouchedSeconds;
+        if (untouched && !adOnScreen && banner == bannerDrawn_ && sinceDrawn < kUntouchedFrameSeconds)
+            continue;
+        const bool changed = renderer_->NeedsDraw(engine.scenes());
         if (!events && !changed && !adOnScreen && banner == bannerDrawn_ && sinceDrawn < kRestRedrawSeconds)
             continue;
         bannerDrawn_ = banner;

@@ -81,6 +81,8 @@ private:
     int touchDevices_ = 0;
     // When the last frame was drawn (performance counter), and whether it showed the banner.
     Uint64 lastDrawn_ = 0;
+    // When the window last had an event (input, a resize, an exposure).
+    Uint64 lastEvent_ = 0;
     bool bannerDrawn_ = false;
 };
 

@@ -133,20 +133,23 @@ std::shared_ptr<const SvgDrawing::Picture> SvgDrawing::PictureAt(int exponent) c
     return pictures_.emplace(exponent, std::move(picture)).first->second;
 }
 
+std::optional<int> SvgDrawing::PictureExponent(double density) const {
+    if (!(density > 0 && size_.x * size_.y * density * density <= kPictureTexels)) return std::nullopt;
+    return static_cast<int>(std::ceil(std::log2(density)));
+}
+
 void SvgDrawing::Paint(cairo_t* cr) const {
     // Texels per SVG unit on the target.
     double ux = 1, uy = 0, vx = 0, vy = 1;
     cairo_user_to_device_distance(cr, &ux, &uy);
     cairo_user_to_device_distance(cr, &vx, &vy);
-    const double density = std::max(std::hypot(ux, uy), std::hypot(vx, vy));
-    if (density > 0 && size_.x * size_.y * density * density <= kPictureTexels) {
-        const int exponent = static_cast<int>(std::ceil(std::log2(density)));
-        auto picture = PictureAt(exponent);
+    if (const auto exponent = PictureExponent(std::max(std::hypot(ux, uy), std::hypot(vx, vy)))) {
+        auto picture = PictureAt(*exponent);
         // A surface of this thread's own over the shared, read-only pixels.
         cairo_surface_t* source = cairo_image_surface_create_for_data(
             const_cast<unsigned char*>(picture->pixels.data()), CAIRO_FORMAT_ARGB32, picture->width,
             picture->height, picture->stride);
-        const double scale = std::ldexp(1.0, -exponent);
+        const double scale = std::ldexp(1.0, -*exponent);
         cairo_save(cr);
         cairo_translate(cr, -size_.x * kMargin, -size_.y * kMargin);
         cairo_scale(cr, scale, scale);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     // power-of-two density: at coarse densities a drawing's many small shapes would cost more
     // than its texels.
     static constexpr double kPictureTexels = 256.0 * 256.0;
+    // The power of two of texels per SVG unit whose picture Paint uses at `density` texels per
+    // SVG unit, or none where it replays the drawing.
+    std::optional<int> PictureExponent(double density) const;
+    // Makes that picture ahead, so that painters on several threads find it made.
+    void MakePicture(int exponent) const { PictureAt(exponent); }
 
 private:
     cairo_surface_t* Take() const;

@@ -14,15 +14,17 @@
 namespace catnook::frontend {
 
 namespace {
-// Destroys the textures of entries not drawn since the last sweep and marks the rest unused.
+// Frames an entry is kept undrawn: a text that pulses or grows comes back to the same sizes.
+constexpr int kKeptFrames = 120;
+
+// Destroys the textures of entries not drawn for kKeptFrames sweeps and counts the rest's.
 template <class Map>
 void Sweep(Map& entries) {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (!it->second.used) {
+        if (++it->second.idle > kKeptFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = entries.erase(it);
         } else {
-            it->second.used = false;
             ++it;
         }
     }
@@ -93,7 +95,7 @@ TextRenderer::Cached* TextRenderer::Render(const engine::Label& label, const SDL
         label.Shown(), pixels, static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h)),
         styleBits,     rgb};
     if (auto it = cache_.find(key); it != cache_.end()) {
-        it->second.used = true;
+        it->second.idle = 0;
         return &it->second;
     }
 
@@ -176,7 +178,7 @@ int TextRenderer::Pixels(float fontSize, float scale) const {
 TextRenderer::Glyph* TextRenderer::RenderGlyph(const std::string& text, int pixels, bool bold) {
     GlyphKey key{text, pixels, bold};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) {
-        it->second.used = true;
+        it->second.idle = 0;
         return &it->second;
     }
     Glyph glyph;

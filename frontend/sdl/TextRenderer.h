@@ -1,6 +1,6 @@
 #pragma once
 // Labels through SDL2_ttf: the label's own layout (wrapped, aligned, sized) drawn as runs of one
-// style, composed into one texture per distinct text, layout and colour, cached while drawn. The font is
+// style, composed into one texture per distinct text, layout and colour, cached while drawn and a while after. The font is
 // looked up at run time among the installed DejaVu fonts (fonts-dejavu-core), then any TrueType font under
 // /usr/share/fonts.
 
@@ -50,7 +50,7 @@ private:
         int y = 0;
         int width = 0;
         int height = 0;
-        bool used = true;
+        int idle = 0;  // sweeps since it was last drawn
     };
     using Key = std::tuple<std::string, int, int, int, int, std::uint32_t>;
     // One character in white (tinted when drawn), by its text, pixel size and weight.
@@ -58,7 +58,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        bool used = true;
+        int idle = 0;  // sweeps since it was last drawn
     };
     using GlyphKey = std::tuple<std::string, int, bool>;
 

@@ -1,5 +1,7 @@
 #include "outside/native/CompactJson.h"
 
+#include <array>
+
 namespace catnook::outside {
 
 namespace {
@@ -29,6 +31,16 @@ private:
         at_ += word.size();
         return true;
     }
+    // Printable ASCII but the quote and the backslash, by a table: a string's every character is
+    // asked.
+    static bool Plain(char c) {
+        static constexpr auto kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int u = 0x20; u < 0x80; ++u) plain[static_cast<std::size_t>(u)] = u != '"' && u != '\\';
+            return plain;
+        }();
+        return kPlain[static_cast<unsigned char>(c)];
+    }
     static bool IsHex(char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     }
@@ -36,6 +48,9 @@ private:
     bool String() {
         if (!Take('"')) return false;
         while (at_ < text_.size()) {
+            // Most of a string is plain characters: step over them without the checks below.
+            while (at_ < text_.size() && Plain(text_[at_])) ++at_;
+            if (at_ == text_.size()) break;
             const auto c = static_cast<unsigned char>(text_[at_++]);
             if (c == '"') return true;
             if (c < 0x20 || c >= 0x80) return false;

@@ -2,7 +2,7 @@
 // The desktop's record of what the game handed to the native side: one JSON object per line in
 // the data folder, flushed line by line so a crash loses nothing that was already sent.
 
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/bridge/NativeBridge.h"
+#include "engine/time/WallClock.h"
 
 namespace catnook::outside {
 
@@ -33,6 +34,7 @@ public:
 
     // A text as a JSON string, invalid UTF-8 replaced.
     static std::string Quote(std::string_view text);
+    static void AppendQuoted(std::string& out, std::string_view text);
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -40,11 +42,18 @@ public:
 
 private:
     void Write(const std::string& line);
+    // Adds the time as "YYYY-MM-DDTHH:MM:SS.mmmZ" (UTC).
+    void AppendUtc(std::string& out, engine::WallClock::TimePoint at);
 
     std::filesystem::path path_;
     std::mutex mutex_;
-    std::FILE* file_ = nullptr;
+    int file_ = -1;
     bool failureReported_ = false;
+    // The text up to the seconds of the last second a line was stamped in: events come many a
+    // second, and the calendar need not be worked out for each.
+    std::mutex clockMutex_;
+    std::int64_t stampedSecond_ = -1;
+    std::string secondText_;
 };
 
 }  // namespace catnook::outside

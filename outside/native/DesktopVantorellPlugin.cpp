@@ -1,7 +1,5 @@
 #include "outside/native/DesktopVantorellPlugin.h"
 
-#include <fmt/format.h>
-
 #include <mutex>
 #include <string>
 #include <utility>
@@ -41,15 +39,21 @@ void RegisterTraced(const std::shared_ptr<PluginState>& state, const char* call)
 }
 
 void SendEvent(PluginState& state, const Args& args) {
-    const std::string name = TextArgument(args, 0, "SendEvent");
-    const std::string envelope = TextArgument(args, 1, "SendEvent");
-    const std::string fps = TextArgument(args, 2, "SendEvent");
+    const std::string_view name = TextArgument(args, 0, "SendEvent");
+    const std::string_view envelope = TextArgument(args, 1, "SendEvent");
+    const std::string_view fps = TextArgument(args, 2, "SendEvent");
     // The SDK's envelopes pass the quick check and go in as they are: parsing and printing them
     // again would cost more than everything else an event does.
     if (CompactJson::IsCompactAsciiObject(envelope)) {
-        state.log->AppendMembers(fmt::format(R"("source":"plugin","name":{},"envelope":{},"fps":{})",
-                                             DesktopEventLog::Quote(name), envelope,
-                                             DesktopEventLog::Quote(fps)));
+        std::string members;
+        members.reserve(envelope.size() + name.size() + fps.size() + 96);
+        members += R"("source":"plugin","name":)";
+        DesktopEventLog::AppendQuoted(members, name);
+        members += R"(,"envelope":)";
+        members += envelope;
+        members += R"(,"fps":)";
+        DesktopEventLog::AppendQuoted(members, fps);
+        state.log->AppendMembers(std::move(members));
         return;
     }
     // Kept as an object when it parses, so the log reads as data; otherwise as the text it was.

@@ -11,8 +11,9 @@
 
 namespace catnook::outside {
 
-inline std::string TextArgument(const std::vector<engine::NativeValue>& args, std::size_t index,
-                                std::string_view call) {
+// The text is the argument's own, valid while the arguments are.
+inline std::string_view TextArgument(const std::vector<engine::NativeValue>& args, std::size_t index,
+                                     std::string_view call) {
     if (index < args.size())
         if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
     engine::Log::Format(engine::LogLevel::Warning, "{}: argument {} is not a string", call, index + 1);

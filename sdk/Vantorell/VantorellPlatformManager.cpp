@@ -23,7 +23,8 @@ void VantorellPlatformManager::SendEvent(std::string_view eventName, int level, 
                                          bool batchMode) {
     const auto& m = VantorellManager::statics;
     if (!m.initialized || eventName.empty()) return;
-    VantorellSendEventJson envelope;
+    // Filled anew for every event; kept so that its texts reuse their buffers.
+    thread_local VantorellSendEventJson envelope;
     envelope.level = level;
     envelope.stage = stage;
     envelope.context = context;
@@ -41,11 +42,16 @@ void VantorellPlatformManager::SendEvent(std::string_view eventName, int level, 
     envelope.placement = placement;
     envelope.ad_network = adNetwork;
     envelope.network_placement_id = networkPlacementID;
-    if (revenue > -1) envelope.revenue = revenue;
+    envelope.revenue = revenue > -1 ? revenue : VantorellSendEventJson{}.revenue;
     envelope.install_store = m.installStore;
     envelope.batch_mode = batchMode;
-    NativeBridge::CallStatic(VANTORELL_JAVA, "SendEvent",
-                             {std::string(eventName), envelope.ToJson(), std::string(fps)});
+    // Moved in: an initializer list would copy the envelope's text.
+    std::vector<NativeValue> args;
+    args.reserve(3);
+    args.emplace_back(std::string(eventName));
+    args.emplace_back(envelope.ToJson());
+    args.emplace_back(std::string(fps));
+    NativeBridge::CallStatic(VANTORELL_JAVA, "SendEvent", std::move(args));
 }
 
 void VantorellPlatformManager::Init(const std::string& appToken, const std::string& gameId) {

@@ -24,7 +24,21 @@ bool IsAscii(const std::string& text) {
 void AppendString(std::string& out, const std::string& text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // Runs of characters that need no escape go in at once.
+        static constexpr auto kPlain = [] {
+            std::array<bool, 256> plain{};
+            for (int u = 0x20; u < 0x100; ++u) plain[static_cast<std::size_t>(u)] = u != '"' && u != '\\';
+            return plain;
+        }();
+        std::size_t end = at;
+        while (end < text.size() && kPlain[static_cast<unsigned char>(text[end])]) ++end;
+        if (end > at) {
+            out.append(text, at, end - at);
+            at = end;
+            if (at == text.size()) break;
+        }
+        const char c = text[at];
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -48,13 +62,10 @@ void AppendString(std::string& out, const std::string& text) {
                 out += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[(c >> 4) & 0xf]);
-                    out.push_back(kHex[c & 0xf]);
-                } else {
-                    out.push_back(c);
-                }
+                // The other control characters.
+                out += "\\u00";
+                out.push_back(kHex[(c >> 4) & 0xf]);
+                out.push_back(kHex[c & 0xf]);
         }
     }
     out.push_back('"');

@@ -226,5 +226,32 @@ TEST_F(SvgArt, MissingOrBrokenDrawingIsAPlaceholderLoggedOnce) {
     EXPECT_EQ(SvgLibrary::Problem(folder.Path() / "t" / "halves.svg"), "");
 }
 
+TEST_F(SvgArt, PaintingInBandsOnThreadsMatchesThePictureOfOnePiece) {
+    // Drawings, shapes and a cat across band edges; a soft shadow reaches over them, and a drawing
+    // small enough to come from a picture made ahead. Bands of 7 rows cut through all of them.
+    Write("t/soft", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <filter id="b"><feGaussianBlur stdDeviation="6"/></filter>
+        <circle cx="50" cy="50" r="30" fill="#204060" filter="url(#b)"/></svg>)svg");
+    level.art = {{"t/halves", {-1, -4}, {2, 3}, 15, false, "back"},
+                 {"t/soft", {1, -1}, {3, 3}, 0, false, "middle"},
+                 {"t/faded", {-3, 0}, {1, 1}, 0, true, "middle", {1, 0.5f, 0, 1}},
+                 {"t/white", {3, 1}, {0.3f, 0.3f}, 0, false, "front"}};
+    const LevelArtScene scene(level, {{"middle", "ellipse", {0, 0}, {6, 2}, {0.2f, 0.6f, 0.2f, 1}, 20}});
+    const int w = 10 * 24, h = 10 * 24;
+    const ArtImage whole = scene.PaintFlat(level.bounds, w, h, {});
+    scene.MakePictures(24);
+    const ArtImage banded = scene.PaintFlatInBands(level.bounds, w, h, 7);
+    // However the bands fall to the threads, the same texels.
+    EXPECT_EQ(scene.PaintFlatInBands(level.bounds, w, h, 7).pixels, banded.pixels);
+    // Within rounding of the picture painted whole (a gradient's steps start again at a band).
+    ASSERT_EQ(banded.pixels.size(), whole.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+        for (int shift : {0, 8, 16, 24})
+            worst = std::max(worst, std::abs(static_cast<int>((banded.pixels[i] >> shift) & 0xff) -
+                                             static_cast<int>((whole.pixels[i] >> shift) & 0xff)));
+    EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 }  // namespace catnook::frontend::test

@@ -94,6 +94,33 @@ TEST_F(DesktopStandInsTest, EachSentEventIsOneFlushedLineWithItsEnvelopeAsData) 
     EXPECT_EQ(Lines().size(), 4u);
 }
 
+// Lines in one second share its calendar text; the next second's lines get their own.
+TEST_F(DesktopStandInsTest, EachLinesWallTimeIsItsOwnToTheMillisecond) {
+    const std::int64_t start = 1766476859998;  // 2025-12-23T08:00:59.998Z
+    for (std::int64_t ms : {start, start + 1, start + 2, start + 3, start + 60007}) {
+        engine::WallClock::Set(std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)));
+        NativeBridge::CallStatic(kPlugin, "SendEvent",
+                                 {std::string("tick"), std::string("{}"), std::string("")});
+    }
+    std::vector<std::string> stamps;
+    for (const auto& line : Lines()) stamps.push_back(line["wall_time"]);
+    EXPECT_EQ(stamps, (std::vector<std::string>{"2025-12-23T08:00:59.998Z", "2025-12-23T08:00:59.999Z",
+                                                "2025-12-23T08:01:00.000Z", "2025-12-23T08:01:00.001Z",
+                                                "2025-12-23T08:02:00.005Z"}));
+}
+
+TEST(DesktopEventLogQuote, TextsAreQuotedAsTheSerializerQuotesThem) {
+    for (const std::string text :
+         {std::string(""), std::string("level_start"), std::string("say \"hi\""), std::string("back\\slash"),
+          std::string("tab\tand\nline"), std::string("\x01\x1f\x7f", 3), std::string("K\xc3\xa4tzchen"),
+          std::string("bad \xff byte")}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(DesktopEventLog::Quote(text),
+                  nlohmann::ordered_json(text).dump(-1, ' ', false,
+                                                    nlohmann::ordered_json::error_handler_t::replace));
+    }
+}
+
 // Envelopes the quick check refuses take the parser's way and still arrive as data.
 TEST_F(DesktopStandInsTest, AnEnvelopeTheQuickCheckRefusesIsStillLoggedAsData) {
     for (const char* envelope : {R"({ "level": 1, "context": "Kätzchen" })",
