@@ -5,7 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Scenes/UIElements.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
@@ -52,8 +51,7 @@ engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) 
 void MapScreen(GameObject& object, CampaignMapUI& ui) {
     auto& screen = GameObject::CreateUI("mainContent", &object);
     // Over the whole window, above the menu's backdrop, like the collection.
-    MenuElements::Modal(screen);
-    Picture(screen, "", {0.98f, 0.93f, 0.82f, 1}, true);
+    MenuElements::CoveringScreen(screen, {0.98f, 0.93f, 0.82f, 1});
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
     auto& header = Element(screen, "header", {0.5f, 1}, {0, -190}, {1000, 160});
@@ -61,23 +59,7 @@ void MapScreen(GameObject& object, CampaignMapUI& ui) {
     Text(header, "title", {0, 0}, {600, 110}, 80, Colours().cocoa, "Map");
     ui.closeButton = &CloseButton(screen, "closeButton", {-80, -80});
 
-    auto& viewport = GameObject::CreateUI("settingsScrollRect", &screen);
-    auto* rect = viewport.rectTransform();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {-40, -340};
-    rect->anchoredPosition = {0, -150};
-    viewport.AddComponent<engine::RectMask>();
-    Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    auto& cards = GameObject::CreateUI("content", &viewport);
-    auto* cardsRect = cards.rectTransform();
-    cardsRect->anchorMin = {0, 1};
-    cardsRect->anchorMax = {1, 1};
-    cardsRect->pivot = {0.5f, 1};
-    cardsRect->sizeDelta = {0, 0};
-    scroll.content = &cards;
-    ui.scrollRect = &scroll;
+    ui.scrollRect = &MenuElements::ScrollList(screen, "settingsScrollRect", {40, 340}, {0, -150});
 }
 
 // Over the screen: a won level's two ways to play it again.

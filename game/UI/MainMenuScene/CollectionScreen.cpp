@@ -3,7 +3,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "extensions/UI/GridLayoutAdvanced.h"
 #include "game/Scenes/UIElements.h"
@@ -23,28 +22,13 @@ using E = MenuElements;
 
 // The scrolling grid of animal cards, three to a line.
 engine::ScrollRect& CardGrid(GameObject& screen) {
-    auto& viewport = GameObject::CreateUI("animalViewsScrollRect", &screen);
-    auto* rect = viewport.rectTransform();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {-80, -460};
-    rect->anchoredPosition = {0, -170};
-    viewport.AddComponent<engine::RectMask>();
-    Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
-    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
-    auto& cards = GameObject::CreateUI("content", &viewport);
-    auto* cardsRect = cards.rectTransform();
-    cardsRect->anchorMin = {0, 1};
-    cardsRect->anchorMax = {1, 1};
-    cardsRect->pivot = {0.5f, 1};
-    cardsRect->sizeDelta = {0, 0};
-    auto& grid = cards.AddComponent<extensions::GridLayoutAdvanced>();
+    auto& scroll = E::ScrollList(screen, "animalViewsScrollRect", {80, 460}, {0, -170});
+    auto& grid = scroll.content->AddComponent<extensions::GridLayoutAdvanced>();
     grid.CellsPerLine = 3;
     grid.Spacing = 30;
     grid.CellAspectRatio = 0.8f;
     grid.padding = {10, 10, 20, 20};
     grid.childAlignment = extensions::GridLayoutAdvanced::TextAnchor::UpperCenter;
-    scroll.content = &cards;
     return scroll;
 }
 

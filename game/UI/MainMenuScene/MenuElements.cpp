@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/Scenes/UIElements.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/SafeArea/FullScreenLayout.h"
@@ -59,6 +61,27 @@ void MenuElements::CoveringScreen(GameObject& screen, glm::vec4 colour) {
     auto& cover = GameObject::CreateUI("cover", &screen);
     cover.AddComponent<kit::FullScreenLayout>();
     Picture(cover, "", colour, true);
+}
+
+engine::ScrollRect& MenuElements::ScrollList(GameObject& screen, const char* name, glm::vec2 inset,
+                                             glm::vec2 at) {
+    auto& viewport = GameObject::CreateUI(name, &screen);
+    auto* rect = viewport.rectTransform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = -inset;
+    rect->anchoredPosition = at;
+    viewport.AddComponent<engine::RectMask>();
+    Picture(viewport, "", {0, 0, 0, 0}, true);  // takes the drags between the cards
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    auto& content = GameObject::CreateUI("content", &viewport);
+    auto* contentRect = content.rectTransform();
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 0};
+    scroll.content = &content;
+    return scroll;
 }
 
 GameObject& MenuElements::Panel(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,

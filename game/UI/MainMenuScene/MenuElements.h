@@ -10,6 +10,7 @@ class Button;
 class GameObject;
 class Image;
 class Label;
+class ScrollRect;
 }  // namespace engine
 
 namespace catnook {
@@ -35,6 +36,10 @@ struct MenuElements {
                               glm::vec4 fill);
     // A full-screen dim with a centred cream card that pops; returns the card.
     static engine::GameObject& RewardCard(engine::GameObject& parent, const char* name, glm::vec2 size);
+    // A list that scrolls up and down over `screen`, its edges inset by `inset` and moved by `at`;
+    // what it lists goes under the scroll's content, which grows from the top.
+    static engine::ScrollRect& ScrollList(engine::GameObject& screen, const char* name, glm::vec2 inset,
+                                          glm::vec2 at);
     // A close cross in a card's top right corner.
     static engine::Button& CloseButton(engine::GameObject& card, const char* name, glm::vec2 at, float size);
 };
