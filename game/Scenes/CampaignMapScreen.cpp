@@ -1,14 +1,11 @@
 #include "game/Scenes/CampaignMapScreen.h"
 
-#include <string>
-
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Scenes/UIElements.h"
 #include "game/UI/MainMenuScene/CampaignMapUI.h"
-#include "game/UI/MainMenuScene/MapElements.h"
 #include "game/UI/MainMenuScene/MenuElements.h"
 #include "game/UI/ShowHidePanel.h"
 #include "kit/Theme/Theme.h"
@@ -19,7 +16,7 @@ namespace {
 
 using engine::GameObject;
 
-using E = MapElements;
+using E = MenuElements;
 using ui::Element;
 using ui::Picture;
 
@@ -27,55 +24,37 @@ const kit::Palette& Colours() {
     return kit::Theme::Current().palette();
 }
 
-engine::Label& Text(GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size, float fontSize,
-                    glm::vec4 color, const char* text) {
-    return E::Text(Element(parent, name, {0.5f, 0.5f}, at, size), fontSize, color, text);
-}
-
-engine::Button& LabelledButton(GameObject& parent, const char* name, const char* text, glm::vec2 at,
-                               glm::vec4 color) {
-    auto& object = Element(parent, name, {0.5f, 0.5f}, at, {600, 150});
-    Picture(object, "button", color, true);
-    auto& button = object.AddComponent<engine::Button>();
-    Text(object, "Label", {0, 0}, {560, 130}, 64, {1, 1, 1, 1}, text);
-    return button;
-}
-
-engine::Button& CloseButton(GameObject& parent, const char* name, glm::vec2 at) {
-    auto& close = Element(parent, name, {1, 1}, at, {110, 110});
-    Picture(close, "close", {1, 1, 1, 1}, true);
-    return close.AddComponent<engine::Button>();
-}
-
 // The screen: a header with the title and the close button over the scrolling list of cards.
 void MapScreen(GameObject& object, CampaignMapUI& ui) {
     auto& screen = GameObject::CreateUI("mainContent", &object);
     // Over the whole window, above the menu's backdrop, like the collection.
-    MenuElements::CoveringScreen(screen, {0.98f, 0.93f, 0.82f, 1});
+    E::CoveringScreen(screen, {0.98f, 0.93f, 0.82f, 1});
     ShowHidePanel::Make(screen);
     ui.mainContent = &screen;
     auto& header = Element(screen, "header", {0.5f, 1}, {0, -190}, {1000, 160});
     Picture(header, "panel", Colours().cream);
-    Text(header, "title", {0, 0}, {600, 110}, 80, Colours().cocoa, "Map");
-    ui.closeButton = &CloseButton(screen, "closeButton", {-80, -80});
+    E::Text(header, "title", {0, 0}, {600, 110}, 80, Colours().cocoa, "Map");
+    ui.closeButton = &E::CloseButton(screen, "closeButton", {-80, -80}, 110);
 
-    ui.scrollRect = &MenuElements::ScrollList(screen, "settingsScrollRect", {40, 340}, {0, -150});
+    ui.scrollRect = &E::ScrollList(screen, "settingsScrollRect", {40, 340}, {0, -150});
 }
 
 // Over the screen: a won level's two ways to play it again.
 void ReplayChoice(GameObject& object, CampaignMapUI& ui) {
     auto& choice = GameObject::CreateUI("choiceContent", &object);
-    MenuElements::Modal(choice);
+    E::Modal(choice);
     Picture(choice, "", Colours().dim, true);
     ShowHidePanel::Make(choice);
     ui.choiceContent = &choice;
     auto& card = Element(choice, "card", {0.5f, 0.5f}, {0, 0}, {860, 720});
     Picture(card, "panel", Colours().cream);
     ShowHidePanel::Pop(card);
-    ui.choiceTitle = &Text(card, "choiceTitle", {0, 240}, {720, 120}, 72, Colours().cocoa, "");
-    ui.playAgainButton = &LabelledButton(card, "playAgainButton", "Play again", {0, 40}, Colours().coral);
-    ui.newSpotsButton = &LabelledButton(card, "newSpotsButton", "New spots", {0, -170}, Colours().teal);
-    ui.choiceCloseButton = &CloseButton(card, "choiceCloseButton", {-60, -60});
+    ui.choiceTitle = &E::Text(card, "choiceTitle", {0, 240}, {720, 120}, 72, Colours().cocoa, "");
+    ui.playAgainButton =
+        &E::ColouredButton(card, "playAgainButton", "Play again", {0, 40}, {600, 150}, Colours().coral, 64);
+    ui.newSpotsButton =
+        &E::ColouredButton(card, "newSpotsButton", "New spots", {0, -170}, {600, 150}, Colours().teal, 64);
+    ui.choiceCloseButton = &E::CloseButton(card, "choiceCloseButton", {-60, -60}, 110);
 }
 
 }  // namespace
@@ -92,8 +71,8 @@ void CampaignMapScreen::Build(GameObject& content) {
     Picture(open, "button", Colours().teal, true);
     ui.openButton = &open.AddComponent<engine::Button>();
     Picture(Element(open, "icon", {0.5f, 0.5f}, {0, 14}, {150, 150}), "map", {1, 1, 1, 1});
-    Text(open, "title", {0, -84}, {220, 60}, kit::Theme::Current().fonts().caption,
-         Colours().TextOn(Colours().teal), "Map");
+    E::Text(open, "title", {0, -84}, {220, 60}, kit::Theme::Current().fonts().caption,
+            Colours().TextOn(Colours().teal), "Map");
     MapScreen(object, ui);
     ReplayChoice(object, ui);
 }
